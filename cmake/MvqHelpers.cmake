@@ -1,0 +1,23 @@
+# Every subsystem folder holds its core sources at the top and its Qt panels
+# under panels/; globbing keeps the lists from drifting out of step.
+function(mvq_core_library name dir)
+  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# One test executable per folder of tests/; every *_test.cpp in it belongs to it.
+# Tests run on Qt's offscreen platform so that no window ever waits for a person.
+function(mvq_test_suite name dir)
+  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(${name} ${_sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE MVQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             MVQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

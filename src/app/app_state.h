@@ -1,0 +1,31 @@
+#pragma once
+// Everything the run owns: settings, values of the run, code tables and the
+// catalogue. One instance lives from start to end; panels get a reference.
+#include "app/installation_settings.h"
+#include "app/program_settings.h"
+#include "app/run_values.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/code_tables.h"
+
+#include <functional>
+#include <string>
+
+namespace mvq {
+
+struct AppState {
+    std::string workingFolder;
+    InstallationSettings installation;
+    ProgramSettings settings;
+    RunValues run;
+    CodeTables codeTables;
+    Catalogue catalogue;
+    // Shapes the names while the catalogue loads (family-name case); empty
+    // leaves them as read.
+    std::function<std::string(const std::string&)> nameNormaliser;
+
+    std::string pathOf(const std::string& fileName) const;
+    std::string orderFolderPath() const { return defaultOrderFolder(installation); }
+    bool decimalComma() const { return run.decimalSample.find(',') != std::string::npos; }
+};
+
+} // namespace mvq

@@ -1,0 +1,50 @@
+#include "app/data_loading.h"
+
+#include "catalogue/catalogue_loader.h"
+#include "catalogue/code_table_reader.h"
+#include "platform/platform.h"
+
+namespace mvq {
+
+std::string openInputErrorMessage(const std::string& fileName, const std::string& folder) {
+    return "Open input error on file " + fileName + ". The file should be in directory: " + folder;
+}
+
+void loadCodeTables(AppState& state, Platform& platform) {
+    state.codeTables.euCountries.clear();
+    if (!readCodeTables(state.pathOf(state.run.codeFileName), state.codeTables, platform.dialogs)) {
+        platform.dialogs.critical(openInputErrorMessage(state.run.codeFileName, state.workingFolder));
+        platform.programEnd.endProgram(1);
+    }
+}
+
+void readEncryptedDB(AppState& state, Platform& platform, const std::function<void()>& displayCatalogue) {
+    CatalogueLoadOptions options;
+    options.decimalComma = state.decimalComma();
+    options.afterTwentiethLine = [&platform] { platform.feedback.processPendingEvents(); };
+    if (state.nameNormaliser)
+        options.normaliseName = state.nameNormaliser;
+
+    state.catalogue.clear();
+    platform.feedback.setBusy(true);
+    auto result = loadCatalogue(state.pathOf(state.run.catalogueFileName),
+                                state.pathOf(kLoadLogFileName), options, state.catalogue);
+    platform.feedback.setBusy(false);
+    if (!result.dataFileOpened) {
+        platform.dialogs.critical(openInputErrorMessage(state.run.catalogueFileName, state.workingFolder));
+        platform.programEnd.endProgram(1);
+    }
+    if (displayCatalogue)
+        displayCatalogue();
+    if (state.run.developerMode)
+        showInViewer(platform, state.pathOf(kLoadLogFileName));
+}
+
+void showInViewer(Platform& platform, const std::string& path) {
+    if (!platform.processes.showInViewer(path)) {
+        platform.dialogs.critical("Failed to execute xdg-open " + path);
+        platform.programEnd.endProgram(1);
+    }
+}
+
+} // namespace mvq

@@ -1,0 +1,37 @@
+#include "app/panels/application.h"
+
+#include "app/app_state.h"
+#include "app/panels/panel_shots.h"
+#include "app/panels/selection_panel.h"
+#include "app/panels/start_panel.h"
+#include "platform/platform.h"
+
+namespace mvq {
+
+Application::Application(AppState& state, Platform& platform, PanelShots& shots)
+    : state_(state), platform_(platform), shots_(shots) {}
+
+Application::~Application() { delete startPanel_; }
+
+void Application::start() {
+    startPanel_ = new StartPanel(state_, platform_);
+    connect(startPanel_, &StartPanel::continueRequested, this, &Application::openSelectionPanel);
+    startPanel_->startPanelLoad();
+    startPanel_->show();
+    shots_.capture(startPanel_, QStringLiteral("start-panel"));
+}
+
+void Application::openSelectionPanel() {
+    selectionPanel_ = std::make_unique<SelectionPanel>(state_, platform_);
+    selectionPanel_->selectionPanelLoad();
+    selectionPanel_->show();
+    platform_.feedback.setBusy(false);
+    shots_.capture(selectionPanel_.get(), QStringLiteral("selection-panel"));
+    if (startPanel_) {
+        startPanel_->close();
+        startPanel_->deleteLater();
+        startPanel_ = nullptr;
+    }
+}
+
+} // namespace mvq

@@ -1,0 +1,38 @@
+#pragma once
+// The run from start to end: the start panel first, then the selection panel.
+#include <QObject>
+
+#include <memory>
+
+namespace mvq {
+
+struct AppState;
+struct Platform;
+class PanelShots;
+class StartPanel;
+class SelectionPanel;
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    Application(AppState& state, Platform& platform, PanelShots& shots);
+    ~Application() override;
+
+    // Loads and shows the start panel.
+    void start();
+
+    StartPanel* startPanel() const { return startPanel_; }
+    SelectionPanel* selectionPanel() const { return selectionPanel_.get(); }
+
+    // Loads and shows the selection panel, then closes the start panel.
+    void openSelectionPanel();
+
+private:
+    AppState& state_;
+    Platform& platform_;
+    PanelShots& shots_;
+    StartPanel* startPanel_ = nullptr;
+    std::unique_ptr<SelectionPanel> selectionPanel_;
+};
+
+} // namespace mvq

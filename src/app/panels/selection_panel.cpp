@@ -1,0 +1,139 @@
+#include "app/panels/selection_panel.h"
+
+#include "app/app_state.h"
+#include "app/data_loading.h"
+#include "app/program_exit.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+#include "app/version.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace mvq {
+namespace {
+
+constexpr int kDesignWidthTwips = 14850;
+constexpr int kMinimumHeightTwips = 11595;
+
+} // namespace
+
+SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowMinimizeButtonHint),
+      state_(state),
+      platform_(platform) {
+    setObjectName(QStringLiteral("SelectionPanel"));
+    setFixedSize(px(kDesignWidthTwips), px(kMinimumHeightTwips));
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    SSTab1_ = new QTabWidget(central);
+    SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1_->setGeometry(twipsRect(60, 60, 14700, 2040));
+    auto* searchTab = new QWidget;
+    searchTab->setObjectName(QStringLiteral("tabSearch"));
+    auto* shoppingTab = new QWidget;
+    shoppingTab->setObjectName(QStringLiteral("tabShopping"));
+    SSTab1_->addTab(searchTab, QStringLiteral("Search && Filter"));
+    SSTab1_->addTab(shoppingTab, QStringLiteral("Shopping list"));
+
+    lblNumberOfItems_ = new QLabel(QStringLiteral("0"), shoppingTab);
+    lblNumberOfItems_->setObjectName(QStringLiteral("lblNumberOfItems"));
+    lblNumberOfItems_->setGeometry(twipsRect(120, 240, 1200, 300));
+
+    cmdMinimize_ = new QPushButton(QStringLiteral("Minimize"), central);
+    cmdMinimize_->setObjectName(QStringLiteral("cmdMinimize"));
+    cmdMinimize_->setGeometry(twipsRect(11400, 10800, 1500, 400));
+    cmdExit_ = new QPushButton(QStringLiteral("Exit"), central);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setGeometry(twipsRect(13020, 10800, 1500, 400));
+
+    lstCaseSensitiveText_ = new QListWidget(central);
+    lstCaseSensitiveText_->setObjectName(QStringLiteral("lstCaseSensitiveText"));
+    lstCaseSensitiveText_->hide();
+
+    mnuFile_ = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit_ = mnuFile_->addAction(QStringLiteral("E&xit"));
+    mnuExit_->setObjectName(QStringLiteral("mnuExit"));
+    mnuDatei_ = menuBar()->addMenu(QStringLiteral("&Datei"));
+    mnuDatei_->setObjectName(QStringLiteral("mnuDatei"));
+    mnuEnde_ = mnuDatei_->addAction(QStringLiteral("&Ende"));
+    mnuEnde_->setObjectName(QStringLiteral("mnuEnde"));
+    mnuDatei_->menuAction()->setVisible(false);
+
+    connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
+    connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
+    connect(mnuExit_, &QAction::triggered, this, &SelectionPanel::exitEnglish);
+    connect(mnuEnde_, &QAction::triggered, this, &SelectionPanel::exitGerman);
+}
+
+QWidget* SelectionPanel::searchPage() const { return SSTab1_->widget(0); }
+
+void SelectionPanel::selectionPanelLoad() {
+    auto& run = state_.run;
+    setWindowTitle(toQString("Morvantique Offline Catalogue - Selection panel - " + run.versionText +
+                             " - " + run.revisionText));
+    run.buildDateText = MVQ_BUILD_DATE;
+    SSTab1_->setCurrentIndex(0);
+    const bool german = state_.settings.german();
+    mnuFile_->menuAction()->setVisible(!german);
+    mnuDatei_->menuAction()->setVisible(german);
+
+    run.catalogueFileName = "MVQCATD.TXT";
+    run.workFileName = "MVQCATL.TXT";
+    run.helpFileName = "MVQCATH.TXT";
+    run.codeFileName = "MVQCODE.TXT";
+
+    run.taskbarHidden = state_.settings.HideTaskbarAlways;
+    platform_.screen.setTaskbarVisible(!run.taskbarHidden);
+
+    resetShoppingList();
+    loadCodeTables(state_, platform_);
+    run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());
+    readEncryptedDB(state_, platform_, displayCatalogue);
+    if (displayCatalogue)
+        displayCatalogue();
+    platform_.feedback.setBusy(false);
+    fillAccentExplanation();
+}
+
+void SelectionPanel::resetShoppingList() {
+    state_.run.shoppingListLineCount = 0;
+    lblNumberOfItems_->setText(QStringLiteral("0"));
+}
+
+void SelectionPanel::fillAccentExplanation() { lstCaseSensitiveText_->clear(); }
+
+void SelectionPanel::exitClicked() {
+    if (state_.settings.german())
+        exitGerman();
+    else
+        exitEnglish();
+}
+
+void SelectionPanel::exitEnglish() { leaveProgram(false); }
+
+void SelectionPanel::exitGerman() { leaveProgram(true); }
+
+void SelectionPanel::leaveProgram(bool german) {
+    auto& run = state_.run;
+    auto decision = decideExit(german, run.shoppingListLineCount, run.developerMode, run.privilegedUser,
+                               platform_.dialogs);
+    if (decision != ExitDecision::End)
+        return;
+    run.taskbarHidden = false;
+    platform_.screen.setTaskbarVisible(true);
+    platform_.programEnd.endProgram(0);
+}
+
+void SelectionPanel::minimizeClicked() { showMinimized(); }
+
+} // namespace mvq

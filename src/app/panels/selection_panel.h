@@ -1,0 +1,56 @@
+#pragma once
+// The selection panel: the home of the run. It loads the code tables and the
+// catalogue, hosts the browsing controls and the exit commands.
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace mvq {
+
+struct AppState;
+struct Platform;
+
+class SelectionPanel : public QMainWindow {
+    Q_OBJECT
+public:
+    SelectionPanel(AppState& state, Platform& platform, QWidget* parent = nullptr);
+
+    // The load sequence; runs again after every order export.
+    void selectionPanelLoad();
+
+    void exitClicked();
+    void exitEnglish();
+    void exitGerman();
+    void minimizeClicked();
+
+    // The first tab's page, where the browsing controls live.
+    QWidget* searchPage() const;
+    // Rebuilds the entry lists from the catalogue; set by the browsing controls.
+    std::function<void()> displayCatalogue;
+
+private:
+    void leaveProgram(bool german);
+    void resetShoppingList();
+    void fillAccentExplanation();
+
+    AppState& state_;
+    Platform& platform_;
+    QTabWidget* SSTab1_;
+    QPushButton* cmdExit_;
+    QPushButton* cmdMinimize_;
+    QLabel* lblNumberOfItems_;
+    QListWidget* lstCaseSensitiveText_;
+    QMenu* mnuFile_;
+    QMenu* mnuDatei_;
+    QAction* mnuExit_;
+    QAction* mnuEnde_;
+};
+
+} // namespace mvq

@@ -1,0 +1,187 @@
+#include "app/panels/start_panel.h"
+
+#include "app/app_state.h"
+#include "app/order_folder.h"
+#include "app/program_profile.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+#include "platform/text_util.h"
+#include "app/version.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace mvq {
+namespace {
+
+struct StartTexts {
+    const char* cancel;
+    const char* accept;
+    const char* doNotShow;
+    const char* suppress;
+};
+
+constexpr StartTexts kEnglish{"Cancel", "Accept", "Do not show license agreement next time",
+                              "Suppress screen size warning"};
+constexpr StartTexts kGerman{"Abbruch", "Weiter", "Lizenztext nicht mehr zeigen",
+                             "Bildschirmgr\xF6\xDF" "enwarnung unterdr\xFC" "cken"};
+constexpr StartTexts kSpanish{"Cancelar", "Acceptar", "No muestre la licencia la pr\xF3xima vez",
+                              "Suprima la advertencia del tama\xF1o de pantalla"};
+
+constexpr int kPanelWidthTwips = 10320;
+
+} // namespace
+
+StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      state_(state),
+      platform_(platform) {
+    setObjectName(QStringLiteral("StartPanel"));
+
+    imaLogo_ = new QLabel(this);
+    imaLogo_->setObjectName(QStringLiteral("imaLogo"));
+    imaLogo_->setGeometry(twipsRect(120, 120, 2532, 972));
+
+    auto* languageFrame = new QGroupBox(this);
+    languageFrame->setGeometry(twipsRect(5280, 1440 - 400, 4932, 420));
+    optEnglish_ = new QRadioButton(QStringLiteral("English"), languageFrame);
+    optGerman_ = new QRadioButton(QStringLiteral("Deutsch"), languageFrame);
+    optSpanish_ = new QRadioButton(QStringLiteral("Castellano"), languageFrame);
+    optEnglish_->setObjectName(QStringLiteral("optEnglish"));
+    optGerman_->setObjectName(QStringLiteral("optGerman"));
+    optSpanish_->setObjectName(QStringLiteral("optSpanish"));
+    optEnglish_->setGeometry(8, 4, 100, 20);
+    optGerman_->setGeometry(112, 4, 100, 20);
+    optSpanish_->setGeometry(216, 4, 100, 20);
+    // Selecting none must be possible for an unknown language value.
+    for (auto* option : {optEnglish_, optGerman_, optSpanish_})
+        option->setAutoExclusive(false);
+
+    lblPrivilegedUser_ = new QLabel(QStringLiteral("Privileged User"), this);
+    lblPrivilegedUser_->setObjectName(QStringLiteral("lblPrivilegedUser"));
+    lblPrivilegedUser_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblPrivilegedUser_->setToolTip(QStringLiteral(
+        "The privileged user can copy information to the clipboard. Normal users do not have this feature."));
+    lblPrivilegedUser_->move(px(120), px(1900));
+    lblPrivilegedUser_->hide();
+
+    chkDoNotShowSLA_ = new QCheckBox(QStringLiteral("Do not show license agreement next time"), this);
+    chkDoNotShowSLA_->setObjectName(QStringLiteral("chkDoNotShowSLA"));
+    chkSuppressScreenSizeMsg_ = new QCheckBox(QStringLiteral("Suppress screen size warning"), this);
+    chkSuppressScreenSizeMsg_->setObjectName(QStringLiteral("chkSuppressScreenSizeMsg"));
+    chkSuppressScreenSizeMsg_->setToolTip(QStringLiteral(
+        "When your physical screen size is not big enough you get a warning. To switch of this warning "
+        "for subsequent runs, set this option."));
+
+    cmdAgree_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdAgree_->setObjectName(QStringLiteral("cmdAgree"));
+    cmdNotAgree_ = new QPushButton(QStringLiteral("Continue"), this);
+    cmdNotAgree_->setObjectName(QStringLiteral("cmdNotAgree"));
+
+    connect(cmdNotAgree_, &QPushButton::clicked, this, &StartPanel::continueClicked);
+    connect(cmdAgree_, &QPushButton::clicked, this, &StartPanel::cancelClicked);
+    connect(optEnglish_, &QRadioButton::clicked, this, [this] { selectLanguage("English"); });
+    connect(optGerman_, &QRadioButton::clicked, this, [this] { selectLanguage("Deutsch"); });
+    connect(optSpanish_, &QRadioButton::clicked, this, [this] { selectLanguage("Castellano"); });
+    connect(chkDoNotShowSLA_, &QCheckBox::clicked, this, [this](bool ticked) {
+        state_.settings.DoNotShowLicense = ticked ? 1 : 0;
+        writeProgramProfile(state_, platform_);
+    });
+    connect(chkSuppressScreenSizeMsg_, &QCheckBox::clicked, this, [this](bool ticked) {
+        state_.settings.BypassScreenSizeMsg = ticked ? 1 : 0;
+        writeProgramProfile(state_, platform_);
+    });
+}
+
+void StartPanel::startPanelLoad() {
+    auto& run = state_.run;
+    auto& settings = state_.settings;
+
+    run.workAreaHeight = platform_.screen.workAreaHeightPixels();
+    layoutFromWorkArea();
+
+    settings.Language = "English";
+    settings.MyOrderFolder.clear();
+    settings.DoNotShowLicense = 0;
+    settings.PanelBackground = 16777088;
+    readProgramProfile(state_.pathOf(kProfileFileName), settings);
+
+    // Version texts first: the profile's header line names them.
+    run.versionText = makeVersionText(MVQ_VERSION_MAJOR, MVQ_VERSION_MINOR);
+    run.revisionText = makeRevisionText(MVQ_REVISION);
+    run.lineBreak = std::string(kLineBreak);
+
+    if (settings.Language == "English" || settings.Language == "Deutsch" ||
+        settings.Language == "Castellano")
+        selectLanguage(settings.Language);
+
+    setWindowTitle(toQString("Morvantique Offline Catalogue - Start panel - " + run.versionText + " - " +
+                             run.revisionText));
+
+    QPixmap logo(QString::fromStdString(state_.pathOf(kLogoFileName)));
+    if (!logo.isNull())
+        imaLogo_->setPixmap(logo.scaled(imaLogo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    const auto& marker = state_.installation.privilegedMarkerFile;
+    run.privilegedUser = !marker.empty() && fileExists(state_.pathOf(marker));
+    lblPrivilegedUser_->setVisible(run.privilegedUser);
+
+    ++settings.TimesExecuted;
+    writeProgramProfile(state_, platform_);
+    if (settings.TimesExecuted == 1)
+        settings.FontDefault = true;
+
+    chkDoNotShowSLA_->setChecked(settings.DoNotShowLicense == 1);
+    orderFolderCheck(settings, state_.orderFolderPath(), platform_.dialogs, platform_.programEnd,
+                     [this] { writeProgramProfile(state_, platform_); });
+    chkSuppressScreenSizeMsg_->setChecked(settings.BypassScreenSizeMsg == 1);
+
+    auto screen = platform_.screen.fullScreenPixels();
+    move(std::max(0, (screen.width - width()) / 2), 0);
+}
+
+void StartPanel::layoutFromWorkArea() {
+    const int height = state_.run.workAreaHeight * kTwipsPerPixel;
+    setFixedSize(px(kPanelWidthTwips), px(height));
+    const int buttonsTop = height - 1000;
+    cmdAgree_->setGeometry(twipsRect(120, buttonsTop, 4932, 495));
+    cmdNotAgree_->setGeometry(twipsRect(5280, buttonsTop, 4932, 495));
+    chkDoNotShowSLA_->setGeometry(twipsRect(120, buttonsTop - 600, 8000, 240));
+    chkSuppressScreenSizeMsg_->setGeometry(twipsRect(120, buttonsTop - 360, 8000, 240));
+}
+
+void StartPanel::selectLanguage(const std::string& language) {
+    optEnglish_->setChecked(language == "English");
+    optGerman_->setChecked(language == "Deutsch");
+    optSpanish_->setChecked(language == "Castellano");
+    state_.settings.Language = language;
+    writeProgramProfile(state_, platform_);
+    applyLanguageTexts();
+}
+
+void StartPanel::applyLanguageTexts() {
+    const auto& language = state_.settings.Language;
+    const StartTexts& texts =
+        language == "Deutsch" ? kGerman : language == "Castellano" ? kSpanish : kEnglish;
+    cmdAgree_->setText(toQString(texts.cancel));
+    cmdNotAgree_->setText(toQString(texts.accept));
+    chkDoNotShowSLA_->setText(toQString(texts.doNotShow));
+    chkSuppressScreenSizeMsg_->setText(toQString(texts.suppress));
+}
+
+void StartPanel::continueClicked() {
+    platform_.feedback.setBusy(true);
+    emit continueRequested();
+}
+
+void StartPanel::cancelClicked() { platform_.programEnd.endProgram(0); }
+
+} // namespace mvq

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace mvq {
+
+class Dialogs;
+
+enum class ExitDecision {
+    Refused,  // the shopping list still holds lines that were not exported
+    Declined, // the user answered No
+    End,
+};
+
+// The rules of the selection panel's exit commands: refuse while the
+// shopping list has lines, and ask unless in developer or privileged mode.
+ExitDecision decideExit(bool german, std::int16_t shoppingListLineCount, bool developerMode,
+                        bool privilegedUser, Dialogs& dialogs);
+
+} // namespace mvq

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace mvq {
+
+// Values set up while the program starts and held for the whole run.
+struct RunValues {
+    std::int32_t workAreaHeight = 0;
+    std::string versionText;
+    std::string revisionText;
+    std::string buildDateText;
+    std::string lineBreak;
+    bool privilegedUser = false;
+    std::string developerAnswer;
+    bool developerMode = false; // whether developerAnswer matches the installation's password
+    bool taskbarHidden = false;
+    std::int16_t shoppingListLineCount = 0;
+    std::string catalogueFileName = "MVQCATD.TXT";
+    std::string workFileName = "MVQCATL.TXT";
+    std::string helpFileName = "MVQCATH.TXT";
+    std::string codeFileName = "MVQCODE.TXT";
+    std::string decimalSample;
+};
+
+inline constexpr const char* kProfileFileName = "MVQCATP.TXT";
+inline constexpr const char* kLoadLogFileName = "MVQCATLOG.TXT";
+inline constexpr const char* kUserFileName = "MVQCATU.TXT";
+inline constexpr const char* kLogoFileName = "MVE Blue logo.jpg";
+
+std::string makeVersionText(int major, int minor);
+std::string makeRevisionText(int revision);
+// "12.34" written with the machine's decimal separator.
+std::string makeDecimalSample(char decimalSeparator);
+
+} // namespace mvq

@@ -1,0 +1,35 @@
+#pragma once
+// Reads the scrambled catalogue data file into a Catalogue and writes the
+// load log: one line per record that was dropped or repaired.
+#include "catalogue/catalogue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace mvq {
+
+struct CatalogueLoadOptions {
+    bool decimalComma = false;
+    // Shapes each name except "(no author)"; empty leaves names as read.
+    std::function<std::string(const std::string&)> normaliseName;
+    // Runs once after the 20th line, so the visible panel can repaint.
+    std::function<void()> afterTwentiethLine;
+};
+
+struct CatalogueLoadResult {
+    bool dataFileOpened = false;
+    std::int64_t linesRead = 0;
+    std::int64_t logLines = 0;
+};
+
+// Empties the catalogue, then loads the data file. The load log is created
+// fresh; when it cannot be written, loading goes on without it.
+CatalogueLoadResult loadCatalogue(const std::string& dataFilePath, const std::string& logFilePath,
+                                  const CatalogueLoadOptions& options, Catalogue& catalogue);
+
+// The same on data already in memory (the whole file's bytes).
+CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std::string& logFilePath,
+                                           const CatalogueLoadOptions& options, Catalogue& catalogue);
+
+} // namespace mvq

@@ -1,0 +1,55 @@
+#include "catalogue/scrambling.h"
+
+namespace mvq {
+namespace {
+
+// The group's value read as decimal: leading blanks skipped, reading stops
+// at the first character that is not a digit, no digits give 0.
+std::int64_t groupValue(std::string_view group) {
+    std::size_t i = 0;
+    while (i < group.size() && group[i] == ' ')
+        ++i;
+    std::int64_t value = 0;
+    while (i < group.size() && group[i] >= '0' && group[i] <= '9')
+        value = value * 10 + (group[i++] - '0');
+    return value;
+}
+
+} // namespace
+
+std::string unscramble(std::string_view line, std::int64_t k) {
+    if (line.size() < 6)
+        return std::string(line);
+    std::string_view body = line.substr(4, line.size() - 6);
+    const std::int64_t oddness = k % 2; // 1 on odd line numbers, 0 on even ones
+    std::string plain;
+    plain.resize((body.size() + 2) / 3);
+    std::size_t out = plain.size();
+    for (std::size_t pos = 0; pos < body.size(); pos += 3) {
+        std::int64_t d = groupValue(body.substr(pos, 3)) - oddness;
+        // Exchanges the two 4-bit halves for 0..255; the AND is taken on the
+        // two's complement, the division truncates toward zero.
+        std::int64_t c = (d & 15) * 16 + d / 16;
+        if (c < 0 || c > 255)
+            return std::string(line);
+        plain[--out] = static_cast<char>(c);
+    }
+    return plain;
+}
+
+std::string scramble(std::string_view plain, std::int64_t k, std::string_view leadIn,
+                     std::string_view tail) {
+    const std::int64_t oddness = k % 2 == 0 ? 0 : 1;
+    std::string line(leadIn);
+    for (auto it = plain.rbegin(); it != plain.rend(); ++it) {
+        auto c = static_cast<unsigned char>(*it);
+        int a = ((c & 15) << 4 | (c >> 4)) + static_cast<int>(oddness);
+        char digits[4] = {static_cast<char>('0' + a / 100), static_cast<char>('0' + a / 10 % 10),
+                          static_cast<char>('0' + a % 10), 0};
+        line += digits;
+    }
+    line += tail;
+    return line;
+}
+
+} // namespace mvq

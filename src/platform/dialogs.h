@@ -1,0 +1,30 @@
+#pragma once
+// Message and input boxes. Texts are Windows-1252; the implementation
+// converts them for the screen.
+#include <optional>
+#include <string>
+
+namespace mvq {
+
+enum class MessageIcon { None, Information, Warning, Critical };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MessageAnswer messageBox(const std::string& text, MessageIcon icon,
+                                     MessageButtons buttons, const std::string& title) = 0;
+    // The typed answer, or nothing when the box was cancelled.
+    virtual std::optional<std::string> inputBox(const std::string& prompt,
+                                                const std::string& title) = 0;
+
+    void inform(const std::string& text, const std::string& title = {}) {
+        messageBox(text, MessageIcon::Information, MessageButtons::Ok, title);
+    }
+    void critical(const std::string& text, const std::string& title = {}) {
+        messageBox(text, MessageIcon::Critical, MessageButtons::Ok, title);
+    }
+};
+
+} // namespace mvq

@@ -1,0 +1,154 @@
+#include "platform/qt/qt_platform.h"
+
+#include "platform/qt/qstring_convert.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace mvq {
+
+MessageAnswer QtDialogs::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                                    const std::string& title) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(toQString(text));
+    box.setWindowTitle(title.empty() ? QStringLiteral("Morvantique Offline Catalogue") : toQString(title));
+    switch (icon) {
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MessageIcon::None:
+        break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return MessageAnswer::Ok;
+    }
+}
+
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(QApplication::activeWindow(),
+                                           title.empty() ? QStringLiteral("Morvantique") : toQString(title),
+                                           toQString(prompt), QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return fromQString(answer);
+}
+
+int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const auto& a : arguments)
+        list << QString::fromStdString(a);
+    QProcess process;
+    process.start(QString::fromStdString(program), list);
+    if (!process.waitForStarted())
+        return -1;
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+bool QtProcessRunner::showInViewer(const std::string& filePath) {
+    // A plain text editor that stays in the foreground until it is closed.
+    for (const char* viewer : {"gnome-text-editor", "gedit", "mousepad", "kate", "xedit"}) {
+        QString found = QStandardPaths::findExecutable(QString::fromLatin1(viewer));
+        if (found.isEmpty())
+            continue;
+        return runAndWait(found.toStdString(), {filePath}) != -1;
+    }
+    QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdg.isEmpty())
+        return false;
+    return runAndWait(xdg.toStdString(), {filePath}) != -1;
+}
+
+int QtScreen::workAreaHeightPixels() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 768;
+}
+
+ScreenSize QtScreen::fullScreenPixels() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {1024, 768};
+    return {screen->geometry().width(), screen->geometry().height()};
+}
+
+DateTime SystemClock::now() {
+    QDateTime t = QDateTime::currentDateTime();
+    return {t.date().year(), t.date().month(), t.date().day(),
+            t.time().hour(), t.time().minute(), t.time().second()};
+}
+
+char QtRegionalSettings::decimalSeparator() {
+    QString point = QLocale::system().decimalPoint();
+    return point == QStringLiteral(",") ? ',' : '.';
+}
+
+std::optional<std::string> PosixHostName::computerName() {
+    char buffer[256] = {};
+    if (::gethostname(buffer, sizeof buffer - 1) != 0)
+        return std::nullopt;
+    return std::string(buffer);
+}
+
+void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+
+void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
+
+void ProcessExit::endProgram(int exitCode) {
+    QApplication::restoreOverrideCursor();
+    std::exit(exitCode);
+}
+
+void QtUiFeedback::setBusy(bool busy) {
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUiFeedback::processPendingEvents() { QApplication::processEvents(); }
+
+} // namespace mvq

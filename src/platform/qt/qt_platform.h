@@ -1,0 +1,84 @@
+#pragma once
+// The production implementations of the platform seam, on Qt and Linux.
+#include "platform/platform.h"
+#include "platform/user_key_secret_store.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace mvq {
+
+class QtDialogs : public Dialogs {
+public:
+    MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
+};
+
+class QtProcessRunner : public ProcessRunner {
+public:
+    int runAndWait(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool showInViewer(const std::string& filePath) override;
+};
+
+class QtScreen : public Screen {
+public:
+    int workAreaHeightPixels() override;
+    ScreenSize fullScreenPixels() override;
+    // Linux desktops own their panels; the program only remembers the wish.
+    void setTaskbarVisible(bool) override {}
+};
+
+class SystemClock : public Clock {
+public:
+    DateTime now() override;
+};
+
+class QtRegionalSettings : public RegionalSettings {
+public:
+    char decimalSeparator() override;
+};
+
+class PosixHostName : public HostName {
+public:
+    std::optional<std::string> computerName() override;
+};
+
+class QtClipboard : public Clipboard {
+public:
+    void clear() override;
+    void setText(const std::string& text) override;
+};
+
+class ProcessExit : public ProgramEnd {
+public:
+    [[noreturn]] void endProgram(int exitCode) override;
+};
+
+class QtUiFeedback : public UiFeedback {
+public:
+    void setBusy(bool busy) override;
+    void processPendingEvents() override;
+
+private:
+    bool busy_ = false;
+};
+
+// Owns one of each and hands them out as the seam.
+struct QtPlatform {
+    QtDialogs dialogs;
+    QtProcessRunner processes;
+    QtScreen screen;
+    SystemClock clock;
+    QtRegionalSettings regional;
+    PosixHostName hostName;
+    QtClipboard clipboard;
+    UserKeySecretStore secrets;
+    ProcessExit programEnd;
+    QtUiFeedback feedback;
+    Platform platform{dialogs, processes, screen, clock, regional, hostName,
+                      clipboard, secrets, programEnd, feedback};
+};
+
+} // namespace mvq

@@ -1,0 +1,61 @@
+#pragma once
+// Small services of the operating system: clock, regional settings, host
+// name, clipboard, and the end of the program.
+#include <optional>
+#include <string>
+
+namespace mvq {
+
+struct DateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() = 0;
+};
+
+class RegionalSettings {
+public:
+    virtual ~RegionalSettings() = default;
+    // The machine's decimal separator, "." or ",".
+    virtual char decimalSeparator() = 0;
+};
+
+class HostName {
+public:
+    virtual ~HostName() = default;
+    // The computer's network name, or nothing when it cannot be obtained.
+    virtual std::optional<std::string> computerName() = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual void clear() = 0;
+    virtual void setText(const std::string& text) = 0;
+};
+
+// Keeps a secret for the current user account: authenticated encryption
+// with a key that only this account can read.
+class SecretStore {
+public:
+    virtual ~SecretStore() = default;
+    virtual std::optional<std::string> seal(const std::string& plain) = 0;
+    virtual std::optional<std::string> open(const std::string& sealed) = 0;
+};
+
+// Ends the program at once. Production ends the process; the test double
+// records the call and unwinds with ProgramEnded so a test can see it.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    [[noreturn]] virtual void endProgram(int exitCode) = 0;
+};
+
+struct ProgramEnded {
+    int exitCode = 0;
+};
+
+} // namespace mvq

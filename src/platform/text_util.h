@@ -1,0 +1,35 @@
+#pragma once
+// Small text helpers shared by every subsystem. Texts are Windows-1252 bytes;
+// "blank" means the space character only, as in the publisher's files.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mvq {
+
+// True when the text is non-empty and every character is a digit 0 to 9.
+bool isAllDigits(std::string_view text);
+
+std::string trimRightBlanks(std::string_view text);
+std::string trimBlanks(std::string_view text);
+
+// The value of a text of digits alone, or nothing when it does not fit.
+std::optional<std::int64_t> digitsValue(std::string_view digits);
+
+// A count inside a hint or message: one blank in the sign position, then the digits.
+std::string signedNumberText(std::int64_t value);
+
+// Reads a number from the start of a text the way the publisher's old tools
+// did: leading blanks skipped, an optional sign, digits, an optional
+// fraction; reading stops at the first character that cannot belong to it.
+// No number gives 0.
+double leadingNumber(std::string_view text);
+
+} // namespace mvq
+
+namespace mvq {
+// Every multi-line message and label text joins its lines with line feed
+// followed by carriage return, in that order.
+inline constexpr std::string_view kLineBreak = "\n\r";
+} // namespace mvq

@@ -1,0 +1,119 @@
+#pragma once
+// Test doubles for the platform seam: every message box is recorded with its
+// text, icon and buttons and answered from a queue; ending the program
+// throws ProgramEnded so that a test sees it happen.
+#include "platform/platform.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace mvq::test {
+
+struct RecordedMessage {
+    std::string text;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    std::vector<RecordedMessage> messages;
+    std::deque<MessageAnswer> answers; // empty queue: OK or Yes
+    std::vector<std::string> inputPrompts;
+    std::deque<std::optional<std::string>> inputAnswers;
+
+    MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
+
+    std::vector<std::string> texts() const;
+};
+
+class RecordingProcesses : public ProcessRunner {
+public:
+    std::vector<std::vector<std::string>> started;
+    std::vector<std::string> viewed;
+    int exitCode = 0;
+    bool viewerWorks = true;
+    int runAndWait(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool showInViewer(const std::string& filePath) override;
+};
+
+class FakeScreen : public Screen {
+public:
+    int workArea = 738;
+    ScreenSize full{1024, 768};
+    std::vector<bool> taskbarCalls;
+    int workAreaHeightPixels() override { return workArea; }
+    ScreenSize fullScreenPixels() override { return full; }
+    void setTaskbarVisible(bool visible) override { taskbarCalls.push_back(visible); }
+};
+
+class FixedClock : public Clock {
+public:
+    DateTime time{2007, 9, 14, 10, 31, 16};
+    DateTime now() override { return time; }
+};
+
+class FixedRegional : public RegionalSettings {
+public:
+    char separator = '.';
+    char decimalSeparator() override { return separator; }
+};
+
+class FixedHostName : public HostName {
+public:
+    std::optional<std::string> name = std::string("TESTPC");
+    std::optional<std::string> computerName() override { return name; }
+};
+
+class MemoryClipboard : public Clipboard {
+public:
+    std::string text;
+    int clears = 0;
+    void clear() override {
+        text.clear();
+        ++clears;
+    }
+    void setText(const std::string& t) override { text = t; }
+};
+
+// Reversible stand-in: tests of the sealed format use the real store.
+class FakeSecretStore : public SecretStore {
+public:
+    std::optional<std::string> seal(const std::string& plain) override { return "sealed:" + plain; }
+    std::optional<std::string> open(const std::string& sealed) override;
+};
+
+class RecordingProgramEnd : public ProgramEnd {
+public:
+    std::vector<int> calls;
+    [[noreturn]] void endProgram(int exitCode) override;
+};
+
+class CountingFeedback : public UiFeedback {
+public:
+    std::vector<bool> busyCalls;
+    int eventPasses = 0;
+    void setBusy(bool busy) override { busyCalls.push_back(busy); }
+    void processPendingEvents() override { ++eventPasses; }
+};
+
+// Owns one of each double; platform() hands them out as the seam.
+struct TestPlatform {
+    ScriptedDialogs dialogs;
+    RecordingProcesses processes;
+    FakeScreen screen;
+    FixedClock clock;
+    FixedRegional regional;
+    FixedHostName hostName;
+    MemoryClipboard clipboard;
+    FakeSecretStore secrets;
+    RecordingProgramEnd programEnd;
+    CountingFeedback feedback;
+    Platform platform{dialogs, processes, screen, clock, regional, hostName,
+                      clipboard, secrets, programEnd, feedback};
+};
+
+} // namespace mvq::test

@@ -1,0 +1,16 @@
+#pragma once
+// One function per mvqcat command; each lives in its own cmd_*.cpp file.
+#include <string>
+#include <vector>
+
+namespace mvqcat {
+
+using Arguments = std::vector<std::string>;
+
+int runSample(const Arguments& args);
+int runScramble(const Arguments& args);
+int runUnscramble(const Arguments& args);
+int runLoad(const Arguments& args);
+int runHashPassword(const Arguments& args);
+
+} // namespace mvqcat

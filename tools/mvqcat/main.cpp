@@ -1,0 +1,40 @@
+#include "commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(const mvqcat::Arguments&);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"sample", mvqcat::runSample, "sample --out DIR [--items N] [--seed S]"},
+    {"scramble", mvqcat::runScramble, "scramble [FILE]"},
+    {"unscramble", mvqcat::runUnscramble, "unscramble [FILE]"},
+    {"load", mvqcat::runLoad, "load [DIR] [--upper-case-names] [--decimal-comma] [--count]"},
+    {"hash-password", mvqcat::runHashPassword, "hash-password"},
+};
+
+int usage() {
+    std::fputs("usage: mvqcat COMMAND ...\n", stderr);
+    for (const auto& c : kCommands)
+        std::fprintf(stderr, "  mvqcat %s\n", c.usage);
+    return 64;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return usage();
+    mvqcat::Arguments args(argv + 2, argv + argc);
+    for (const auto& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0)
+            return c.run(args);
+    return usage();
+}
