@@ -19,14 +19,15 @@ public:
 
     // The load sequence: settings, language, run counter, order folder.
     void startPanelLoad();
+    // cmdNotAgree: on to the selection panel. cmdAgree: end the program.
+    void continueClicked();
+    void cancelClicked();
 
 signals:
     // Accept was pressed: the selection panel is to be loaded.
     void continueRequested();
 
 private:
-    void continueClicked();
-    void cancelClicked();
     void selectLanguage(const std::string& language);
     void applyLanguageTexts();
     void layoutFromWorkArea();

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Runs the real program on a virtual display and drives it like a person:
+# answers the first-run order folder questions, accepts the start panel,
+# waits for the selection panel, and leaves through File > Exit. The program
+# saves a screenshot of each panel it opens into SHOTS.
+#   drive_under_xvfb.sh PROGRAM FOLDER SHOTS [--keep-home]
+# Without --keep-home the program runs with a temporary HOME, so the order
+# folder and the user's key land there and not in the real home folder.
+set -euo pipefail
+
+program=$(realpath "$1")
+folder=$(realpath "$2")
+shots=$(realpath -m "$3")
+keep_home=${4:-}
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+cleanup() {
+  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+[[ "$keep_home" == "--keep-home" ]] || export HOME="$work/home"
+mkdir -p "${HOME}"
+
+"$program" "$folder" --screenshots "$shots" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+fail() {
+  echo "drive: $*" >&2
+  cat "$work/app.log" >&2 || true
+  exit 1
+}
+
+# Waits for a window whose name matches the pattern; prints its id.
+wait_window() {
+  local pattern=$1 id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+message_box='^Morvantique Offline Catalogue$'
+
+# First run: the order folder question (OK), then its confirmation (OK).
+start=""
+for _ in $(seq 300); do
+  start=$(xdotool search --onlyvisible --name 'Start panel' 2>/dev/null | head -1 || true)
+  [[ -n "$start" ]] && break
+  box=$(xdotool search --onlyvisible --name "$message_box" 2>/dev/null | head -1 || true)
+  if [[ -n "$box" ]]; then
+    xdotool windowfocus --sync "$box" key Return || true
+    sleep 0.3
+  fi
+  kill -0 "$app_pid" 2>/dev/null || fail "the program ended before the start panel showed"
+  sleep 0.1
+done
+[[ -n "$start" ]] || fail "no start panel"
+echo "drive: start panel shown"
+sleep 1
+
+# Accept: the right-hand button at the bottom of the start panel.
+eval "$(xdotool getwindowgeometry --shell "$start")"
+xdotool mousemove --window "$start" 420 $((HEIGHT - 52)) click 1
+
+selection=$(wait_window 'Selection panel') || fail "no selection panel"
+echo "drive: selection panel shown"
+sleep 1.5
+
+if [[ -n "${MVQ_DRIVE_EXTRA:-}" ]]; then
+  # A further scripted session (xdotool commands) may run here.
+  source "$MVQ_DRIVE_EXTRA"
+fi
+
+xdotool windowfocus --sync "$selection" key alt+f
+sleep 0.3
+xdotool key x
+box=$(wait_window "$message_box") || fail "no exit confirmation"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end after Exit"; fi
+wait "$app_pid" && status=0 || status=$?
+app_pid=""
+[[ $status -eq 0 ]] || fail "the program ended with status $status"
+echo "drive: program ended; screenshots in $shots"
+ls "$shots"

@@ -1,0 +1,173 @@
+// The run from the start panel to the selection panel and out again, on the
+// offscreen platform with the scripted platform doubles.
+#include "app/app_state.h"
+#include "app/panels/application.h"
+#include "app/panels/panel_shots.h"
+#include "app/panels/selection_panel.h"
+#include "app/panels/start_panel.h"
+#include "mini_folder.h"
+#include "scripted_platform.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace mvq;
+using mvq::test::RecordedMessage;
+
+namespace {
+
+class StartAndExit : public ::testing::Test {
+protected:
+    StartAndExit() {
+        test::writeMiniWorkingFolder(folder);
+        state.workingFolder = folder.path();
+        state.installation.orderFolder = folder.file("orders");
+    }
+
+    void createOrderFolder() { std::filesystem::create_directory(folder.file("orders")); }
+
+    // Start panel loaded and accepted: the selection panel is loaded. Without
+    // a profile the empty MyOrderFolder brings the folder question (answered
+    // OK: the existing folder is taken without a further message).
+    SelectionPanel* startAndAccept() {
+        application.start();
+        QTest::mouseClick(application.startPanel()->findChild<QPushButton*>("cmdNotAgree"), Qt::LeftButton);
+        loadMessages = doubles.dialogs.texts();
+        doubles.dialogs.messages.clear();
+        return application.selectionPanel();
+    }
+
+    std::vector<std::string> loadMessages;
+
+    test::TempFolder folder;
+    test::TestPlatform doubles;
+    AppState state;
+    PanelShots shots;
+    Application application{state, doubles.platform, shots};
+};
+
+const std::string kLineBreak = "\n\r";
+
+} // namespace
+
+TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
+    createOrderFolder();
+    SelectionPanel* panel = startAndAccept();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->windowTitle().toStdString(), "Morvantique Offline Catalogue - Selection panel - v1.00 - 001");
+    EXPECT_EQ(state.catalogue.itemCount(), 3);
+    EXPECT_EQ(state.codeTables.products[3], "CD;CD;CD");
+    EXPECT_EQ(folder.read("MVQCATLOG.TXT"), "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
+    ASSERT_EQ(loadMessages.size(), 1u);
+    EXPECT_EQ(loadMessages[0].substr(0, 31), "This program needs folder MyMor");
+    EXPECT_EQ(doubles.feedback.eventPasses, 0) << "fewer than 20 lines: no pass of pending events";
+}
+
+TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
+    struct Case {
+        const char* language;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"English", "You made a shopping list but did not export it." + kLineBreak +
+                        "You must either export the shopping list or (to delete this information) clear it."},
+        {"Deutsch", "Sie machten eine Einkaufsliste aber es wurde nicht exportiert." + kLineBreak +
+                        "Entweder exportieren oder Einkaufsliste l\xF6schen."},
+    };
+    createOrderFolder();
+    SelectionPanel* panel = startAndAccept();
+    for (const auto& c : cases) {
+        doubles.dialogs.messages.clear();
+        state.settings.Language = c.language;
+        state.run.shoppingListLineCount = 1;
+        QTest::mouseClick(panel->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+        ASSERT_EQ(doubles.dialogs.messages.size(), 1u) << c.language;
+        EXPECT_EQ(doubles.dialogs.messages[0].text, c.message);
+        EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Information);
+        EXPECT_TRUE(doubles.programEnd.calls.empty());
+    }
+}
+
+TEST_F(StartAndExit, ExitAsksForConfirmationAndRestoresTheTaskbar) {
+    createOrderFolder();
+    SelectionPanel* panel = startAndAccept();
+    doubles.dialogs.answers = {MessageAnswer::No};
+    panel->exitClicked();
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].text,
+              "Thank you for shopping with Morvantique Verlag." + kLineBreak + kLineBreak + "Exit application?");
+    EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(doubles.programEnd.calls.empty()) << "No keeps the program running";
+
+    doubles.dialogs.answers = {MessageAnswer::Yes};
+    state.run.taskbarHidden = true;
+    EXPECT_THROW(panel->exitGerman(), ProgramEnded);
+    EXPECT_EQ(doubles.dialogs.messages.back().text,
+              "Vielen Dank - Morvantique Verlag." + kLineBreak + kLineBreak + "Programm beenden?");
+    EXPECT_FALSE(state.run.taskbarHidden);
+    EXPECT_EQ(doubles.screen.taskbarCalls.back(), true);
+}
+
+TEST_F(StartAndExit, PrivilegedAndDeveloperModesExitWithoutAsking) {
+    createOrderFolder();
+    SelectionPanel* panel = startAndAccept();
+    for (auto mode : {&RunValues::privilegedUser, &RunValues::developerMode}) {
+        state.run.privilegedUser = false;
+        state.run.developerMode = false;
+        state.run.*mode = true;
+        doubles.dialogs.messages.clear();
+        EXPECT_THROW(panel->exitEnglish(), ProgramEnded);
+        EXPECT_TRUE(doubles.dialogs.messages.empty());
+    }
+}
+
+TEST_F(StartAndExit, MissingDataFilesEndTheProgramWithTheirMessage) {
+    for (const char* missing : {"MVQCODE.TXT", "MVQCATD.TXT"}) {
+        test::TempFolder other;
+        test::writeMiniWorkingFolder(other);
+        std::filesystem::remove(other.file(missing));
+        state.workingFolder = other.path();
+        doubles.dialogs.messages.clear();
+        SelectionPanel panel(state, doubles.platform);
+        EXPECT_THROW(panel.selectionPanelLoad(), ProgramEnded) << missing;
+        ASSERT_FALSE(doubles.dialogs.messages.empty());
+        const RecordedMessage& last = doubles.dialogs.messages.back();
+        EXPECT_EQ(last.text, std::string("Open input error on file ") + missing +
+                                 ". The file should be in directory: " + other.path());
+        EXPECT_EQ(last.icon, MessageIcon::Critical);
+    }
+}
+
+TEST_F(StartAndExit, FirstRunOffersToCreateTheOrderFolder) {
+    const std::string orders = folder.file("orders");
+    doubles.dialogs.answers = {MessageAnswer::Ok};
+    application.start();
+    ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
+    EXPECT_EQ(doubles.dialogs.messages[0].text,
+              "This program needs folder MyMorvantiqueOrders to be created in the root directory." + kLineBreak +
+                  "Do you want to create it now?");
+    EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(doubles.dialogs.messages[1].text, "Created the folder in the root directory - " + orders);
+    EXPECT_TRUE(std::filesystem::is_directory(orders));
+    EXPECT_EQ(state.settings.MyOrderFolder, orders);
+}
+
+TEST_F(StartAndExit, CancellingTheOrderFolderQuestionLeavesNoFolder) {
+    doubles.dialogs.answers = {MessageAnswer::Cancel};
+    application.start();
+    EXPECT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("orders")));
+    EXPECT_EQ(state.settings.MyOrderFolder, "");
+    EXPECT_TRUE(application.startPanel()->isVisible()) << "the run goes on";
+}
+
+TEST_F(StartAndExit, CancelOnTheStartPanelEndsTheProgram) {
+    createOrderFolder();
+    application.start();
+    EXPECT_THROW(application.startPanel()->cancelClicked(), ProgramEnded);
+    EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
+}
