@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test through ctest.
+# Builds everything with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs every test through ctest: core and panel tests, the end-to-end
+# runs under Xvfb, and a bounded 20-second run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C build -j"$jobs"
-cd build
+
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0
+
+CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMVQ_SANITIZE=ON -DMVQ_BUILD_FUZZ=ON >/dev/null
+ninja -C build-test -j"$jobs"
+cd build-test
 ctest --output-on-failure -j"$jobs"

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer targets (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer on) on corpora seeded from a sample folder.
+#   scripts/fuzz.sh [SECONDS]                 build build-fuzz, run all targets
+#   scripts/fuzz.sh --no-build BUILD SECONDS TARGET...   run in an existing build
+# Findings go to BUILD/fuzz-findings; corpora grow in BUILD/fuzz-corpus and
+# are reused by the next run. A long run: scripts/fuzz.sh 600
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile)
+
+if [[ "${1:-}" == "--no-build" ]]; then
+  build=$2
+  seconds=$3
+  shift 3
+  targets=("$@")
+else
+  seconds=${1:-20}
+  build=$root/build-fuzz
+  targets=("${all[@]}")
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DMVQ_BUILD_FUZZ=ON -DMVQ_SANITIZE=ON -DMVQ_BUILD_TESTS=OFF -DMVQ_BUILD_BENCH=OFF >/dev/null
+  ninja -C "$build" "${all[@]}" mvqcat >/dev/null
+fi
+
+corpus=$build/fuzz-corpus
+findings=$build/fuzz-findings
+seeds=$build/fuzz-seed-folder
+mkdir -p "$findings"
+
+seed_corpus() {
+  local target=$1 dir=$corpus/${1#fuzz_}
+  [[ -d "$dir" && -n "$(ls -A "$dir" 2>/dev/null)" ]] && return 0
+  mkdir -p "$dir"
+  if [[ ! -f "$seeds/MVQCATD.TXT" ]]; then
+    "$build/tools/mvqcat" sample --out "$seeds" --items 200 --seed 11 >/dev/null
+  fi
+  case $target in
+    fuzz_data_record)
+      python3 - "$seeds/MVQCATD.TXT" "$dir" <<'PY'
+import struct, sys
+lines = open(sys.argv[1], 'rb').read().split(b'\r\n')
+for k, line in enumerate(lines[:60], 1):
+    open(f'{sys.argv[2]}/line{k}', 'wb').write(struct.pack('<q', k) + line)
+PY
+      ;;
+    fuzz_code_tables) cp "$seeds/MVQCODE.TXT" "$dir/" ;;
+    fuzz_catalogue_file) head -c 20000 "$seeds/MVQCATD.TXT" >"$dir/head" ;;
+    fuzz_program_profile)
+      printf '%s\r\n' '* comment' 'FirstExecution=09-14-2007 - 10:31:16' 'TimesExecuted=3' \
+        'PanelBackground= 16777088 ' 'FontBold=True' 'Language=Deutsch' 'MyOrderFolder=/a=b' >"$dir/profile"
+      ;;
+  esac
+}
+
+status=0
+for target in "${targets[@]}"; do
+  seed_corpus "$target"
+  log=$build/$target.log
+  echo "== $target for ${seconds}s"
+  if ! "$build/fuzz/$target" "$corpus/${target#fuzz_}" -max_total_time="$seconds" -max_len=65536 \
+      -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/$target-" -print_final_stats=1 \
+      >"$log" 2>&1; then
+    status=1
+    tail -60 "$log"
+  fi
+  grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' "$log" || true
+done
+exit $status
