@@ -2,7 +2,9 @@
 
 #include "app/app_state.h"
 #include "app/data_loading.h"
+#include "app/name_normaliser.h"
 #include "app/program_exit.h"
+#include "catalogue/normalisation.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
@@ -98,6 +100,7 @@ void SelectionPanel::selectionPanelLoad() {
     resetShoppingList();
     loadCodeTables(state_, platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());
+    installNameNormaliser(state_);
     readEncryptedDB(state_, platform_, displayCatalogue);
     if (displayCatalogue)
         displayCatalogue();
@@ -110,7 +113,11 @@ void SelectionPanel::resetShoppingList() {
     lblNumberOfItems_->setText(QStringLiteral("0"));
 }
 
-void SelectionPanel::fillAccentExplanation() { lstCaseSensitiveText_->clear(); }
+void SelectionPanel::fillAccentExplanation() {
+    lstCaseSensitiveText_->clear();
+    for (const auto& line : accentExplanationLines())
+        lstCaseSensitiveText_->addItem(toQString(line));
+}
 
 void SelectionPanel::exitClicked() {
     if (state_.settings.german())
