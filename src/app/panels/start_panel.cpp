@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 namespace mvq {
 namespace {
 
@@ -134,7 +136,9 @@ void StartPanel::startPanelLoad() {
     run.privilegedUser = !marker.empty() && fileExists(state_.pathOf(marker));
     lblPrivilegedUser_->setVisible(run.privilegedUser);
 
-    ++settings.TimesExecuted;
+    // A counter at its top stays there rather than wrapping to negative.
+    if (settings.TimesExecuted < std::numeric_limits<std::int32_t>::max())
+        ++settings.TimesExecuted;
     writeProgramProfile(state_, platform_);
     if (settings.TimesExecuted == 1)
         settings.FontDefault = true;
