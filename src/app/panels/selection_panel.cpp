@@ -46,6 +46,8 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
     SSTab1_->addTab(searchTab, QStringLiteral("Search && Filter"));
     SSTab1_->addTab(shoppingTab, QStringLiteral("Shopping list"));
 
+    controls_ = buildSelectionControls(searchTab, central);
+
     lblNumberOfItems_ = new QLabel(QStringLiteral("0"), shoppingTab);
     lblNumberOfItems_->setObjectName(QStringLiteral("lblNumberOfItems"));
     lblNumberOfItems_->setGeometry(twipsRect(120, 240, 1200, 300));
@@ -88,6 +90,8 @@ void SelectionPanel::selectionPanelLoad() {
     const bool german = state_.settings.german();
     mnuFile_->menuAction()->setVisible(!german);
     mnuDatei_->menuAction()->setVisible(german);
+    if (german)
+        applyGermanCaptions(controls_);
 
     run.catalogueFileName = "MVQCATD.TXT";
     run.workFileName = "MVQCATL.TXT";

@@ -1,6 +1,8 @@
 #pragma once
 // The selection panel: the home of the run. It loads the code tables and the
 // catalogue, hosts the browsing controls and the exit commands.
+#include "browse/panels/selection_controls.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -32,6 +34,7 @@ public:
 
     // The first tab's page, where the browsing controls live.
     QWidget* searchPage() const;
+    SelectionControls& controls() { return controls_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -51,6 +54,7 @@ private:
     QMenu* mnuDatei_;
     QAction* mnuExit_;
     QAction* mnuEnde_;
+    SelectionControls controls_;
 };
 
 } // namespace mvq

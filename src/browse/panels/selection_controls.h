@@ -1,0 +1,85 @@
+#pragma once
+// The browsing controls of the selection panel: the search frame, filters,
+// status box, the four entry lists, the five result columns, the detail
+// frame and the question frame. Only building and captions live here; the
+// behaviour is wired by BrowseController.
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace mvq {
+
+class TextList;
+
+struct SelectionControls {
+    // First tab: search and filter switches.
+    QGroupBox* fraSearchTextExpert;
+    QLineEdit* txtSearchAnywhere;
+    QPushButton* cmdSearchAnywhere;
+    QPushButton* cmdClearSearchAnywhere;
+    QCheckBox* chkWholeWord;
+    QCheckBox* chkAccentSensitive;
+    QCheckBox* chkExtendedRules;
+    QCheckBox* chkSearchTitleCaseSensitive;
+    QCheckBox* chkShowFilterCat;
+    QCheckBox* chkShowFilterCri;
+    QGroupBox* fraStatus;
+    QLabel* lblStatusCat;
+    QLabel* lblStatusCri;
+    QLineEdit* txtStatusCat;
+    QLineEdit* txtStatusCri;
+
+    // Entry lists.
+    QLineEdit* txtOneLetter;
+    QLabel* lblComposerHeading;
+    QLabel* lblProduct;
+    QLabel* lblSubject;
+    TextList* lstCom;
+    TextList* lstPro;
+    TextList* lstSub;
+
+    // Filters.
+    QGroupBox* fraFilterCat;
+    std::array<QCheckBox*, 6> catalogueBoxes; // books, records, DVDs, strings, accessories, CD-ROMs
+    QCheckBox* chkAll;
+    QPushButton* cmdFilterCatAll;
+    QPushButton* cmdFilterCatReset;
+    QGroupBox* fraFilterCri;
+    std::array<QRadioButton*, 6> criterionOptions; // ins, pub, edi, gra, sty, none
+    TextList* lstCri;
+
+    // Result columns: com, tit, pro, sub, cri.
+    std::array<TextList*, 5> columns;
+
+    // Detail.
+    QGroupBox* fraSelection;
+    TextList* List1;
+    TextList* lstSelection;
+    TextList* List2;
+    TextList* List3;
+    QPlainTextEdit* txtSelection;
+    QLabel* Image1;
+
+    // The shopping list question.
+    QGroupBox* fraAddToList;
+    QLabel* lblAddToList;
+    QPushButton* cmdShopListYes;
+    QPushButton* cmdShopListNo;
+};
+
+// Builds the controls: searchPage is the first tab's page, panelArea the
+// panel's area below the tab strip.
+SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* panelArea);
+
+// German captions and hints (the panel is designed in English).
+void applyGermanCaptions(SelectionControls& controls);
+
+} // namespace mvq

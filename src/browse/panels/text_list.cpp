@@ -1,0 +1,68 @@
+#include "browse/panels/text_list.h"
+
+#include "platform/qt/qstring_convert.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStringListModel>
+
+namespace mvq {
+
+TextList::TextList(QWidget* parent) : QListView(parent), model_(new QStringListModel(this)) {
+    setModel(model_);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit selectionChanged(current.isValid() ? current.row() : -1); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(topRow()); });
+}
+
+void TextList::setLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& line : lines)
+        list.append(toQString(line));
+    model_->setStringList(list);
+}
+
+void TextList::clearLines() { model_->setStringList({}); }
+
+int TextList::count() const { return model_->rowCount(); }
+
+QString TextList::lineText(int row) const { return model_->index(row).data().toString(); }
+
+std::string TextList::line(int row) const { return fromQString(lineText(row)); }
+
+int TextList::selectedRow() const {
+    auto rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TextList::selectRow(int row) {
+    if (row < 0 || row >= count()) {
+        selectionModel()->clear();
+        return;
+    }
+    QModelIndex index = model_->index(row);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+int TextList::topRow() const {
+    QModelIndex index = indexAt(QPoint(2, 2));
+    return index.isValid() ? index.row() : 0;
+}
+
+void TextList::setTopRow(int row) {
+    if (row < 0 || row >= count())
+        return; // a shorter column keeps its place
+    scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
+}
+
+void TextList::mouseReleaseEvent(QMouseEvent* event) {
+    QListView::mouseReleaseEvent(event);
+    emit mouseReleased(event->button());
+}
+
+} // namespace mvq

@@ -1,0 +1,48 @@
+#pragma once
+// A list box over a string model: fills tens of thousands of lines at once
+// (one model reset instead of one widget item per line) and reports which
+// mouse button was released over it.
+#include <QListView>
+
+#include <string>
+#include <vector>
+
+class QStringListModel;
+
+namespace mvq {
+
+class TextList : public QListView {
+    Q_OBJECT
+public:
+    explicit TextList(QWidget* parent = nullptr);
+
+    // Windows-1252 lines.
+    void setLines(const std::vector<std::string>& lines);
+    void clearLines();
+    int count() const;
+    std::string line(int row) const;
+    QString lineText(int row) const;
+
+    // The selected row, or -1.
+    int selectedRow() const;
+    // Selects (highlights) a row as the program, -1 for none.
+    void selectRow(int row);
+    int topRow() const;
+    void setTopRow(int row);
+
+signals:
+    // A mouse button was released over the list (after the selection moved).
+    void mouseReleased(Qt::MouseButton button);
+    // The selected row changed, by mouse, keyboard or program.
+    void selectionChanged(int row);
+    // The first visible row changed by scrolling.
+    void scrolled(int topRow);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QStringListModel* model_;
+};
+
+} // namespace mvq
