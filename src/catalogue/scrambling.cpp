@@ -39,8 +39,7 @@ std::string unscramble(std::string_view line, std::int64_t k) {
     return plain;
 }
 
-std::string scramble(std::string_view plain, std::int64_t k, std::string_view leadIn,
-                     std::string_view tail) {
+std::string scramble(std::string_view plain, std::int64_t k, std::string_view leadIn, std::string_view tail) {
     const int oddness = k % 2 == 0 ? 0 : 1;
     std::string line;
     line.resize(leadIn.size() + 3 * plain.size() + tail.size());

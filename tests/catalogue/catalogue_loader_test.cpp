@@ -46,15 +46,17 @@ TEST_F(CatalogueLoaderTest, LogNamesEveryRejectedOrRepairedRecordByItsLineNumber
     const std::string nonNumeric = item("1O", "MV2", "5.00");
     const std::string invalid = item("15", "MV3", "6.00");
     const std::string noPrice = item("20", "CD4", "");
-    auto result = load({item("10", "MV1", "4.50"), nonNumeric, invalid, noPrice, item("60", "CDR5", "19.00")});
+    auto result =
+        load({item("10", "MV1", "4.50"), nonNumeric, invalid, noPrice, item("60", "CDR5", "19.00")});
 
     EXPECT_TRUE(result.dataFileOpened);
     EXPECT_EQ(result.linesRead, 5);
     EXPECT_EQ(result.logLines, 3);
-    EXPECT_EQ(folder.read("MVQCATLOG.TXT"),
-              "Article with non-numeric catalog. Record number = 2  " + nonNumeric + "|\r\n"
-              "Article with invalid catalog. Record number = 3  " + invalid + "|\r\n"
-              "Article without a price. Assumed zero. Record number = 4  " + noPrice + "|\r\n");
+    const std::string expectedLog = "Article with non-numeric catalog. Record number = 2  " + nonNumeric +
+                                    "|\r\n" + "Article with invalid catalog. Record number = 3  " + invalid +
+                                    "|\r\n" + "Article without a price. Assumed zero. Record number = 4  " +
+                                    noPrice + "|\r\n";
+    EXPECT_EQ(folder.read("MVQCATLOG.TXT"), expectedLog);
 
     ASSERT_EQ(catalogue.itemCount(), 3);
     EXPECT_EQ(catalogue.item(1).itemNumber, "MV1");
@@ -79,7 +81,8 @@ TEST_F(CatalogueLoaderTest, ShortAndEmptyLinesCountAsLinesAndAreRejected) {
 }
 
 TEST_F(CatalogueLoaderTest, AcceptsBareLineFeedsAndALastLineWithoutLineEnd) {
-    folder.write("MVQCATD.TXT", scramble(item("10", "MV1", "1.00"), 1) + "\n" + scramble(item("20", "CD2", "2.00"), 2));
+    folder.write("MVQCATD.TXT",
+                 scramble(item("10", "MV1", "1.00"), 1) + "\n" + scramble(item("20", "CD2", "2.00"), 2));
     auto result = loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("MVQCATLOG.TXT"), {}, catalogue);
     EXPECT_EQ(result.linesRead, 2);
     ASSERT_EQ(catalogue.itemCount(), 2);
@@ -138,8 +141,8 @@ TEST_F(CatalogueLoaderTest, MissingDataFileLeavesAnEmptyCatalogueAndTheOldLog) {
 
 TEST_F(CatalogueLoaderTest, LoadsWithoutALogWhenTheLogCannotBeWritten) {
     folder.write("MVQCATD.TXT", dataFile({item("10", "MV1", "")}));
-    auto result = loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("no/such/folder/MVQCATLOG.TXT"), {},
-                                catalogue);
+    auto result =
+        loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("no/such/folder/MVQCATLOG.TXT"), {}, catalogue);
     EXPECT_EQ(result.logLines, 1);
     EXPECT_EQ(catalogue.itemCount(), 1);
 }

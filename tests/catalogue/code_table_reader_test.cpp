@@ -31,12 +31,16 @@ TEST_F(CodeTableReaderTest, EveryBadRecordGetsItsMessage) {
     const MessageCase cases[] = {
         {"detail before any header", {"3 Easy"}, "Invalid Code header record: \n\r3 Easy"},
         {"unknown section", {"[COLOURS]", "1 Red"}, "Invalid Code header record: [COLOURS]\n\r1 Red"},
-        {"text behind the bracket", {"[GRADES] old", "1 Easy"}, "Invalid Code header record: [GRADES] old\n\r1 Easy"},
+        {"text behind the bracket",
+         {"[GRADES] old", "1 Easy"},
+         "Invalid Code header record: [GRADES] old\n\r1 Easy"},
         {"record without a blank", {"[GRADES]", "Easy"}, "Invalid Code detail record: Easy"},
         {"letter in the index", {"[GRADES]", "A1 Easy"}, "Invalid Code detail record: A1 Easy"},
         {"index of a period alone", {"[GRADES]", ". Easy"}, "Invalid Code detail record: . Easy"},
         {"index with two periods", {"[GRADES]", "1.. Easy"}, "Invalid Code detail record: 1.. Easy"},
-        {"unknown section checks the index first", {"[COLOURS]", "x Red"}, "Invalid Code detail record: x Red"},
+        {"unknown section checks the index first",
+         {"[COLOURS]", "x Red"},
+         "Invalid Code detail record: x Red"},
         {"grade 10", {"[GRADES]", "10 Ten"}, "Invalid Grades index value: 10 Ten"},
         {"grade 0", {"[GRADES]", "0 Zero"}, "Invalid Grades index value: 0 Zero"},
         {"style 10", {"[STYLES]", "10 Ten"}, "Invalid Styles index value: 10 Ten"},
@@ -47,7 +51,9 @@ TEST_F(CodeTableReaderTest, EveryBadRecordGetsItsMessage) {
         {"subject 1234 keeps 234", {"[SUBJECTS]", "1234 Over"}, "Invalid Subjects index value: 1234 Over"},
         {"publisher 100", {"[PUBLISHERS]", "100 Over"}, "Invalid Publishers index value: 100 Over"},
         {"country without code", {"[EUCOUNTRIES]", "1 Austria"}, "Invalid EU country value: 1 Austria"},
-        {"country index must be digits", {"[EUCOUNTRIES]", "X1 AT Austria"}, "Invalid Code detail record: X1 AT Austria"},
+        {"country index must be digits",
+         {"[EUCOUNTRIES]", "X1 AT Austria"},
+         "Invalid Code detail record: X1 AT Austria"},
         {"message quotes the cleaned record",
          {"[GRADES]", "12\t\tToo   \x96  far"},
          "Invalid Grades index value: 12 Too - far"},
@@ -65,11 +71,14 @@ TEST_F(CodeTableReaderTest, EveryBadRecordGetsItsMessage) {
 }
 
 TEST_F(CodeTableReaderTest, FillsEachTableWithinItsRange) {
-    read({"[GRADES]", "1 Very easy;Sehr leicht;Muy f\xE1" "cil", "9 Virtuoso", "[STYLES]", "9 Jazz",
-          "[CATEGORIES]", "1 Urtext", "[PRODUCTS]", "50 Last", "[SUBJECTS]", "199 Last subject",
-          "[PUBLISHERS]", "0 Morvantique", "99 Last publisher"});
+    read({"[GRADES]",
+          "1 Very easy;Sehr leicht;Muy f\xE1"
+          "cil",
+          "9 Virtuoso", "[STYLES]", "9 Jazz", "[CATEGORIES]", "1 Urtext", "[PRODUCTS]", "50 Last",
+          "[SUBJECTS]", "199 Last subject", "[PUBLISHERS]", "0 Morvantique", "99 Last publisher"});
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(tables.grades[1], "Very easy;Sehr leicht;Muy f\xE1" "cil");
+    EXPECT_EQ(tables.grades[1], "Very easy;Sehr leicht;Muy f\xE1"
+                                "cil");
     EXPECT_EQ(tables.grades[9], "Virtuoso");
     EXPECT_EQ(tables.styles[9], "Jazz");
     EXPECT_EQ(tables.categories[1], "Urtext");
@@ -81,8 +90,9 @@ TEST_F(CodeTableReaderTest, FillsEachTableWithinItsRange) {
 }
 
 TEST_F(CodeTableReaderTest, IndexAndSpacingAreWrittenFreely) {
-    read({"  [grades]  ", "1. One", "2\tTwo", "3\t\tThree  and   more ", "  4   Four", "", "[Products]", "0007 Album",
-          "[SUBJECTS]", "0199 Last", "4 Piano \x96 four hands", "[STYLES]", "5 First", "5 Second"});
+    read({"  [grades]  ", "1. One", "2\tTwo", "3\t\tThree  and   more ", "  4   Four", "", "[Products]",
+          "0007 Album", "[SUBJECTS]", "0199 Last", "4 Piano \x96 four hands", "[STYLES]", "5 First",
+          "5 Second"});
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(tables.grades[1], "One");
     EXPECT_EQ(tables.grades[2], "Two");
@@ -105,8 +115,8 @@ TEST_F(CodeTableReaderTest, EuCountriesAreCodeAndNameInFileOrder) {
 
 TEST_F(CodeTableReaderTest, GoesOnAfterABadRecord) {
     read({"[GRADES]", "10 Ten", "2 Easy", "Bad", "3 Moderate"});
-    EXPECT_EQ(dialogs.texts(),
-              (std::vector<std::string>{"Invalid Grades index value: 10 Ten", "Invalid Code detail record: Bad"}));
+    EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Invalid Grades index value: 10 Ten",
+                                                         "Invalid Code detail record: Bad"}));
     EXPECT_EQ(tables.grades[2], "Easy");
     EXPECT_EQ(tables.grades[3], "Moderate");
 }

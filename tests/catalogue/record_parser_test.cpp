@@ -54,9 +54,20 @@ TEST(NumberField, DigitsAloneWithin16Bits) {
         const char* field;
         std::int16_t value;
     } cases[] = {
-        {"", 0},       {"7", 7},         {"0012", 12},  {"32767", 32767}, {"32768", 0},
-        {"65537", 0},  {"99999999999999999999999", 0}, {"12a", 0}, {"1O", 0},
-        {" 12", 0},    {"-5", 0},        {"+5", 0},     {"1.5", 0},       {"1 2", 0},
+        {"", 0},
+        {"7", 7},
+        {"0012", 12},
+        {"32767", 32767},
+        {"32768", 0},
+        {"65537", 0},
+        {"99999999999999999999999", 0},
+        {"12a", 0},
+        {"1O", 0},
+        {" 12", 0},
+        {"-5", 0},
+        {"+5", 0},
+        {"1.5", 0},
+        {"1 2", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
@@ -71,7 +82,7 @@ TEST(Regional, FirstPeriodBecomesACommaOnlyOnACommaMachine) {
         const char* result;
     } cases[] = {
         {"12.50", false, "12.50"}, {"12.50", true, "12,50"}, {"1.234.50", true, "1,234.50"},
-        {"12", true, "12"},        {"", true, ""},            {"12,50", false, "12,50"},
+        {"12", true, "12"},        {"", true, ""},           {"12,50", false, "12,50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.price) + (c.decimalComma ? " comma" : " period"));
@@ -147,8 +158,15 @@ TEST(ParseDataRecord, FieldsGoWhereTheyBelong) {
 TEST(ParseDataRecord, EmptyOrBlankTextsGetTheirPlaceholders) {
     for (const char* empty : {"", "   "}) {
         SCOPED_TRACE(std::string("'") + empty + "'");
-        auto item = parseDataRecord(record({{3, empty}, {4, empty}, {5, empty}, {9, empty}, {10, empty},
-                                            {14, empty}, {19, empty}, {21, empty}, {28, empty}}),
+        auto item = parseDataRecord(record({{3, empty},
+                                            {4, empty},
+                                            {5, empty},
+                                            {9, empty},
+                                            {10, empty},
+                                            {14, empty},
+                                            {19, empty},
+                                            {21, empty},
+                                            {28, empty}}),
                                     false)
                         .item;
         EXPECT_EQ(item.title, "(no title)");
@@ -166,9 +184,11 @@ TEST(ParseDataRecord, EmptyOrBlankTextsGetTheirPlaceholders) {
 }
 
 TEST(ParseDataRecord, NumbersThatAreNotAllDigitsGiveZero) {
-    auto item = parseDataRecord(
-        record({{7, "12a"}, {8, "40000"}, {13, " 5"}, {16, "1999.5"}, {17, "x"}, {18, ""}, {26, "1 "}}), false)
-                    .item;
+    auto item =
+        parseDataRecord(
+            record({{7, "12a"}, {8, "40000"}, {13, " 5"}, {16, "1999.5"}, {17, "x"}, {18, ""}, {26, "1 "}}),
+            false)
+            .item;
     EXPECT_EQ(item.productCode, 0);
     EXPECT_EQ(item.subjectCode, 0);
     EXPECT_EQ(item.pageCount, 0);

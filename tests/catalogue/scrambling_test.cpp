@@ -16,6 +16,7 @@ struct UnscrambleCase {
     std::string plain;
 };
 
+// clang-format off
 // 'A' is 0x41: its halves exchanged give 0x14 = 20, written "021" on odd
 // lines and "020" on even ones; 'B' likewise 36/37.
 const UnscrambleCase kUnscrambleCases[] = {
@@ -37,6 +38,7 @@ const UnscrambleCase kUnscrambleCases[] = {
     {"a group giving 256 is passed on as read", "0000" "271" "00", 2, "0000" "271" "00"},
     {"one bad group spoils the whole line", "0000" "020" "271" "00", 2, "0000" "020" "271" "00"},
 };
+// clang-format on
 
 TEST(Unscramble, TableOfLines) {
     for (const auto& c : kUnscrambleCases) {
@@ -46,10 +48,11 @@ TEST(Unscramble, TableOfLines) {
 }
 
 TEST(Scramble, WritesThreeDigitsPerCharacterInReverse) {
-    EXPECT_EQ(scramble("AB", 2, "4711", "93"), "4711" "036020" "93");
-    EXPECT_EQ(scramble("AB", 3, "4711", "93"), "4711" "037021" "93");
+    // Lead-in, then one group per character from the last to the first, then the tail.
+    EXPECT_EQ(scramble("AB", 2, "4711", "93"), "4711" + "036020"s + "93");
+    EXPECT_EQ(scramble("AB", 3, "4711", "93"), "4711" + "037021"s + "93");
     // 0xFF on an odd line is the one character that needs 256.
-    EXPECT_EQ(scramble("\xFF", 1, "0000", "00"), "0000" "256" "00");
+    EXPECT_EQ(scramble("\xFF", 1, "0000", "00"), "0000" + "256"s + "00");
     EXPECT_EQ(scramble("", 5, "0000", "00"), "000000");
 }
 

@@ -52,7 +52,8 @@ bool parse(const Arguments& args, SampleArguments& out) {
     return !out.folder.empty();
 }
 
-bool writeDataFile(const std::string& path, std::int64_t items, std::uint64_t seed, SampleDataSummary& summary) {
+bool writeDataFile(const std::string& path, std::int64_t items, std::uint64_t seed,
+                   SampleDataSummary& summary) {
     mvq::AtomicTextFile file(path);
     if (!file.open())
         return false;
@@ -101,7 +102,8 @@ int runSample(const Arguments& args) {
     }
     std::uint64_t pictureSeed = options.seed * 0x2545F4914F6CDD1Dull;
     for (const auto& picture : summary.pictures) {
-        if (!writeSamplePicture(mvq::joinPath(pictures, picture.itemNumber + ".jpg"), picture, ++pictureSeed)) {
+        if (!writeSamplePicture(mvq::joinPath(pictures, picture.itemNumber + ".jpg"), picture,
+                                ++pictureSeed)) {
             reportError("cannot write the picture of " + picture.itemNumber);
             return 1;
         }
@@ -110,7 +112,8 @@ int runSample(const Arguments& args) {
                  "mvqcat: %lld lines, %lld items (%lld without price), %lld non-numeric and %lld invalid "
                  "catalogue codes, %zu pictures\n",
                  static_cast<long long>(summary.lines), static_cast<long long>(summary.items),
-                 static_cast<long long>(summary.missingPrices), static_cast<long long>(summary.nonNumericCatalogues),
+                 static_cast<long long>(summary.missingPrices),
+                 static_cast<long long>(summary.nonNumericCatalogues),
                  static_cast<long long>(summary.invalidCatalogues), summary.pictures.size());
     return 0;
 }

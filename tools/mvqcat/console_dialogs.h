@@ -7,8 +7,8 @@ namespace mvqcat {
 
 class ConsoleDialogs : public mvq::Dialogs {
 public:
-    mvq::MessageAnswer messageBox(const std::string& text, mvq::MessageIcon icon,
-                                  mvq::MessageButtons buttons, const std::string& title) override;
+    mvq::MessageAnswer messageBox(const std::string& text, mvq::MessageIcon icon, mvq::MessageButtons buttons,
+                                  const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
 };
 

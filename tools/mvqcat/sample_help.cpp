@@ -28,7 +28,8 @@ std::vector<std::string> sampleHelpLines() {
         "",
         ".BEGIN Deutsch",
         "Der Morvantique Offline-Katalog enth\xE4lt das gesamte Angebot des Verlags:",
-        "Noten und B\xFC" "cher, CDs, DVDs, Saiten, Zubeh\xF6r und CD-ROMs.",
+        "Noten und B\xFC"
+        "cher, CDs, DVDs, Saiten, Zubeh\xF6r und CD-ROMs.",
         "",
         "So finden Sie einen Artikel:",
         "  - klicken Sie einen Namen in der Komponistenliste, ein Produkt oder eine",
@@ -40,7 +41,8 @@ std::vector<std::string> sampleHelpLines() {
         "  - nehmen Sie die gew\xFCnschten Artikel in die Einkaufsliste auf und",
         "    tragen Sie die Mengen ein;",
         "  - geben Sie Ihre Anschrift in den Benutzerdaten an;",
-        "  - dr\xFC" "cken Sie \"Liste exportieren\" und senden Sie die Bestelldatei als",
+        "  - dr\xFC"
+        "cken Sie \"Liste exportieren\" und senden Sie die Bestelldatei als",
         "    E-Mail-Anhang an orders@morvantique.example.",
         "",
         "Alle Preise in Euro einschlie\xDFlich Mehrwertsteuer.",
@@ -51,16 +53,20 @@ std::vector<std::string> sampleHelpLines() {
         "editorial: partituras y libros, grabaciones en CD, DVD, cuerdas,",
         "accesorios y CD-ROM.",
         "",
-        "C\xF3mo encontrar un art\xED" "culo:",
+        "C\xF3mo encontrar un art\xED"
+        "culo:",
         "  - haga clic en un nombre de la lista de compositores, en un producto",
         "    o en una materia;",
         "  - los t\xEDtulos aparecen en las columnas de resultados;",
         "  - un clic en un t\xEDtulo muestra sus detalles.",
         "",
         "C\xF3mo hacer un pedido:",
-        "  - a\xF1" "ada los art\xED" "culos a la lista de compra e indique las cantidades;",
+        "  - a\xF1"
+        "ada los art\xED"
+        "culos a la lista de compra e indique las cantidades;",
         "  - escriba su direcci\xF3n en los datos de usuario;",
-        "  - pulse \"Export list\" y env\xED" "e el fichero del pedido por correo",
+        "  - pulse \"Export list\" y env\xED"
+        "e el fichero del pedido por correo",
         "    electr\xF3nico a orders@morvantique.example.",
         "",
         "Los precios est\xE1n en euros e incluyen el IVA.",

@@ -8,7 +8,9 @@ const SampleComposer kSampleComposers[] = {
     {"BACH, Johann Sebastian", "1685-1750", 2, 40, "BWV "},
     {"MOZART, Wolfgang Amadeus", "1756-1791", 3, 36, "KV "},
     {"BEETHOVEN, Ludwig van", "1770-1827", 3, 36, nullptr},
-    {"CHOPIN, Fr\xE9" "d\xE9ric", "1810-1849", 4, 24, nullptr},
+    {"CHOPIN, Fr\xE9"
+     "d\xE9ric",
+     "1810-1849", 4, 24, nullptr},
     {"SCHUBERT, Franz", "1797-1828", 4, 22, "D "},
     {"SCHUMANN, Robert", "1810-1856", 4, 18, nullptr},
     {"BRAHMS, Johannes", "1833-1897", 4, 20, nullptr},
@@ -35,7 +37,9 @@ const SampleComposer kSampleComposers[] = {
     {"GOUNOD, Charles", "1818-1893", 4, 3, nullptr},
     {"MASSENET, Jules", "1842-1912", 4, 3, nullptr},
     {"SATIE, Erik", "1866-1925", 6, 5, nullptr},
-    {"CHAMINADE, C\xE9" "cile", "1857-1944", 5, 3, nullptr},
+    {"CHAMINADE, C\xE9"
+     "cile",
+     "1857-1944", 5, 3, nullptr},
     {"BOULANGER, Lili", "1893-1918", 6, 2, nullptr},
     {"HENSEL, Fanny", "1805-1847", 4, 2, nullptr},
     {"SCHUMANN, Clara", "1819-1896", 4, 3, nullptr},
@@ -98,7 +102,9 @@ const SampleComposer kSampleComposers[] = {
     {"POPPER, David", "1843-1913", 4, 2, nullptr},
     {"B\xC9RIOT, Charles de", "1802-1870", 4, 2, nullptr},
     {"VIEUXTEMPS, Henri", "1820-1881", 4, 2, nullptr},
-    {"YSA\x9F" "E, Eug\xE8ne", "1858-1931", 5, 2, nullptr},
+    {"YSA\x9F"
+     "E, Eug\xE8ne",
+     "1858-1931", 5, 2, nullptr},
     {"ARBAN, Jean-Baptiste", "1825-1889", 4, 2, nullptr},
     {"KLOS\xC9, Hyacinthe", "1808-1880", 4, 1, nullptr},
     {"DOPPLER, Franz", "1821-1883", 4, 1, nullptr},
@@ -107,7 +113,9 @@ const SampleComposer kSampleComposers[] = {
     {"WIDOR, Charles-Marie", "1844-1937", 5, 2, nullptr},
     {"VIERNE, Louis", "1870-1937", 5, 2, nullptr},
     {"BO\xCBLLMANN, L\xE9on", "1862-1897", 5, 1, nullptr},
-    {"LEF\xC9" "BURE-W\xC9LY, Louis James Alfred", "1817-1869", 4, 1, nullptr},
+    {"LEF\xC9"
+     "BURE-W\xC9LY, Louis James Alfred",
+     "1817-1869", 4, 1, nullptr},
     {"RHEINBERGER, Josef", "1839-1901", 4, 2, nullptr},
     {"KARG-ELERT, Sigfrid", "1877-1933", 5, 1, nullptr},
     {"COLERIDGE-TAYLOR, Samuel", "1875-1912", 5, 1, nullptr},
@@ -124,16 +132,9 @@ const SampleComposer kSampleComposers[] = {
 const std::size_t kSampleComposerCount = std::size(kSampleComposers);
 
 const char* const kSamplePerformers[] = {
-    "Ensemble Morvantique",
-    "Quartetto Lindqvist",
-    "Trio Almendro",
-    "BRENNER, Hans-J\xF6rg",
-    "DUFRESNE, Marie-Claire",
-    "BELTR\xC1N, Ana",
-    "\xC5KERLUND, Sven",
-    "Kammerchor St. Aegidien",
-    "Orquesta de C\xE1mara del Sur",
-    "Harwood Consort",
+    "Ensemble Morvantique",          "Quartetto Lindqvist", "Trio Almendro",     "BRENNER, Hans-J\xF6rg",
+    "DUFRESNE, Marie-Claire",        "BELTR\xC1N, Ana",     "\xC5KERLUND, Sven", "Kammerchor St. Aegidien",
+    "Orquesta de C\xE1mara del Sur", "Harwood Consort",
 };
 const std::size_t kSamplePerformerCount = std::size(kSamplePerformers);
 
@@ -143,15 +144,32 @@ const char* const kSampleManufacturers[] = {
 const std::size_t kSampleManufacturerCount = std::size(kSampleManufacturers);
 
 const char* const kSampleEditors[] = {
-    "Hans-J\xF6rg Brenner", "Marie-Claire Dufresne", "Ana Beltr\xE1n", "Sven \xC5kerlund",
-    "Ellen Marsh",          "Giorgio Bellotti",       "Ren\xE9" "e Fontaine", "Joachim Stei\xDF",
+    "Hans-J\xF6rg Brenner",
+    "Marie-Claire Dufresne",
+    "Ana Beltr\xE1n",
+    "Sven \xC5kerlund",
+    "Ellen Marsh",
+    "Giorgio Bellotti",
+    "Ren\xE9"
+    "e Fontaine",
+    "Joachim Stei\xDF",
 };
 const std::size_t kSampleEditorCount = std::size(kSampleEditors);
 
 const char* const kSamplePublishers[] = {
-    "Morvantique",        "Edition Lindqvist",  "Harwood & Sons", "\xC9" "ditions Durandet",
-    "Verlag K\xE4stner",  "Casa Musicale Ricciotti", "Editorial Almendro", "Nordklang",
-    "Brightwater Music Press", "Quintessa Records", "Saitenwerk Kessler", "Corda Viva",
+    "Morvantique",
+    "Edition Lindqvist",
+    "Harwood & Sons",
+    "\xC9"
+    "ditions Durandet",
+    "Verlag K\xE4stner",
+    "Casa Musicale Ricciotti",
+    "Editorial Almendro",
+    "Nordklang",
+    "Brightwater Music Press",
+    "Quintessa Records",
+    "Saitenwerk Kessler",
+    "Corda Viva",
     "Tonmeister Digital",
 };
 const std::size_t kSamplePublisherCount = std::size(kSamplePublishers);

@@ -10,7 +10,7 @@ struct SampleComposer {
     const char* name;
     const char* lifeDates;
     int styleCode;
-    int popularity; // relative share of the catalogue
+    int popularity;             // relative share of the catalogue
     const char* worksNumbering; // "BWV ", "K. ", ... or nullptr for opus numbers
 };
 

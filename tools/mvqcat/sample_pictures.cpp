@@ -58,7 +58,8 @@ bool writeSampleLogo(const std::string& path) {
 
 bool writeSamplePicture(const std::string& path, const SamplePicture& picture, std::uint64_t seed) {
     SampleRandom random(seed);
-    const bool square = picture.catalogueCode == 20 || picture.catalogueCode == 30 || picture.catalogueCode == 60;
+    const bool square =
+        picture.catalogueCode == 20 || picture.catalogueCode == 30 || picture.catalogueCode == 60;
     int width;
     int height;
     if (picture.oversize) {

@@ -146,7 +146,8 @@ SampleRecordSource::SampleRecordSource(std::int64_t items, std::uint64_t seed)
 void SampleRecordSource::startRun() {
     goodsRun_ = random_.chance(12);
     if (goodsRun_) {
-        goodsName_ = random_.chance(45) ? "(no author)" : kSampleManufacturers[random_.below(kSampleManufacturerCount)];
+        goodsName_ = random_.chance(45) ? "(no author)"
+                                        : kSampleManufacturers[random_.below(kSampleManufacturerCount)];
         runLeft_ = random_.between(1, 6);
         return;
     }
@@ -206,9 +207,11 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         field(9) = use.instrumentation;
         field(10) = edition(random_);
         if (product == 9)
-            field(5) = std::to_string(random_.between(6, 60)) + " \xC9tudes, Op. " + std::to_string(random_.between(1, 90));
+            field(5) = std::to_string(random_.between(6, 60)) + " \xC9tudes, Op. " +
+                       std::to_string(random_.between(1, 90));
         else if (product == 8)
-            field(5) = std::string(random_.chance(50) ? "Method for " : "Schule f\xFCr ") + use.instrumentation;
+            field(5) =
+                std::string(random_.chance(50) ? "Method for " : "Schule f\xFCr ") + use.instrumentation;
         else
             field(5) = sampleWorkTitle(random_, composer, use.subject);
         int pages = random_.between(4, product == 7 || product == 3 ? 320 : 64);
@@ -236,16 +239,20 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
             field(4) = kSamplePerformers[random_.below(kSamplePerformerCount)];
         int subject = composer.styleCode <= 1 ? 79 : random_.between(75, 78);
         field(5) = random_.chance(25) ? familyName(composer) + ": Works for " +
-                                            (subject == 77 ? "Piano" : subject == 78 ? "Voice" : "Orchestra")
+                                            (subject == 77   ? "Piano"
+                                             : subject == 78 ? "Voice"
+                                                             : "Orchestra")
                                       : sampleWorkTitle(random_, composer, random_.chance(50) ? 1 : 24);
         field(7) = "12";
         field(8) = std::to_string(subject);
-        static const char* const kForces[] = {"Orchestra", "Piano", "String quartet", "Soloists, choir and orchestra",
+        static const char* const kForces[] = {"Orchestra",        "Piano",
+                                              "String quartet",   "Soloists, choir and orchestra",
                                               "Chamber ensemble", "Voice and piano"};
         field(9) = random_.pick(kForces);
         static const char* const kCases[] = {"Jewel case", "Digipak", "2-CD set", "Budget series"};
         field(10) = random_.pick(kCases);
-        field(11) = "4" + std::to_string(random_.between(100000, 999999)) + std::to_string(random_.between(100000, 999999));
+        field(11) = "4" + std::to_string(random_.between(100000, 999999)) +
+                    std::to_string(random_.between(100000, 999999));
         field(12) = samplePrice(random_, 7, 24);
         field(14) = kSamplePublishers[random_.chance(70) ? 9 : 7];
         field(16) = year(random_, 1985, 2007);
@@ -261,7 +268,9 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         int subject = random_.between(80, 82);
         field(7) = "13";
         field(8) = std::to_string(subject);
-        field(9) = subject == 80 ? "Soloists, choir and orchestra" : random_.chance(50) ? "Piano" : "Orchestra";
+        field(9) = subject == 80        ? "Soloists, choir and orchestra"
+                   : random_.chance(50) ? "Piano"
+                                        : "Orchestra";
         field(10) = random_.chance(70) ? "PAL, region 2" : "NTSC, all regions";
         field(12) = samplePrice(random_, 17, 39);
         field(14) = kSamplePublishers[9];
@@ -269,7 +278,8 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         field(17) = std::to_string(composer.styleCode);
         field(19) = std::to_string(random_.between(110, 240));
         field(21) = "Running time " + std::to_string(random_.between(55, 190)) +
-                    " min. Subtitles: English, Deutsch, Fran\xE7" "ais, Espa\xF1ol. Sound: PCM stereo, DTS 5.1. " +
+                    " min. Subtitles: English, Deutsch, Fran\xE7"
+                    "ais, Espa\xF1ol. Sound: PCM stereo, DTS 5.1. " +
                     (random_.chance(50) ? "Bonus: interviews and a documentary on the production." : "");
         break;
     }
@@ -281,8 +291,8 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         field(7) = std::to_string(product);
         field(8) = std::to_string(subject);
         static const char* const kSizes[] = {"4/4", "3/4", "1/2", "4/4"};
-        static const char* const kInstruments[] = {"Violin ", "Viola 40-42 cm", "Violoncello ", "Double bass ",
-                                                   "Classical guitar"};
+        static const char* const kInstruments[] = {"Violin ", "Viola 40-42 cm", "Violoncello ",
+                                                   "Double bass ", "Classical guitar"};
         field(9) = kInstruments[subject - 90];
         if (subject == 90 || subject == 92 || subject == 93)
             field(9) += random_.pick(kSizes);
@@ -350,7 +360,8 @@ bool SampleRecordSource::next(std::string& record) {
 
     std::int64_t linesLeft = itemsLeft_ + rejectsLeft;
     if (random_.next() % static_cast<std::uint64_t>(linesLeft) < static_cast<std::uint64_t>(rejectsLeft)) {
-        if (static_cast<std::int64_t>(random_.next() % static_cast<std::uint64_t>(rejectsLeft)) < nonNumericLeft_) {
+        if (static_cast<std::int64_t>(random_.next() % static_cast<std::uint64_t>(rejectsLeft)) <
+            nonNumericLeft_) {
             static const char* const kNonNumeric[] = {"1O", "", "CD", "2O", "10a", " 10"};
             f[0] = random_.pick(kNonNumeric);
             --nonNumericLeft_;
@@ -366,7 +377,8 @@ bool SampleRecordSource::next(std::string& record) {
     }
 
     std::size_t fieldCount = f.size();
-    if (random_.next() % static_cast<std::uint64_t>(itemsLeft_) < static_cast<std::uint64_t>(missingPricesLeft_)) {
+    if (random_.next() % static_cast<std::uint64_t>(itemsLeft_) <
+        static_cast<std::uint64_t>(missingPricesLeft_)) {
         f[11].clear();
         // Some of them are cut short after the title, as old exports did.
         if (random_.chance(30))

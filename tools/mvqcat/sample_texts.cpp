@@ -9,28 +9,48 @@ namespace mvqcat {
 namespace {
 
 const char* const kKeys[] = {
-    "C major",        "C minor",   "D major",       "D minor",       "E-flat major", "E minor",
-    "E major",        "F major",   "F minor",       "F-sharp minor", "G major",      "G minor",
-    "A-flat major",   "A major",   "A minor",       "B-flat major",  "B minor",      "C-sharp minor",
+    "C major",      "C minor", "D major", "D minor",       "E-flat major", "E minor",
+    "E major",      "F major", "F minor", "F-sharp minor", "G major",      "G minor",
+    "A-flat major", "A major", "A minor", "B-flat major",  "B minor",      "C-sharp minor",
 };
 
 const char* const kPianoForms[] = {
-    "Sonata", "Sonatina", "Nocturne", "Prelude", "\xC9tude", "Impromptu", "Ballade", "Waltz",
-    "Mazurka", "Polonaise", "Rhapsody", "Fantasia", "Scherzo", "Toccata", "Barcarolle",
-    "Berceuse", "Romance", "Humoresque", "Intermezzo", "Variations",
+    "Sonata",     "Sonatina", "Nocturne",  "Prelude",    "\xC9tude",   "Impromptu",  "Ballade",
+    "Waltz",      "Mazurka",  "Polonaise", "Rhapsody",   "Fantasia",   "Scherzo",    "Toccata",
+    "Barcarolle", "Berceuse", "Romance",   "Humoresque", "Intermezzo", "Variations",
 };
 const char* const kKeyboardForms[] = {
-    "Prelude and Fugue", "Toccata", "Chorale Prelude", "Fantasia", "Passacaglia", "Trio Sonata",
-    "Suite", "Partita", "Pi\xE8" "ces de clavecin",
+    "Prelude and Fugue",
+    "Toccata",
+    "Chorale Prelude",
+    "Fantasia",
+    "Passacaglia",
+    "Trio Sonata",
+    "Suite",
+    "Partita",
+    "Pi\xE8"
+    "ces de clavecin",
 };
 const char* const kSoloForms[] = {
-    "Sonata",  "Concerto", "Romance",      "Sonatina", "Suite",         "Fantasia",
-    "Variations on an original theme", "Concertino", "\xC9l\xE9gie", "M\xE9" "ditation", "S\xE9r\xE9nade",
-    "R\xEAverie", "Caprice", "Polonaise", "Sicilienne",
+    "Sonata",
+    "Concerto",
+    "Romance",
+    "Sonatina",
+    "Suite",
+    "Fantasia",
+    "Variations on an original theme",
+    "Concertino",
+    "\xC9l\xE9gie",
+    "M\xE9"
+    "ditation",
+    "S\xE9r\xE9nade",
+    "R\xEAverie",
+    "Caprice",
+    "Polonaise",
+    "Sicilienne",
 };
 const char* const kChamberForms[] = {
-    "String Quartet", "Piano Trio", "Piano Quintet", "Serenade", "Divertimento", "Octet", "Sextet",
-    "Quintet",
+    "String Quartet", "Piano Trio", "Piano Quintet", "Serenade", "Divertimento", "Octet", "Sextet", "Quintet",
 };
 const char* const kOrchestraForms[] = {
     "Symphony", "Overture", "Piano Concerto", "Violin Concerto", "Serenade", "Suite", "Symphonic Poem",
@@ -57,81 +77,154 @@ const FamousWorks kFamousWorks[] = {
     {"BEETHOVEN, Ludwig van",
      {"Mondschein-Sonate", "F\xFCr Elise", "Path\xE9tique", "Appassionata", "Eroica", "Missa solemnis",
       "Diabelli-Variationen"}},
-    {"CHOPIN, Fr\xE9" "d\xE9ric",
-     {"Pr\xE9ludes, Op. 28", "\xC9tudes, Op. 10", "Nocturnes", "Ballades", "Valses", "Polonaises", "Mazurkas"}},
+    {"CHOPIN, Fr\xE9"
+     "d\xE9ric",
+     {"Pr\xE9ludes, Op. 28", "\xC9tudes, Op. 10", "Nocturnes", "Ballades", "Valses", "Polonaises",
+      "Mazurkas"}},
     {"SCHUBERT, Franz",
-     {"Winterreise", "Die sch\xF6ne M\xFC" "llerin", "Moments musicaux", "Impromptus, D 899", "Erlk\xF6nig",
-      "Forellenquintett", "An die Musik"}},
+     {"Winterreise",
+      "Die sch\xF6ne M\xFC"
+      "llerin",
+      "Moments musicaux", "Impromptus, D 899", "Erlk\xF6nig", "Forellenquintett", "An die Musik"}},
     {"SCHUMANN, Robert",
-     {"Kinderszenen", "Album f\xFCr die Jugend", "Dichterliebe", "Fantasiest\xFC" "cke", "Carnaval",
-      "Tr\xE4umerei", "Frauenliebe und -leben"}},
+     {"Kinderszenen", "Album f\xFCr die Jugend", "Dichterliebe",
+      "Fantasiest\xFC"
+      "cke",
+      "Carnaval", "Tr\xE4umerei", "Frauenliebe und -leben"}},
     {"BRAHMS, Johannes",
      {"Ungarische T\xE4nze", "Wiegenlied", "Ein deutsches Requiem", "Intermezzi, Op. 117",
-      "Klavierst\xFC" "cke, Op. 118", nullptr, nullptr}},
+      "Klavierst\xFC"
+      "cke, Op. 118",
+      nullptr, nullptr}},
     {"MENDELSSOHN BARTHOLDY, Felix",
      {"Lieder ohne Worte", "Ein Sommernachtstraum", "Elias", "Variations s\xE9rieuses", nullptr, nullptr,
       nullptr}},
     {"LISZT, Franz",
-     {"Liebestr\xE4ume", "Ann\xE9" "es de p\xE8lerinage", "Ungarische Rhapsodien", "La campanella",
-      "Consolations", nullptr, nullptr}},
+     {"Liebestr\xE4ume",
+      "Ann\xE9"
+      "es de p\xE8lerinage",
+      "Ungarische Rhapsodien", "La campanella", "Consolations", nullptr, nullptr}},
     {"DEBUSSY, Claude",
      {"Pr\xE9ludes, Livre I", "Clair de lune", "Children's Corner", "Estampes", "Suite bergamasque",
       "Arabesques", "La mer"}},
     {"RAVEL, Maurice",
-     {"Pavane pour une infante d\xE9" "funte", "Le tombeau de Couperin", "Jeux d'eau", "Bol\xE9ro",
-      "Ma m\xE8re l'Oye", nullptr, nullptr}},
+     {"Pavane pour une infante d\xE9"
+      "funte",
+      "Le tombeau de Couperin", "Jeux d'eau", "Bol\xE9ro", "Ma m\xE8re l'Oye", nullptr, nullptr}},
     {"SAINT-SA\xCBNS, Camille",
-     {"Danse macabre", "Le carnaval des animaux", "Introduction et Rondo capriccioso", "Le cygne",
-      nullptr, nullptr, nullptr}},
+     {"Danse macabre", "Le carnaval des animaux", "Introduction et Rondo capriccioso", "Le cygne", nullptr,
+      nullptr, nullptr}},
     {"FAUR\xC9, Gabriel",
      {"Apr\xE8s un r\xEAve", "Sicilienne", "\xC9l\xE9gie", "Pavane", "Requiem", "Dolly", nullptr}},
     {"GRIEG, Edvard",
-     {"Peer Gynt Suite No. 1", "Lyrische St\xFC" "cke", "Holberg Suite", "Klavierkonzert a-Moll",
-      nullptr, nullptr, nullptr}},
-    {"SATIE, Erik", {"Gymnop\xE9" "dies", "Gnossiennes", "Je te veux", nullptr, nullptr, nullptr, nullptr}},
-    {"ALB\xC9NIZ, Isaac", {"Iberia", "Asturias (Leyenda)", "Suite espa\xF1ola", "Tango", nullptr, nullptr, nullptr}},
-    {"GRANADOS, Enrique", {"Danzas espa\xF1olas", "Goyescas", "Valses po\xE9ticos", nullptr, nullptr, nullptr, nullptr}},
+     {"Peer Gynt Suite No. 1",
+      "Lyrische St\xFC"
+      "cke",
+      "Holberg Suite", "Klavierkonzert a-Moll", nullptr, nullptr, nullptr}},
+    {"SATIE, Erik",
+     {"Gymnop\xE9"
+      "dies",
+      "Gnossiennes", "Je te veux", nullptr, nullptr, nullptr, nullptr}},
+    {"ALB\xC9NIZ, Isaac",
+     {"Iberia", "Asturias (Leyenda)", "Suite espa\xF1ola", "Tango", nullptr, nullptr, nullptr}},
+    {"GRANADOS, Enrique",
+     {"Danzas espa\xF1olas", "Goyescas", "Valses po\xE9ticos", nullptr, nullptr, nullptr, nullptr}},
     {"FALLA, Manuel de",
-     {"El amor brujo", "Noches en los jardines de Espa\xF1" "a", "Siete canciones populares espa\xF1olas",
-      nullptr, nullptr, nullptr, nullptr}},
+     {"El amor brujo",
+      "Noches en los jardines de Espa\xF1"
+      "a",
+      "Siete canciones populares espa\xF1olas", nullptr, nullptr, nullptr, nullptr}},
     {"T\xC1RREGA, Francisco",
      {"Recuerdos de la Alhambra", "L\xE1grima", "Capricho \xE1rabe", "Adelita", nullptr, nullptr, nullptr}},
-    {"SARASATE, Pablo de", {"Zigeunerweisen", "Zapateado", "Carmen-Fantasie", nullptr, nullptr, nullptr, nullptr}},
+    {"SARASATE, Pablo de",
+     {"Zigeunerweisen", "Zapateado", "Carmen-Fantasie", nullptr, nullptr, nullptr, nullptr}},
     {"JOPLIN, Scott",
      {"The Entertainer", "Maple Leaf Rag", "Elite Syncopations", "Solace", nullptr, nullptr, nullptr}},
     {"ELGAR, Edward",
      {"Pomp and Circumstance", "Enigma Variations", "Salut d'amour", "Chanson de matin", nullptr, nullptr,
       nullptr}},
-    {"VIVALDI, Antonio", {"Le quattro stagioni", "Gloria", "L'estro armonico", nullptr, nullptr, nullptr, nullptr}},
+    {"VIVALDI, Antonio",
+     {"Le quattro stagioni", "Gloria", "L'estro armonico", nullptr, nullptr, nullptr, nullptr}},
     {"HANDEL, George Frideric",
      {"Messiah", "Water Music", "Music for the Royal Fireworks", "Xerxes", nullptr, nullptr, nullptr}},
     {"VERDI, Giuseppe", {"La traviata", "Aida", "Rigoletto", "Requiem", nullptr, nullptr, nullptr}},
-    {"PUCCINI, Giacomo", {"La boh\xE8me", "Tosca", "Madama Butterfly", "Turandot", nullptr, nullptr, nullptr}},
+    {"PUCCINI, Giacomo",
+     {"La boh\xE8me", "Tosca", "Madama Butterfly", "Turandot", nullptr, nullptr, nullptr}},
     {"WAGNER, Richard",
-     {"Tannh\xE4user", "Tristan und Isolde", "Die Meistersinger von N\xFCrnberg", "Parsifal", nullptr, nullptr,
-      nullptr}},
+     {"Tannh\xE4user", "Tristan und Isolde", "Die Meistersinger von N\xFCrnberg", "Parsifal", nullptr,
+      nullptr, nullptr}},
     {"BIZET, Georges", {"Carmen", "Jeux d'enfants", "L'Arl\xE9sienne", nullptr, nullptr, nullptr, nullptr}},
     {"CZERNY, Carl",
-     {"Die Schule der Gel\xE4ufigkeit", "Die Kunst der Fingerfertigkeit", "100 \xDC" "bungsst\xFC" "cke",
+     {"Die Schule der Gel\xE4ufigkeit", "Die Kunst der Fingerfertigkeit",
+      "100 \xDC"
+      "bungsst\xFC"
+      "cke",
       nullptr, nullptr, nullptr, nullptr}},
     {"TCHAIKOVSKY, Pyotr Ilyich",
      {"The Nutcracker", "Swan Lake", "The Seasons", "Album for the Young", nullptr, nullptr, nullptr}},
 };
 
 const char* const kTempos[] = {
-    "Allegro",         "Allegro moderato", "Allegro con brio", "Allegro ma non troppo", "Andante",
-    "Andante con moto", "Andantino",       "Adagio",           "Adagio cantabile",      "Largo",
-    "Larghetto",       "Lento",            "Presto",           "Vivace",                "Scherzo. Allegro vivace",
-    "Menuetto. Allegretto", "Rondo. Allegro", "Finale. Presto", "Tema con variazioni", "Molto vivace",
-    "Grave",           "Allegretto grazioso", "Tempo di minuetto", "Tr\xE8s lent",    "Mod\xE9r\xE9",
-    "Anim\xE9",        "Assez vif",        "Lebhaft",          "Langsam",               "M\xE4\xDFig",
-    "Sehr rasch",      "Innig",
+    "Allegro",
+    "Allegro moderato",
+    "Allegro con brio",
+    "Allegro ma non troppo",
+    "Andante",
+    "Andante con moto",
+    "Andantino",
+    "Adagio",
+    "Adagio cantabile",
+    "Largo",
+    "Larghetto",
+    "Lento",
+    "Presto",
+    "Vivace",
+    "Scherzo. Allegro vivace",
+    "Menuetto. Allegretto",
+    "Rondo. Allegro",
+    "Finale. Presto",
+    "Tema con variazioni",
+    "Molto vivace",
+    "Grave",
+    "Allegretto grazioso",
+    "Tempo di minuetto",
+    "Tr\xE8s lent",
+    "Mod\xE9r\xE9",
+    "Anim\xE9",
+    "Assez vif",
+    "Lebhaft",
+    "Langsam",
+    "M\xE4\xDFig",
+    "Sehr rasch",
+    "Innig",
 };
 
 const char* const kShortPieces[] = {
-    "Prelude",   "Allemande", "Courante", "Sarabande", "Gavotte", "Bourr\xE9" "e", "Menuet", "Gigue",
-    "Air",       "Marche",    "Valse",    "Berceuse",  "Chanson", "Romance",      "Arietta", "Canzonetta",
-    "Rigaudon",  "Musette",   "Polka",    "Landler",   "Gondellied", "Ungarisch", "Walzer",  "Rondino",
+    "Prelude",
+    "Allemande",
+    "Courante",
+    "Sarabande",
+    "Gavotte",
+    "Bourr\xE9"
+    "e",
+    "Menuet",
+    "Gigue",
+    "Air",
+    "Marche",
+    "Valse",
+    "Berceuse",
+    "Chanson",
+    "Romance",
+    "Arietta",
+    "Canzonetta",
+    "Rigaudon",
+    "Musette",
+    "Polka",
+    "Landler",
+    "Gondellied",
+    "Ungarisch",
+    "Walzer",
+    "Rondino",
 };
 
 const char* const kRemarks[] = {
@@ -269,16 +362,24 @@ std::string sampleTrackList(SampleRandom& random, const SampleComposer& composer
         text += ". ";
         track += movements;
     }
-    text += "Total time " + std::to_string(random.between(44, 79)) + ":" + std::to_string(random.between(10, 59)) +
-            ". Recorded " + std::to_string(random.between(1988, 2006)) + ".";
+    text += "Total time " + std::to_string(random.between(44, 79)) + ":" +
+            std::to_string(random.between(10, 59)) + ". Recorded " +
+            std::to_string(random.between(1988, 2006)) + ".";
     return text;
 }
 
 std::string sampleBookContents(SampleRandom& random, const SampleComposer& composer) {
     static const char* const kChapters[] = {
-        "Childhood and first lessons", "Years of travel",  "The great works", "Letters and friendships",
-        "The last years",              "Work list",        "Chronology",      "Bibliography and index",
-        "The composer as teacher",     "Reception after 1900",
+        "Childhood and first lessons",
+        "Years of travel",
+        "The great works",
+        "Letters and friendships",
+        "The last years",
+        "Work list",
+        "Chronology",
+        "Bibliography and index",
+        "The composer as teacher",
+        "Reception after 1900",
     };
     std::string text = "Foreword - ";
     int chapters = random.between(4, 8);
@@ -291,11 +392,15 @@ std::string sampleBookContents(SampleRandom& random, const SampleComposer& compo
 
 std::string sampleStringContents(SampleRandom& random, int subjectCode) {
     static const char* const kCores[] = {"synthetic core", "steel core", "gut core", "rope core"};
-    static const char* const kWindings[] = {"aluminium wound", "silver wound", "tungsten wound", "chrome steel"};
+    static const char* const kWindings[] = {"aluminium wound", "silver wound", "tungsten wound",
+                                            "chrome steel"};
     static const char* const kTensions[] = {"soft", "medium", "strong"};
-    const char* strings = subjectCode == 94 ? "E, A, D, G, H, e" : subjectCode == 93 ? "G, D, A, E" : "E, A, D, G";
-    return std::string("Set of strings ") + strings + ": " + random.pick(kCores) + ", " + random.pick(kWindings) +
-           ", " + random.pick(kTensions) + " tension, ball end. Warm and focused sound, quick to settle in.";
+    const char* strings = subjectCode == 94   ? "E, A, D, G, H, e"
+                          : subjectCode == 93 ? "G, D, A, E"
+                                              : "E, A, D, G";
+    return std::string("Set of strings ") + strings + ": " + random.pick(kCores) + ", " +
+           random.pick(kWindings) + ", " + random.pick(kTensions) +
+           " tension, ball end. Warm and focused sound, quick to settle in.";
 }
 
 std::string sampleAccessoryContents(SampleRandom& random, int productCode) {
@@ -316,13 +421,18 @@ std::string sampleAccessoryContents(SampleRandom& random, int productCode) {
 }
 
 std::string sampleBookTitle(SampleRandom& random, const SampleComposer& composer) {
-    static const char* const kForms[] = {": His Life and Work", ": A Biography", ": Leben und Werk", ". Briefe",
-                                         ": Performing the Keyboard Works", ": Sa vie, son \x9Cuvre"};
+    static const char* const kForms[] = {": His Life and Work",
+                                         ": A Biography",
+                                         ": Leben und Werk",
+                                         ". Briefe",
+                                         ": Performing the Keyboard Works",
+                                         ": Sa vie, son \x9Cuvre"};
     return capitalised(familyName(composer)) + random.pick(kForms);
 }
 
 std::string sampleDvdTitle(SampleRandom& random, const SampleComposer& composer) {
-    static const char* const kForms[] = {" in Concert", ": Master Class", ": Live from the Festival", ": Portrait"};
+    static const char* const kForms[] = {" in Concert", ": Master Class", ": Live from the Festival",
+                                         ": Portrait"};
     if (const char* work = famousWork(random, composer))
         return work;
     return capitalised(familyName(composer)) + random.pick(kForms);
