@@ -1,5 +1,7 @@
 #include "catalogue/scrambling.h"
 
+#include <algorithm>
+
 namespace mvq {
 namespace {
 
@@ -37,18 +39,20 @@ std::string unscramble(std::string_view line, std::int64_t k) {
     return plain;
 }
 
-std::string scramble(std::string_view plain, std::int64_t k, std::string_view leadIn,
-                     std::string_view tail) {
-    const std::int64_t oddness = k % 2 == 0 ? 0 : 1;
-    std::string line(leadIn);
+std::string scramble(std::string_view plain, std::int64_t k, std::string_view leadIn, std::string_view tail) {
+    const int oddness = k % 2 == 0 ? 0 : 1;
+    std::string line;
+    line.resize(leadIn.size() + 3 * plain.size() + tail.size());
+    char* out = line.data();
+    out = std::copy(leadIn.begin(), leadIn.end(), out);
     for (auto it = plain.rbegin(); it != plain.rend(); ++it) {
         auto c = static_cast<unsigned char>(*it);
-        int a = ((c & 15) << 4 | (c >> 4)) + static_cast<int>(oddness);
-        char digits[4] = {static_cast<char>('0' + a / 100), static_cast<char>('0' + a / 10 % 10),
-                          static_cast<char>('0' + a % 10), 0};
-        line += digits;
+        int a = ((c & 15) << 4 | (c >> 4)) + oddness; // at most 256: always three digits
+        *out++ = static_cast<char>('0' + a / 100);
+        *out++ = static_cast<char>('0' + a / 10 % 10);
+        *out++ = static_cast<char>('0' + a % 10);
     }
-    line += tail;
+    std::copy(tail.begin(), tail.end(), out);
     return line;
 }
 

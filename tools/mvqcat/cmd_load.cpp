@@ -1,12 +1,140 @@
+// mvqcat load [DIR] [--upper-case-names] [--decimal-comma] [--count]: loads a
+// working folder as the program does and prints the accepted items.
 #include "commands.h"
+#include "console_dialogs.h"
+#include "name_case.h"
+#include "output.h"
 
-#include <cstdio>
+#include "app/data_loading.h"
+#include "app/run_values.h"
+#include "catalogue/catalogue_loader.h"
+#include "catalogue/code_table_reader.h"
+#include "platform/file_system.h"
+
+#include <filesystem>
 
 namespace mvqcat {
+namespace {
 
-int runLoad(const Arguments&) {
-    std::fputs("mvqcat: load is not built yet\n", stderr);
-    return 1;
+struct LoadArguments {
+    std::string folder;
+    bool upperCaseNames = false;
+    bool decimalComma = false;
+    bool countOnly = false;
+};
+
+bool parse(const Arguments& args, LoadArguments& out) {
+    bool haveFolder = false;
+    for (const auto& a : args) {
+        if (a == "--upper-case-names")
+            out.upperCaseNames = true;
+        else if (a == "--decimal-comma")
+            out.decimalComma = true;
+        else if (a == "--count")
+            out.countOnly = true;
+        else if (!a.starts_with("--") && !haveFolder) {
+            out.folder = a;
+            haveFolder = true;
+        } else
+            return false;
+    }
+    return true;
+}
+
+// The folder as the program's messages name it: absolute, without a
+// trailing separator.
+std::string messageFolder(const std::string& folder) {
+    std::error_code error;
+    auto path = std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
+    std::string text = error ? folder : path.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+void appendNumber(std::string& line, std::int64_t value) {
+    line += std::to_string(value);
+}
+
+std::string itemLine(std::int32_t position, const mvq::CatalogueItem& item) {
+    std::string line;
+    line.reserve(item.contents.size() + 256);
+    auto text = [&line](const std::string& t) {
+        line += '\t';
+        appendField(line, t);
+    };
+    auto number = [&line](std::int64_t n) {
+        line += '\t';
+        appendNumber(line, n);
+    };
+    appendNumber(line, position);
+    number(item.catalogueCode);
+    text(item.itemNumber);
+    text(item.nameSupplement);
+    text(item.title);
+    number(item.productCode);
+    number(item.subjectCode);
+    text(item.instrumentation);
+    text(item.edition);
+    text(item.price);
+    number(item.pageCount);
+    text(item.publisher);
+    number(item.categoryCode);
+    number(item.publicationDate);
+    number(item.styleCode);
+    number(item.gradeCode);
+    text(item.weight);
+    number(item.vatClass);
+    text(item.name);
+    text(item.contents);
+    line += '\n';
+    return line;
+}
+
+} // namespace
+
+int runLoad(const Arguments& args) {
+    LoadArguments options;
+    if (!parse(args, options)) {
+        reportError("usage: mvqcat load [DIR] [--upper-case-names] [--decimal-comma] [--count]");
+        return 64;
+    }
+    const mvq::RunValues names;
+    const std::string folder = options.folder.empty() ? std::string(".") : options.folder;
+    ConsoleDialogs dialogs;
+
+    mvq::CodeTables tables;
+    if (!mvq::readCodeTables(mvq::joinPath(folder, names.codeFileName), tables, dialogs)) {
+        dialogs.critical(mvq::openInputErrorMessage(names.codeFileName, messageFolder(folder)));
+        return 1;
+    }
+
+    mvq::CatalogueLoadOptions loadOptions;
+    loadOptions.decimalComma = options.decimalComma;
+    loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames);
+    mvq::Catalogue catalogue;
+    auto result = mvq::loadCatalogue(mvq::joinPath(folder, names.catalogueFileName),
+                                     mvq::joinPath(folder, mvq::kLoadLogFileName), loadOptions, catalogue);
+    if (!result.dataFileOpened) {
+        dialogs.critical(mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(folder)));
+        return 1;
+    }
+
+    if (options.countOnly) {
+        std::string counts = "items " + std::to_string(catalogue.itemCount()) + "\nlog-lines " +
+                             std::to_string(result.logLines) + "\n";
+        return writeOut(counts) ? 0 : 1;
+    }
+    std::string out;
+    for (std::int32_t p = 1; p <= catalogue.itemCount(); ++p) {
+        out += itemLine(p, catalogue.item(p));
+        if (out.size() > (1u << 20)) {
+            if (!writeOut(out))
+                return 1;
+            out.clear();
+        }
+    }
+    return writeOut(out) ? 0 : 1;
 }
 
 } // namespace mvqcat

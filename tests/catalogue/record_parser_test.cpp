@@ -1,0 +1,223 @@
+#include "catalogue/record_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mvq {
+namespace {
+
+// A record of 28 fields as the reader passes it on: field n holds "fn",
+// except those given, and the "|" the reader appends ends it.
+std::string record(std::vector<std::pair<int, std::string>> fields) {
+    std::vector<std::string> f(28);
+    for (int n = 1; n <= 28; ++n)
+        f[n - 1] = "f" + std::to_string(n);
+    f[0] = "10";
+    for (auto& [n, text] : fields)
+        f[n - 1] = text;
+    std::string r;
+    for (const auto& field : f)
+        r += field + "|";
+    return r;
+}
+
+TEST(SplitDataRecord, FieldsLoseTrailingBlanksOnlyAndArePaddedTo28) {
+    auto f = splitDataRecord("  10  |a b  |||last  |");
+    ASSERT_EQ(f.size(), 28u);
+    EXPECT_EQ(f[0], "  10");
+    EXPECT_EQ(f[1], "a b");
+    EXPECT_EQ(f[2], "");
+    EXPECT_EQ(f[4], "last");
+    EXPECT_EQ(f[5], "");
+}
+
+TEST(SplitDataRecord, TextAfterTheLastBarIsNoField) {
+    auto f = splitDataRecord("10|x|tail without bar");
+    EXPECT_EQ(f[1], "x");
+    EXPECT_EQ(f[2], "");
+    EXPECT_EQ(splitDataRecord("no bar at all")[0], "");
+}
+
+TEST(SplitDataRecord, KeepsFieldsBeyond28) {
+    std::string r;
+    for (int n = 1; n <= 30; ++n)
+        r += std::to_string(n) + "|";
+    auto f = splitDataRecord(r);
+    ASSERT_EQ(f.size(), 30u);
+    EXPECT_EQ(f[27], "28");
+}
+
+TEST(NumberField, DigitsAloneWithin16Bits) {
+    const struct {
+        const char* field;
+        std::int16_t value;
+    } cases[] = {
+        {"", 0},
+        {"7", 7},
+        {"0012", 12},
+        {"32767", 32767},
+        {"32768", 0},
+        {"65537", 0},
+        {"99999999999999999999999", 0},
+        {"12a", 0},
+        {"1O", 0},
+        {" 12", 0},
+        {"-5", 0},
+        {"+5", 0},
+        {"1.5", 0},
+        {"1 2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(numberField(c.field), c.value);
+    }
+}
+
+TEST(Regional, FirstPeriodBecomesACommaOnlyOnACommaMachine) {
+    const struct {
+        const char* price;
+        bool decimalComma;
+        const char* result;
+    } cases[] = {
+        {"12.50", false, "12.50"}, {"12.50", true, "12,50"}, {"1.234.50", true, "1,234.50"},
+        {"12", true, "12"},        {"", true, ""},           {"12,50", false, "12,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + (c.decimalComma ? " comma" : " period"));
+        EXPECT_EQ(regional(c.price, c.decimalComma), c.result);
+    }
+}
+
+TEST(ParseDataRecord, CatalogueFieldDecidesTheOutcome) {
+    const struct {
+        const char* field1;
+        RecordOutcome outcome;
+    } cases[] = {
+        {"10", RecordOutcome::Accepted},
+        {"20", RecordOutcome::Accepted},
+        {"30", RecordOutcome::Accepted},
+        {"40", RecordOutcome::Accepted},
+        {"50", RecordOutcome::Accepted},
+        {"60", RecordOutcome::Accepted},
+        {"010", RecordOutcome::Accepted},
+        {"10   ", RecordOutcome::Accepted}, // trailing blanks are not part of a field
+        {"15", RecordOutcome::InvalidCatalogue},
+        {"0", RecordOutcome::InvalidCatalogue},
+        {"70", RecordOutcome::InvalidCatalogue},
+        {"65546", RecordOutcome::InvalidCatalogue}, // 10 in 16 bits, but not 10
+        {"99999999999999999999999", RecordOutcome::InvalidCatalogue},
+        {"1O", RecordOutcome::NonNumericCatalogue},
+        {"", RecordOutcome::NonNumericCatalogue},
+        {" 10", RecordOutcome::NonNumericCatalogue},
+        {"-10", RecordOutcome::NonNumericCatalogue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field1);
+        auto parsed = parseDataRecord(record({{1, c.field1}}), false);
+        EXPECT_EQ(parsed.outcome, c.outcome);
+    }
+}
+
+TEST(ParseDataRecord, FieldsGoWhereTheyBelong) {
+    auto item = parseDataRecord(record({{1, "20"},
+                                        {7, "12"},
+                                        {8, "76"},
+                                        {12, "14.95"},
+                                        {13, "48"},
+                                        {15, "4"},
+                                        {16, "1999"},
+                                        {17, "3"},
+                                        {18, "5"},
+                                        {19, "110"},
+                                        {26, "2"}}),
+                                false)
+                    .item;
+    EXPECT_EQ(item.catalogueCode, 20);
+    EXPECT_EQ(item.itemNumber, "f3");
+    EXPECT_EQ(item.nameSupplement, "f4");
+    EXPECT_EQ(item.title, "f5");
+    EXPECT_EQ(item.productCode, 12);
+    EXPECT_EQ(item.subjectCode, 76);
+    EXPECT_EQ(item.instrumentation, "f9");
+    EXPECT_EQ(item.edition, "f10");
+    EXPECT_EQ(item.price, "14.95");
+    EXPECT_EQ(item.pageCount, 48);
+    EXPECT_EQ(item.publisher, "f14");
+    EXPECT_EQ(item.categoryCode, 4);
+    EXPECT_EQ(item.publicationDate, 1999);
+    EXPECT_EQ(item.styleCode, 3);
+    EXPECT_EQ(item.gradeCode, 5);
+    EXPECT_EQ(item.weight, "110");
+    EXPECT_EQ(item.contents, "f21");
+    EXPECT_EQ(item.vatClass, 2);
+    EXPECT_EQ(item.name, "f28");
+}
+
+TEST(ParseDataRecord, EmptyOrBlankTextsGetTheirPlaceholders) {
+    for (const char* empty : {"", "   "}) {
+        SCOPED_TRACE(std::string("'") + empty + "'");
+        auto item = parseDataRecord(record({{3, empty},
+                                            {4, empty},
+                                            {5, empty},
+                                            {9, empty},
+                                            {10, empty},
+                                            {14, empty},
+                                            {19, empty},
+                                            {21, empty},
+                                            {28, empty}}),
+                                    false)
+                        .item;
+        EXPECT_EQ(item.title, "(no title)");
+        EXPECT_EQ(item.instrumentation, "(no instrumentation)");
+        EXPECT_EQ(item.edition, "(no edition)");
+        EXPECT_EQ(item.publisher, "(no publisher)");
+        EXPECT_EQ(item.itemNumber, "");
+        EXPECT_EQ(item.nameSupplement, "");
+        EXPECT_EQ(item.weight, "");
+        EXPECT_EQ(item.contents, "");
+        EXPECT_EQ(item.name, "");
+    }
+    // Leading blanks stay; only trailing ones go.
+    EXPECT_EQ(parseDataRecord(record({{5, "  Sonata  "}}), false).item.title, "  Sonata");
+}
+
+TEST(ParseDataRecord, NumbersThatAreNotAllDigitsGiveZero) {
+    auto item =
+        parseDataRecord(
+            record({{7, "12a"}, {8, "40000"}, {13, " 5"}, {16, "1999.5"}, {17, "x"}, {18, ""}, {26, "1 "}}),
+            false)
+            .item;
+    EXPECT_EQ(item.productCode, 0);
+    EXPECT_EQ(item.subjectCode, 0);
+    EXPECT_EQ(item.pageCount, 0);
+    EXPECT_EQ(item.publicationDate, 0);
+    EXPECT_EQ(item.styleCode, 0);
+    EXPECT_EQ(item.gradeCode, 0);
+    EXPECT_EQ(item.vatClass, 1); // the trailing blank is removed with the field
+}
+
+TEST(ParseDataRecord, FiveFieldsAreAnItemWithoutPrice) {
+    auto parsed = parseDataRecord("10|x|MV100|supp|Sonata|", false);
+    EXPECT_EQ(parsed.outcome, RecordOutcome::AcceptedWithoutPrice);
+    EXPECT_EQ(parsed.item.price, "0");
+    EXPECT_EQ(parsed.item.title, "Sonata");
+    EXPECT_EQ(parsed.item.instrumentation, "(no instrumentation)");
+    EXPECT_EQ(parsed.item.edition, "(no edition)");
+    EXPECT_EQ(parsed.item.publisher, "(no publisher)");
+    EXPECT_EQ(parsed.item.productCode, 0);
+    EXPECT_EQ(parsed.item.gradeCode, 0);
+    EXPECT_EQ(parsed.item.name, "");
+}
+
+TEST(ParseDataRecord, PriceFollowsTheDecimalSeparator) {
+    EXPECT_EQ(parseDataRecord(record({{12, "12.50"}}), true).item.price, "12,50");
+    EXPECT_EQ(parseDataRecord(record({{12, "12.50"}}), false).item.price, "12.50");
+    auto blank = parseDataRecord(record({{12, "   "}}), true);
+    EXPECT_EQ(blank.outcome, RecordOutcome::AcceptedWithoutPrice);
+    EXPECT_EQ(blank.item.price, "0");
+}
+
+} // namespace
+} // namespace mvq

@@ -1,0 +1,29 @@
+#pragma once
+// Console input and output shared by the mvqcat commands: the data files are
+// Windows-1252 bytes, the console speaks UTF-8.
+#include "commands.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mvqcat {
+
+// One field of a tab-separated output line: tab, CR, LF and backslash are
+// written as \t, \r, \n and \\ so that every item stays on one line.
+std::string escapeField(std::string_view text);
+
+// Appends a Windows-1252 text as an escaped UTF-8 field.
+void appendField(std::string& line, std::string_view cp1252Text);
+
+// The whole contents of the named file, or of standard input when the name
+// is empty; nothing when it cannot be read (reported on standard error).
+std::optional<std::string> readInputBytes(const std::string& fileName);
+
+// Writes bytes to standard output unchanged; false on a write error.
+bool writeOut(std::string_view bytes);
+
+// Reports an error on standard error, prefixed with the tool's name.
+void reportError(std::string_view message);
+
+} // namespace mvqcat
