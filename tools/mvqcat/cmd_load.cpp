@@ -111,7 +111,7 @@ int runLoad(const Arguments& args) {
 
     mvq::CatalogueLoadOptions loadOptions;
     loadOptions.decimalComma = options.decimalComma;
-    loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames);
+    loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames, folder);
     mvq::Catalogue catalogue;
     auto result = mvq::loadCatalogue(mvq::joinPath(folder, names.catalogueFileName),
                                      mvq::joinPath(folder, mvq::kLoadLogFileName), loadOptions, catalogue);

@@ -8,8 +8,8 @@ namespace mvqcat {
 using NameNormaliser = std::function<std::string(const std::string&)>;
 
 // The normaliser the program uses for the family-name case chosen by
-// --upper-case-names. Empty (names as read) until the name normalisation of
-// the catalogue core is wired in here.
-NameNormaliser nameNormaliserFor(bool upperCaseNames);
+// --upper-case-names, with the name exceptions of the folder's
+// installation settings.
+NameNormaliser nameNormaliserFor(bool upperCaseNames, const std::string& folder);
 
 } // namespace mvqcat
