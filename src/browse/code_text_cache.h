@@ -4,28 +4,30 @@
 #include "catalogue/code_translation.h"
 
 #include <cstdint>
-#include <functional>
+#include <deque>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace mvq {
 
-class CodeTextCache {
+template <typename Translate> class CodeTextCache {
 public:
-    explicit CodeTextCache(std::function<std::string(std::int16_t)> translate)
-        : translate_(std::move(translate)) {}
+    explicit CodeTextCache(Translate translate) : translate_(std::move(translate)) {}
 
     // The reference stays valid for the cache's lifetime.
-    const std::string& text(std::int16_t code) {
-        auto found = texts_.find(code);
-        if (found == texts_.end())
-            found = texts_.emplace(code, translate_(code)).first;
-        return found->second;
+    const std::string &text(std::int16_t code) {
+        if (slots_.empty())
+            slots_.assign(65536, nullptr);
+        auto &slot = slots_[static_cast<std::uint16_t>(code)];
+        if (!slot)
+            slot = &texts_.emplace_back(translate_(code));
+        return *slot;
     }
 
 private:
-    std::function<std::string(std::int16_t)> translate_;
-    std::unordered_map<std::int16_t, std::string> texts_;
+    Translate translate_;
+    std::vector<const std::string *> slots_;
+    std::deque<std::string> texts_;
 };
 
 } // namespace mvq

@@ -12,9 +12,13 @@ namespace mvq {
 namespace {
 
 // The translations mark a missing value with a leading "(".
-std::string unlessBracketed(std::string text) { return !text.empty() && text.front() == '(' ? std::string() : text; }
+std::string unlessBracketed(std::string text) {
+    return !text.empty() && text.front() == '(' ? std::string() : text;
+}
 
-std::string digitsUnlessZero(std::int64_t value) { return value == 0 ? std::string() : std::to_string(value); }
+std::string digitsUnlessZero(std::int64_t value) {
+    return value == 0 ? std::string() : std::to_string(value);
+}
 
 std::string weightGramsText(std::string_view weight) {
     double grams = std::round(leadingNumber(weight));
@@ -31,19 +35,21 @@ std::string weightGramsText(std::string_view weight) {
 
 DetailLabels detailLabels(std::string_view language) {
     if (isGerman(language))
-        return {{"Komponist/Interpret", "Titel", "Produkt", "Sachgruppe", "Instrumentation", "Verlag", "Ausgabe"},
-                {"Anzahl Seiten", "Ausgabejahr", "Stufe", "Stil", "Kategorie", "Artikelnummer", "Preis"}};
-    return {{"Composer/interpreter", "Title", "Product", "Subject", "Instrumentation", "Publisher", "Edition"},
-            {"Number of pages", "Date of publication", "Grade", "Style", "Category", "Item number", "Price"}};
+        return {
+            {"Komponist/Interpret", "Titel", "Produkt", "Sachgruppe", "Instrumentation", "Verlag", "Ausgabe"},
+            {"Anzahl Seiten", "Ausgabejahr", "Stufe", "Stil", "Kategorie", "Artikelnummer", "Preis"}};
+    return {
+        {"Composer/interpreter", "Title", "Product", "Subject", "Instrumentation", "Publisher", "Edition"},
+        {"Number of pages", "Date of publication", "Grade", "Style", "Category", "Item number", "Price"}};
 }
 
-ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables, std::int32_t position,
-                           std::string_view language, char decimalSeparator, const std::string& workingFolder,
+ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables, std::int32_t position,
+                           std::string_view language, char decimalSeparator, const std::string &workingFolder,
                            ItemSize size) {
-    const CatalogueItem& item = catalogue.item(position);
+    const CatalogueItem &item = catalogue.item(position);
     ItemSelection selection;
 
-    SelectedItem& selected = selection.item;
+    SelectedItem &selected = selection.item;
     selected.cataloguePosition = position;
     selected.composerName = item.name;
     selected.title = item.title;
@@ -53,7 +59,7 @@ ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables,
     selected.subjectCode = digitsUnlessZero(item.subjectCode);
     selected.taxClass = std::to_string(item.vatClass);
 
-    ItemDetail& detail = selection.detail;
+    ItemDetail &detail = selection.detail;
     std::string name;
     if (item.name.empty() || item.name.front() != '(') {
         name = item.name;
@@ -82,7 +88,7 @@ ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables,
     return selection;
 }
 
-std::string sizeText(const ItemSize& size) {
+std::string sizeText(const ItemSize &size) {
     std::string s = std::to_string(size.a) + "*" + std::to_string(size.b) + "*" + std::to_string(size.c);
     auto dropLeadingZero = [&s] {
         if (s.starts_with("0*"))
@@ -95,14 +101,18 @@ std::string sizeText(const ItemSize& size) {
     return s;
 }
 
-std::string weightHint(std::string_view weightGrams, const ItemSize& size, std::string_view language) {
+std::string weightHint(std::string_view weightGrams, const ItemSize &size, std::string_view language) {
     bool german = isGerman(language);
     std::string hint = german ? "Gewicht in Gramm: " : "Weight in grams: ";
     hint += weightGrams;
     std::string s = sizeText(size);
     if (s == "0")
         return hint + " ";
-    return hint + (german ? ", Gr\xF6\xDF" "e = " : ", Size = ") + s + "cm";
+    return hint +
+           (german ? ", Gr\xF6\xDF"
+                     "e = "
+                   : ", Size = ") +
+           s + "cm";
 }
 
 std::string contentsText(std::string_view contents, std::string_view language) {
@@ -120,7 +130,7 @@ bool opensContentsPanel(std::string_view selectionText) {
     return start == "CONTENTS: " || start == "INHALTSANG";
 }
 
-std::optional<std::string> picturePath(const std::string& workingFolder, std::string_view itemNumber) {
+std::optional<std::string> picturePath(const std::string &workingFolder, std::string_view itemNumber) {
     if (itemNumber.empty())
         return std::nullopt;
     for (char c : itemNumber)

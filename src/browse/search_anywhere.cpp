@@ -6,7 +6,7 @@
 
 namespace mvq {
 
-SearchPlan planSearch(const SearchRequest& request, const BrowseFilters& filters) {
+SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters) {
     SearchPlan plan;
     bool german = isGerman(filters.language);
     std::string search = trimBlanks(request.typedText);
@@ -16,7 +16,8 @@ SearchPlan planSearch(const SearchRequest& request, const BrowseFilters& filters
     }
     if (search.size() < 3) {
         plan.refusal = SearchRefusal::TooShort;
-        plan.message = german ? "Mindestens 3 Buchstaben sind n\xF6tig." : "Search requires at least 3 characters";
+        plan.message =
+            german ? "Mindestens 3 Buchstaben sind n\xF6tig." : "Search requires at least 3 characters";
         return plan;
     }
     if (!IsAllUnaccented(request.typedText)) {
@@ -48,7 +49,8 @@ std::string searchSummaryHint(bool itemNumberSearch, std::size_t rows, std::stri
     const std::string where = ".  If not in the Title, it may be in the Composer or Contents field.";
     if (rows == 1)
         return "1 match on search anywhere for string " + quoted + where;
-    return count + " matches on search anywhere for string " + quoted + where + " Right-click in box to sort list.";
+    return count + " matches on search anywhere for string " + quoted + where +
+           " Right-click in box to sort list.";
 }
 
 std::string searchNotFoundLine(bool itemNumberSearch, std::size_t rows, std::string_view typedText) {

@@ -20,14 +20,14 @@ enum class SearchRefusal { None, TooShort, InvalidCharacters, NoCatalogueTicked 
 
 struct SearchPlan {
     SearchRefusal refusal = SearchRefusal::None;
-    std::string message;        // the information message of a refusal
+    std::string message; // the information message of a refusal
     bool itemNumberSearch = false;
-    std::string searchString;   // framed and upper-cased as it is looked for
+    std::string searchString; // framed and upper-cased as it is looked for
 };
 
 // Steps 2 to 8: trimming, the "=" of an item-number search, the three
 // refusals, whole-word framing and upper case.
-SearchPlan planSearch(const SearchRequest& request, const BrowseFilters& filters);
+SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters);
 
 // The hint of the five columns after a search with the given number of rows
 // (empty when nothing was found), and the line shoTit gets when nothing was

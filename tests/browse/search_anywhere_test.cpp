@@ -9,42 +9,47 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char* const kTooShort = "Search requires at least 3 characters";
-const char* const kTooShortGerman = "Mindestens 3 Buchstaben sind n\xF6tig.";
-const char* const kInvalid =
+const char *const kTooShort = "Search requires at least 3 characters";
+const char *const kTooShortGerman = "Mindestens 3 Buchstaben sind n\xF6tig.";
+const char *const kInvalid =
     "The search string contains invaid or accented character(s). Use unaccented characters only.";
-const char* const kInvalidGerman = "Suchwort enth\xE4lt ung\xFCltige Buchstabe oder Buchstabe mit Umlaut oder "
-                                   "Akzent. Benutze nur Buchstaben ohne.";
-const char* const kNoCatalogue = "All catalogue filters are reset. At least one needs to be selected.";
+const char *const kInvalidGerman =
+    "Suchwort enth\xE4lt ung\xFCltige Buchstabe oder Buchstabe mit Umlaut oder "
+    "Akzent. Benutze nur Buchstaben ohne.";
+const char *const kNoCatalogue = "All catalogue filters are reset. At least one needs to be selected.";
 
 class SearchAnywhereTest : public ::testing::Test {
 protected:
     SearchAnywhereTest() {
-        add(10, "Bach Johann Sebastian", "Cello Suites", "BWV 1007-1012", "MVE491");             // 1
-        add(10, "Mozart Wolfgang", "Sonatensammlung", "Sonata KV 331; Rondo", "MVE-492");      // 2
-        add(20, "Callas Maria", "Arias (live)", "Casta diva. Vissi d'arte", "CD.770");         // 3
-        add(10, "(no author)", "(no title)", "", "MVE4910");                                   // 4
-        add(30, "Saint-Sa\xEBns Camille", "Le carnaval des animaux", "", "DVD 12");            // 5
-        add(10, "Dvor\xE1k Anton\xEDn", "\xC9tudes", "Stra\xDF" "e", "mve491a");            // 6
-        add(40, "Bach Strings", "Set for cello", "Cello-strings, medium", "STR/1");            // 7
+        add(10, "Bach Johann Sebastian", "Cello Suites", "BWV 1007-1012", "MVE491");      // 1
+        add(10, "Mozart Wolfgang", "Sonatensammlung", "Sonata KV 331; Rondo", "MVE-492"); // 2
+        add(20, "Callas Maria", "Arias (live)", "Casta diva. Vissi d'arte", "CD.770");    // 3
+        add(10, "(no author)", "(no title)", "", "MVE4910");                              // 4
+        add(30, "Saint-Sa\xEBns Camille", "Le carnaval des animaux", "", "DVD 12");       // 5
+        add(10, "Dvor\xE1k Anton\xEDn", "\xC9tudes",
+            "Stra\xDF"
+            "e",
+            "mve491a");                                                             // 6
+        add(40, "Bach Strings", "Set for cello", "Cello-strings, medium", "STR/1"); // 7
     }
-    void add(std::int16_t code, const char* name, const char* title, const char* contents, const char* number) {
+    void add(std::int16_t code, const char *name, const char *title, const char *contents,
+             const char *number) {
         auto item = test::makeItem(code, name, title);
         item.contents = contents;
         item.itemNumber = number;
         catalogue.add(item);
     }
-    SearchOutcome search(const std::string& typed, bool wholeWord = true) {
+    SearchOutcome search(const std::string &typed, bool wholeWord = true) {
         SearchRequest request;
         request.typedText = typed;
         request.options.wholeWord = wholeWord;
         return session.searchAnywhere(request, filters);
     }
-    std::vector<std::int32_t> found(const std::string& typed, bool wholeWord = true) {
+    std::vector<std::int32_t> found(const std::string &typed, bool wholeWord = true) {
         auto outcome = search(typed, wholeWord);
         EXPECT_EQ(outcome.refusal, SearchRefusal::None) << typed;
         std::vector<std::int32_t> positions;
-        for (const auto& row : session.resultSet())
+        for (const auto &row : session.resultSet())
             positions.push_back(row.cataloguePosition);
         return positions;
     }
@@ -57,11 +62,11 @@ protected:
 
 TEST_F(SearchAnywhereTest, RefusalsInTheirOrderAndLanguage) {
     struct Case {
-        const char* typed;
+        const char *typed;
         std::array<bool, 6> ticked;
-        const char* language;
+        const char *language;
         SearchRefusal refusal;
-        const char* message;
+        const char *message;
     } cases[] = {
         {"ab", {true, true, true, true, true, true}, "English", SearchRefusal::TooShort, kTooShort},
         {"  ab  ", {true, true, true, true, true, true}, "English", SearchRefusal::TooShort, kTooShort},
@@ -69,13 +74,20 @@ TEST_F(SearchAnywhereTest, RefusalsInTheirOrderAndLanguage) {
         // The length is checked before the characters and the boxes.
         {"\xE9\xE9", {}, "English", SearchRefusal::TooShort, kTooShort},
         {"caf\xE9", {}, "English", SearchRefusal::InvalidCharacters, kInvalid},
-        {"d'arte", {true, true, true, true, true, true}, "Deutsch", SearchRefusal::InvalidCharacters,
+        {"d'arte",
+         {true, true, true, true, true, true},
+         "Deutsch",
+         SearchRefusal::InvalidCharacters,
          kInvalidGerman},
-        {"a/b/c", {true, true, true, true, true, true}, "English", SearchRefusal::InvalidCharacters, kInvalid},
+        {"a/b/c",
+         {true, true, true, true, true, true},
+         "English",
+         SearchRefusal::InvalidCharacters,
+         kInvalid},
         {"bach", {}, "English", SearchRefusal::NoCatalogueTicked, kNoCatalogue},
         {"bach", {}, "Deutsch", SearchRefusal::NoCatalogueTicked, kNoCatalogue},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         filters.catalogueTicked = c.ticked;
         filters.language = c.language;
         auto outcome = search(c.typed);
@@ -102,54 +114,45 @@ TEST_F(SearchAnywhereTest, ThreeCharactersAreEnough) {
 
 TEST_F(SearchAnywhereTest, WholeWordsAndSeparators) {
     struct Case {
-        const char* typed;
+        const char *typed;
         bool wholeWord;
         std::vector<std::int32_t> rows; // in title order
     } cases[] = {
-        {"Bach", true, {1, 7}},
-        {"Bac", true, {}},
-        {"Bac", false, {1, 7}},
-        {"Saint", true, {}},          // "Saint-Saens" is one word
-        {"Saint-Saens", true, {5}},   // and found with the plain letter for the e with diaeresis
-        {"live", true, {3}},          // inside parentheses
-        {"diva", true, {3}},          // followed by a period
-        {"KV 331", true, {2}},        // followed by a semicolon
-        {"(live)", true, {}},         // signs in the search string never match whole words
-        {"(live)", false, {3}},
-        {"Cello", true, {1, 7}},      // title of 1, title and contents of 7
-        {"strings", true, {7}},       // "Cello-strings," is one word, but "Bach Strings" holds it
-        {"dvorak", true, {6}},        // \xE1 and \xED folded
-        {"etudes", true, {6}},
-        {"strasse", true, {6}},       // \xDF becomes ss
-        {"title", true, {4}},         // the "(no title)" placeholder
-        {"author", true, {4}},
-        {"sonata", true, {2}},        // only in the contents
+        {"Bach", true, {1, 7}},     {"Bac", true, {}},
+        {"Bac", false, {1, 7}},     {"Saint", true, {}}, // "Saint-Saens" is one word
+        {"Saint-Saens", true, {5}}, // and found with the plain letter for the e with diaeresis
+        {"live", true, {3}},        // inside parentheses
+        {"diva", true, {3}},        // followed by a period
+        {"KV 331", true, {2}},      // followed by a semicolon
+        {"(live)", true, {}},       // signs in the search string never match whole words
+        {"(live)", false, {3}},     {"Cello", true, {1, 7}}, // title of 1, title and contents of 7
+        {"strings", true, {7}}, // "Cello-strings," is one word, but "Bach Strings" holds it
+        {"dvorak", true, {6}},  // \xE1 and \xED folded
+        {"etudes", true, {6}},      {"strasse", true, {6}}, // \xDF becomes ss
+        {"title", true, {4}},                               // the "(no title)" placeholder
+        {"author", true, {4}},      {"sonata", true, {2}},  // only in the contents
         {"sonata", false, {2}},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(found(c.typed, c.wholeWord), c.rows) << c.typed << (c.wholeWord ? " whole" : " part");
 }
 
 TEST_F(SearchAnywhereTest, ItemNumberSearches) {
     struct Case {
-        const char* typed;
+        const char *typed;
         bool wholeWord;
         std::vector<std::int32_t> rows;
     } cases[] = {
-        {"=MVE491", true, {1}},
-        {"=mve491", true, {1}},
-        {"=MVE491", false, {4, 1, 6}},
-        {"=MVE", true, {}},
-        {"=MVE", false, {4, 1, 2, 6}},
-        {"=CD.770", true, {}},          // "CD.770": the period is a separator ...
-        {"=CD.770", false, {3}},
-        {"=770", true, {3}},            // ... so both parts are whole words
-        {"=STR", true, {7}},            // "/" too
-        {"=  491", false, {}},          // the blanks after "=" stay in the search string
-        {"=Bach", false, {}},           // names are not searched
+        {"=MVE491", true, {1}},        {"=mve491", true, {1}},
+        {"=MVE491", false, {4, 1, 6}}, {"=MVE", true, {}},
+        {"=MVE", false, {4, 1, 2, 6}}, {"=CD.770", true, {}}, // "CD.770": the period is a separator ...
+        {"=CD.770", false, {3}},       {"=770", true, {3}},   // ... so both parts are whole words
+        {"=STR", true, {7}},                                  // "/" too
+        {"=  491", false, {}}, // the blanks after "=" stay in the search string
+        {"=Bach", false, {}},  // names are not searched
         {" =DVD 12", true, {5}},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(found(c.typed, c.wholeWord), c.rows) << c.typed;
 }
 
@@ -184,13 +187,15 @@ TEST_F(SearchAnywhereTest, SummariesAndNotFoundLines) {
     EXPECT_EQ(outcome.columns.tit, Strings{" String ' nothing ' not found."});
 
     outcome = search("Mozart");
-    EXPECT_EQ(outcome.hint, "1 match on search anywhere for string 'Mozart'.  If not in the Title, it may be in "
-                            "the Composer or Contents field.");
+    EXPECT_EQ(outcome.hint,
+              "1 match on search anywhere for string 'Mozart'.  If not in the Title, it may be in "
+              "the Composer or Contents field.");
 
     filters.language = "Deutsch"; // the summaries have no German texts
     outcome = search("bach ");
-    EXPECT_EQ(outcome.hint, " 2 matches on search anywhere for string 'bach '.  If not in the Title, it may be in "
-                            "the Composer or Contents field. Right-click in box to sort list.");
+    EXPECT_EQ(outcome.hint,
+              " 2 matches on search anywhere for string 'bach '.  If not in the Title, it may be in "
+              "the Composer or Contents field. Right-click in box to sort list.");
     EXPECT_EQ(outcome.columns.tit, (Strings{"Cello Suites", "Set for cello"}));
 }
 

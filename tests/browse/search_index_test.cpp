@@ -15,12 +15,42 @@ namespace {
 
 // Words with accents, signs, hyphens and mixed case, so that every step of
 // the normalisation matters somewhere.
-const char* const kWords[] = {"Bach",  "BACH",  "bach-", "Caf\xE9",   "cafe",   "(live)", "Op.",  "1,",
-                              "No.",   "Gr\xF6\xDF" "e", "Grosse", "\xC5sa", "AASA", "x/y", "[a]", "a;b",
-                              "Z!",    "?",     "*",     "\xC6on",   "AEON",  "\xDE" "or", "Thor", "=MVE",
-                              "#1",    "\xFF",  "\x9F",  "don't",   "\xE6",   "S\xE3o", "  ", "-"};
+const char *const kWords[] = {"Bach",
+                              "BACH",
+                              "bach-",
+                              "Caf\xE9",
+                              "cafe",
+                              "(live)",
+                              "Op.",
+                              "1,",
+                              "No.",
+                              "Gr\xF6\xDF"
+                              "e",
+                              "Grosse",
+                              "\xC5sa",
+                              "AASA",
+                              "x/y",
+                              "[a]",
+                              "a;b",
+                              "Z!",
+                              "?",
+                              "*",
+                              "\xC6on",
+                              "AEON",
+                              "\xDE"
+                              "or",
+                              "Thor",
+                              "=MVE",
+                              "#1",
+                              "\xFF",
+                              "\x9F",
+                              "don't",
+                              "\xE6",
+                              "S\xE3o",
+                              "  ",
+                              "-"};
 
-std::string randomText(std::mt19937& random, int maxWords) {
+std::string randomText(std::mt19937 &random, int maxWords) {
     std::uniform_int_distribution<int> count(0, maxWords);
     std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
     std::string text;
@@ -32,12 +62,12 @@ std::string randomText(std::mt19937& random, int maxWords) {
     return text;
 }
 
-Catalogue generatedCatalogue(std::mt19937& random, int items) {
+Catalogue generatedCatalogue(std::mt19937 &random, int items) {
     Catalogue catalogue;
     std::uniform_int_distribution<int> box(0, 5);
     for (int i = 0; i < items; ++i) {
-        auto item = test::makeItem(kCatalogueBoxCodes[static_cast<std::size_t>(box(random))], randomText(random, 3),
-                                   randomText(random, 4));
+        auto item = test::makeItem(kCatalogueBoxCodes[static_cast<std::size_t>(box(random))],
+                                   randomText(random, 3), randomText(random, 4));
         item.contents = randomText(random, 8);
         item.itemNumber = randomText(random, 2);
         catalogue.add(item);
@@ -46,9 +76,9 @@ Catalogue generatedCatalogue(std::mt19937& random, int items) {
 }
 
 // The search as written: each item's copies normalised on the spot.
-std::vector<std::int32_t> searchOnTheFly(const Catalogue& catalogue, const SearchPlan& plan,
-                                         const SearchOptions& options, const BrowseFilters& filters) {
-    auto normalise = [&options](const std::string& text) {
+std::vector<std::int32_t> searchOnTheFly(const Catalogue &catalogue, const SearchPlan &plan,
+                                         const SearchOptions &options, const BrowseFilters &filters) {
+    auto normalise = [&options](const std::string &text) {
         std::string s = options.accentSensitive ? text : noAccents(text, options.extendedRules);
         if (options.wholeWord)
             s = noSigns(s);
@@ -57,7 +87,7 @@ std::vector<std::int32_t> searchOnTheFly(const Catalogue& catalogue, const Searc
     const CatalogueFilter filter(filters);
     std::vector<std::int32_t> found;
     for (std::int32_t p = 1; p <= catalogue.itemCount(); ++p) {
-        const auto& item = catalogue.item(p);
+        const auto &item = catalogue.item(p);
         if (!filter.accepts(item.catalogueCode))
             continue;
         bool match = plan.itemNumberSearch
@@ -80,7 +110,7 @@ TEST(SearchIndexTest, PrecomputedSearchFindsWhatOnTheFlyNormalisationFinds) {
     // item-number searches; all of them pass the character check or are
     // refused by planSearch alike for both ways.
     std::vector<std::string> typed;
-    for (const char* word : kWords) {
+    for (const char *word : kWords) {
         typed.push_back(word);
         typed.push_back(std::string("=") + word);
         typed.push_back(std::string(word) + " " + kWords[(std::strlen(word) * 7) % std::size(kWords)]);
@@ -98,7 +128,7 @@ TEST(SearchIndexTest, PrecomputedSearchFindsWhatOnTheFlyNormalisationFinds) {
         BrowseFilters filters;
         if (combination % 3 == 0)
             filters.catalogueTicked = {true, false, true, false, false, true};
-        for (const auto& text : typed) {
+        for (const auto &text : typed) {
             SearchRequest request{text, options};
             SearchPlan plan = planSearch(request, filters);
             if (plan.refusal != SearchRefusal::None)
@@ -132,7 +162,10 @@ TEST(SearchIndexTest, MatchesNeverSpanTwoFieldsOrTwoItems) {
     options.wholeWord = false;
     BrowseFilters filters;
     CatalogueFilter all(filters);
-    for (std::string_view needle : {"BC", "B\x01" "C", "DK", "LE", "1N", "\x01"})
+    for (std::string_view needle : {"BC",
+                                    "B\x01"
+                                    "C",
+                                    "DK", "LE", "1N", "\x01"})
         EXPECT_TRUE(index.findInTexts(needle, options, all).empty() &&
                     index.findInItemNumbers(needle, options, all).empty())
             << needle;
