@@ -9,7 +9,7 @@
 
 namespace {
 
-const char *const kWords[] = {
+const char* const kWords[] = {
     "Sonata",
     "Suite",
     "Concerto",
@@ -56,7 +56,7 @@ const char *const kWords[] = {
     "3/4",
 };
 
-std::string words(std::mt19937 &random, int count) {
+std::string words(std::mt19937& random, int count) {
     std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
     std::string text;
     for (int i = 0; i < count; ++i) {
@@ -67,7 +67,7 @@ std::string words(std::mt19937 &random, int count) {
     return text;
 }
 
-const mvq::Catalogue &bigCatalogue() {
+const mvq::Catalogue& bigCatalogue() {
     static const mvq::Catalogue catalogue = [] {
         std::mt19937 random(7);
         std::uniform_int_distribution<int> box(0, 5), code(0, 60), contentWords(0, 60), nameCount(0, 5000);
@@ -103,7 +103,7 @@ mvq::CodeTables tables() {
     return t;
 }
 
-void search(benchmark::State &state, const char *typed, bool wholeWord) {
+void search(benchmark::State& state, const char* typed, bool wholeWord) {
     auto t = tables();
     mvq::BrowseSession session(bigCatalogue(), t);
     mvq::BrowseFilters filters;
@@ -118,30 +118,30 @@ void search(benchmark::State &state, const char *typed, bool wholeWord) {
     state.counters["rows"] = static_cast<double>(session.resultSet().size());
 }
 
-void BM_SearchRareWord(benchmark::State &state) {
+void BM_SearchRareWord(benchmark::State& state) {
     search(state, "Chorosx", true);
 }
-void BM_SearchWholeWord(benchmark::State &state) {
+void BM_SearchWholeWord(benchmark::State& state) {
     search(state, "etude", true);
 }
-void BM_SearchPart(benchmark::State &state) {
+void BM_SearchPart(benchmark::State& state) {
     search(state, "gross", false);
 }
-void BM_SearchItemNumber(benchmark::State &state) {
+void BM_SearchItemNumber(benchmark::State& state) {
     search(state, "=MVE123456", true);
 }
-void BM_SearchEverything(benchmark::State &state) {
+void BM_SearchEverything(benchmark::State& state) {
     search(state, "=MVE", false);
 }
 
-void BM_BuildSearchIndex(benchmark::State &state) {
+void BM_BuildSearchIndex(benchmark::State& state) {
     for (auto _ : state) {
         mvq::SearchIndex index(bigCatalogue());
         index.prepare({});
     }
 }
 
-void BM_DisplayCatalogue(benchmark::State &state) {
+void BM_DisplayCatalogue(benchmark::State& state) {
     auto t = tables();
     mvq::BrowseFilters filters;
     filters.criterion = mvq::Criterion::Pub;
@@ -149,7 +149,7 @@ void BM_DisplayCatalogue(benchmark::State &state) {
         benchmark::DoNotOptimize(mvq::displayCatalogue(bigCatalogue(), t, filters));
 }
 
-void BM_ProductClick(benchmark::State &state) {
+void BM_ProductClick(benchmark::State& state) {
     auto t = tables();
     mvq::BrowseSession session(bigCatalogue(), t);
     mvq::BrowseFilters filters;

@@ -23,7 +23,7 @@ namespace mvq {
 // The four entry lists; None is the empty remembered list of a fresh panel.
 enum class ListId { None, Com, Pro, Sub, Cri };
 // "lstCom", "lstPro", "lstSub", "lstCri"; empty for None.
-const char *listName(ListId list);
+const char* listName(ListId list);
 
 // Changes to the controls around the result columns; an empty field leaves
 // its control as it is.
@@ -95,7 +95,7 @@ ControlChanges clearSelectionChanges();
 
 class BrowseSession {
 public:
-    BrowseSession(const Catalogue &catalogue, const CodeTables &tables);
+    BrowseSession(const Catalogue& catalogue, const CodeTables& tables);
 
     // After the catalogue was read again: the search copies are dropped and
     // result rows that no longer name an item are removed.
@@ -103,16 +103,16 @@ public:
 
     // displayCatalogue: rebuilds the lists and remembers them for the
     // refills of unfocusPreviousList.
-    CatalogueDisplay displayCatalogue(const BrowseFilters &filters);
+    CatalogueDisplay displayCatalogue(const BrowseFilters& filters);
 
     // lstCom_Click, lstPro_Click, lstSub_Click, lstCri_Click; clickedText is
     // the selected entry, nothing when none is selected.
-    ListClickOutcome clickList(ListId list, const std::optional<std::string> &clickedText,
-                               const BrowseFilters &filters);
+    ListClickOutcome clickList(ListId list, const std::optional<std::string>& clickedText,
+                               const BrowseFilters& filters);
 
     // Right button released over a result column: sorts the result set and
     // fills the columns again; hints and selection stay.
-    ResultColumns sortColumn(ResultColumn column, const BrowseFilters &filters);
+    ResultColumns sortColumn(ResultColumn column, const BrowseFilters& filters);
 
     // The catalogue position behind line `line` of a column after a left
     // click; nothing for the message line of a search or a line without row.
@@ -121,25 +121,25 @@ public:
 
     // yellowClick: nothing when the position names no item.
     std::optional<SelectionOutcome> selectItem(std::int32_t position, std::string_view language,
-                                               char decimalSeparator, const std::string &workingFolder);
+                                               char decimalSeparator, const std::string& workingFolder);
 
     // cmdSearchAnywhere_Click.
-    SearchOutcome searchAnywhere(const SearchRequest &request, const BrowseFilters &filters);
+    SearchOutcome searchAnywhere(const SearchRequest& request, const BrowseFilters& filters);
 
-    const ResultSet &resultSet() const { return results_; }
-    const SelectedItem &selectedItem() const { return selected_; }
-    const DisplayLists &displayLists() const { return lists_; }
+    const ResultSet& resultSet() const { return results_; }
+    const SelectedItem& selectedItem() const { return selected_; }
+    const DisplayLists& displayLists() const { return lists_; }
     ListId activeList() const { return activeList_; }
     ListId previousList() const { return previousList_; }
-    SearchIndex &searchIndex() { return index_; }
+    SearchIndex& searchIndex() { return index_; }
 
 private:
-    void collectRows(ListId list, const std::string &text, const BrowseFilters &filters);
+    void collectRows(ListId list, const std::string& text, const BrowseFilters& filters);
     void sortRowsByTitle();
-    std::optional<RefilledList> unfocusPreviousList(const BrowseFilters &filters) const;
+    std::optional<RefilledList> unfocusPreviousList(const BrowseFilters& filters) const;
 
-    const Catalogue &catalogue_;
-    const CodeTables &tables_;
+    const Catalogue& catalogue_;
+    const CodeTables& tables_;
     DisplayLists lists_;
     ResultSet results_;
     SelectedItem selected_;

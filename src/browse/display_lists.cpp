@@ -47,7 +47,7 @@ private:
 };
 
 template <typename Translate>
-std::vector<std::string> translated(const std::vector<std::int16_t> &codes, Translate translate) {
+std::vector<std::string> translated(const std::vector<std::int16_t>& codes, Translate translate) {
     std::vector<std::string> texts;
     texts.reserve(codes.size());
     for (auto code : codes)
@@ -62,16 +62,16 @@ std::string countHint(std::size_t count, std::string_view language) {
 
 } // namespace
 
-CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CodeTables &tables,
-                                  const BrowseFilters &filters) {
+CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CodeTables& tables,
+                                  const BrowseFilters& filters) {
     const CatalogueFilter catalogueFilter(filters);
     const LetterFilter letterFilter(filters.letter);
     CodeCollector products, subjects, grades, styles;
     TextCollector instrumentations, publishers, editions;
 
     CatalogueDisplay display;
-    const std::string *previousName = nullptr;
-    for (const auto &item : catalogue.items()) {
+    const std::string* previousName = nullptr;
+    for (const auto& item : catalogue.items()) {
         if (!letterFilter.accepts(item.name) || !catalogueFilter.accepts(item.catalogueCode))
             continue;
         products.add(item.productCode);
@@ -87,7 +87,7 @@ CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CodeTables &
         previousName = &item.name;
     }
 
-    DisplayLists &lists = display.lists;
+    DisplayLists& lists = display.lists;
     lists.productCodes = products.sorted();
     lists.subjectCodes = subjects.sorted();
     lists.gradeCodes = grades.sorted();
@@ -96,7 +96,7 @@ CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CodeTables &
     lists.publishers = publishers.sorted();
     lists.editions = editions.sorted();
 
-    const std::string &language = filters.language;
+    const std::string& language = filters.language;
     display.products = translated(lists.productCodes, [&](auto c) { return xlatePro(tables, c, language); });
     display.subjects = translated(lists.subjectCodes, [&](auto c) { return xlateSub(tables, c, language); });
     display.criteria = criterionEntries(lists, filters.criterion, tables, language);
@@ -113,8 +113,8 @@ CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CodeTables &
     return display;
 }
 
-std::vector<std::string> criterionEntries(const DisplayLists &lists, Criterion criterion,
-                                          const CodeTables &tables, std::string_view language) {
+std::vector<std::string> criterionEntries(const DisplayLists& lists, Criterion criterion,
+                                          const CodeTables& tables, std::string_view language) {
     switch (criterion) {
     case Criterion::Ins:
         return lists.instrumentations;
@@ -135,7 +135,7 @@ std::vector<std::string> criterionEntries(const DisplayLists &lists, Criterion c
 std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t count,
                                             std::string_view language) {
     bool german = isGerman(language);
-    const char *text = nullptr;
+    const char* text = nullptr;
     switch (criterion) {
     case Criterion::Ins:
         text = german ? " Zeilen in Instrumentationstabelle." : " entries in Instrumentation table.";
@@ -158,10 +158,10 @@ std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t cou
     return signedNumberText(static_cast<std::int64_t>(count)) + text;
 }
 
-std::vector<std::string> filteredNames(const Catalogue &catalogue, const CatalogueFilter &filter) {
+std::vector<std::string> filteredNames(const Catalogue& catalogue, const CatalogueFilter& filter) {
     std::vector<std::string> names;
-    const std::string *previousName = nullptr;
-    for (const auto &item : catalogue.items()) {
+    const std::string* previousName = nullptr;
+    for (const auto& item : catalogue.items()) {
         if (!filter.accepts(item.catalogueCode))
             continue;
         if (!previousName || item.name != *previousName)

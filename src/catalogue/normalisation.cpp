@@ -9,11 +9,11 @@ namespace {
 
 // Replacement of each byte: empty means "keep the byte".
 struct AccentTable {
-    std::array<const char *, 256> simple{};
-    std::array<const char *, 256> extended{};
+    std::array<const char*, 256> simple{};
+    std::array<const char*, 256> extended{};
 
-    void set(const char *bytes, const char *plain, const char *ext) {
-        for (const char *p = bytes; *p; ++p) {
+    void set(const char* bytes, const char* plain, const char* ext) {
+        for (const char* p = bytes; *p; ++p) {
             auto c = static_cast<unsigned char>(*p);
             simple[c] = plain;
             extended[c] = ext;
@@ -55,7 +55,7 @@ struct AccentTable {
     }
 };
 
-const AccentTable &accentTable() {
+const AccentTable& accentTable() {
     static const AccentTable table;
     return table;
 }
@@ -83,11 +83,11 @@ bool isSign(char c) {
 } // namespace
 
 std::string noAccents(std::string_view text, bool extendedRules) {
-    const auto &table = extendedRules ? accentTable().extended : accentTable().simple;
+    const auto& table = extendedRules ? accentTable().extended : accentTable().simple;
     std::string result;
     result.reserve(text.size() + text.size() / 8);
     for (char c : text) {
-        const char *replacement = table[static_cast<unsigned char>(c)];
+        const char* replacement = table[static_cast<unsigned char>(c)];
         if (replacement)
             result += replacement;
         else

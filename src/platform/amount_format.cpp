@@ -24,7 +24,7 @@ std::string formatAmount(float amount, char decimalSeparator) {
         std::snprintf(buffer, sizeof buffer, "%010.2f", magnitude);
     }
     std::string text = buffer;
-    for (char &c : text)
+    for (char& c : text)
         if (c == '.')
             c = decimalSeparator;
     if (negative)
@@ -43,7 +43,7 @@ float amountValue(std::string_view text, char decimalSeparator) {
     if (decimalSeparator == '.')
         return static_cast<float>(leadingNumber(text));
     std::string copy(text);
-    for (char &c : copy) {
+    for (char& c : copy) {
         if (c == decimalSeparator)
             c = '.';
         else if (c == '.')

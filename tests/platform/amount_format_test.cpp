@@ -9,7 +9,7 @@ TEST(FormatAmountTest, TwoDecimalsRightAlignedInTenCharacters) {
     struct Case {
         float amount;
         char separator;
-        const char *text;
+        const char* text;
     } cases[] = {
         {12.5f, '.', "     12.50"},        {12.5f, ',', "     12,50"},
         {0.0f, '.', "      0.00"},         {0.05f, '.', "      0.05"},
@@ -20,7 +20,7 @@ TEST(FormatAmountTest, TwoDecimalsRightAlignedInTenCharacters) {
         {-12.5f, '.', "-0000012.50"}, // the old layout's sign stops the zero removal
         {-0.001f, '.', "      0.00"},
     };
-    for (const auto &c : cases)
+    for (const auto& c : cases)
         EXPECT_EQ(formatAmount(c.amount, c.separator), c.text) << c.amount;
 }
 

@@ -8,7 +8,7 @@
 namespace mvqcat {
 namespace {
 
-std::optional<mvq::Criterion> criterionNamed(const std::string &name) {
+std::optional<mvq::Criterion> criterionNamed(const std::string& name) {
     static const std::map<std::string, mvq::Criterion> kNames = {
         {"none", mvq::Criterion::None}, {"ins", mvq::Criterion::Ins}, {"pub", mvq::Criterion::Pub},
         {"edi", mvq::Criterion::Edi},   {"gra", mvq::Criterion::Gra}, {"sty", mvq::Criterion::Sty}};
@@ -18,7 +18,7 @@ std::optional<mvq::Criterion> criterionNamed(const std::string &name) {
     return found->second;
 }
 
-bool setCatalogues(const std::string &list, mvq::BrowseFilters &filters) {
+bool setCatalogues(const std::string& list, mvq::BrowseFilters& filters) {
     filters.catalogueTicked = {};
     if (list == "none")
         return true;
@@ -43,10 +43,10 @@ bool setCatalogues(const std::string &list, mvq::BrowseFilters &filters) {
 
 } // namespace
 
-ParsedArguments parseArguments(const Arguments &args, const std::set<std::string> &known) {
+ParsedArguments parseArguments(const Arguments& args, const std::set<std::string>& known) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
+        const std::string& arg = args[i];
         if (arg == "--") {
             parsed.positionals.insert(parsed.positionals.end(),
                                       args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
@@ -76,7 +76,7 @@ ParsedArguments parseArguments(const Arguments &args, const std::set<std::string
     return parsed;
 }
 
-std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments &parsed) {
+std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed) {
     mvq::BrowseFilters filters;
     if (auto it = parsed.values.find("catalogues");
         it != parsed.values.end() && !setCatalogues(it->second, filters)) {
@@ -102,7 +102,7 @@ std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments &parsed) {
     return filters;
 }
 
-std::string outputField(const std::string &cp1252Text) {
+std::string outputField(const std::string& cp1252Text) {
     std::string escaped;
     escaped.reserve(cp1252Text.size());
     for (char c : cp1252Text) {
@@ -126,13 +126,13 @@ std::string outputField(const std::string &cp1252Text) {
     return mvq::cp1252ToUtf8(escaped);
 }
 
-void printResults(const std::string &hint, const mvq::ResultSet &rows, const mvq::ResultColumns &columns) {
+void printResults(const std::string& hint, const mvq::ResultSet& rows, const mvq::ResultColumns& columns) {
     std::string out = "# " + outputField(hint) + "\n";
     std::size_t lines = std::max(
         {columns.com.size(), columns.tit.size(), columns.pro.size(), columns.sub.size(), columns.cri.size()});
     for (std::size_t line = 0; line < lines; ++line) {
         out += std::to_string(line < rows.size() ? rows[line].cataloguePosition : 0);
-        for (const auto *column : {&columns.com, &columns.tit, &columns.pro, &columns.sub, &columns.cri}) {
+        for (const auto* column : {&columns.com, &columns.tit, &columns.pro, &columns.sub, &columns.cri}) {
             out += '\t';
             if (line < column->size())
                 out += outputField((*column)[line]);

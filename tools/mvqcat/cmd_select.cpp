@@ -12,7 +12,7 @@
 namespace mvqcat {
 namespace {
 
-std::optional<mvq::ListId> listNamed(const std::string &name) {
+std::optional<mvq::ListId> listNamed(const std::string& name) {
     if (name == "com")
         return mvq::ListId::Com;
     if (name == "pro")
@@ -24,7 +24,7 @@ std::optional<mvq::ListId> listNamed(const std::string &name) {
     return std::nullopt;
 }
 
-const std::vector<std::string> &entriesOf(mvq::ListId list, const mvq::CatalogueDisplay &display) {
+const std::vector<std::string>& entriesOf(mvq::ListId list, const mvq::CatalogueDisplay& display) {
     switch (list) {
     case mvq::ListId::Pro:
         return display.products;
@@ -39,7 +39,7 @@ const std::vector<std::string> &entriesOf(mvq::ListId list, const mvq::Catalogue
 
 } // namespace
 
-int runSelect(const Arguments &args) {
+int runSelect(const Arguments& args) {
     auto parsed = parseArguments(args, {"list", "text", "catalogues", "criterion", "language"});
     auto list = listNamed(parsed.values.count("list") ? parsed.values["list"] : "");
     if (!parsed.error.empty() || parsed.positionals.size() > 1 || !list || !parsed.values.count("text")) {
@@ -59,7 +59,7 @@ int runSelect(const Arguments &args) {
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
     auto display = session.displayCatalogue(*filters);
-    const auto &entries = entriesOf(*list, display);
+    const auto& entries = entriesOf(*list, display);
     if (std::find(entries.begin(), entries.end(), text) == entries.end())
         std::fprintf(stderr, "mvqcat select: warning: %s is not an entry of %s\n",
                      parsed.values["text"].c_str(), mvq::listName(*list));

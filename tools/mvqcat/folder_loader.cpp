@@ -14,19 +14,19 @@ namespace {
 // become lines on stderr and reading goes on.
 class StderrDialogs : public mvq::Dialogs {
 public:
-    mvq::MessageAnswer messageBox(const std::string &text, mvq::MessageIcon, mvq::MessageButtons buttons,
-                                  const std::string &) override {
+    mvq::MessageAnswer messageBox(const std::string& text, mvq::MessageIcon, mvq::MessageButtons buttons,
+                                  const std::string&) override {
         std::fprintf(stderr, "%s\n", mvq::cp1252ToUtf8(text).c_str());
         return buttons == mvq::MessageButtons::YesNo ? mvq::MessageAnswer::Yes : mvq::MessageAnswer::Ok;
     }
-    std::optional<std::string> inputBox(const std::string &, const std::string &) override {
+    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
         return std::nullopt;
     }
 };
 
 } // namespace
 
-bool loadFolder(const std::string &dir, LoadedFolder &folder) {
+bool loadFolder(const std::string& dir, LoadedFolder& folder) {
     StderrDialogs dialogs;
     const std::string codePath = dir + "/MVQCODE.TXT";
     if (!mvq::readCodeTables(codePath, folder.tables, dialogs)) {

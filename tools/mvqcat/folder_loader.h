@@ -16,6 +16,6 @@ struct LoadedFolder {
 // Reads DIR/MVQCODE.TXT (its messages go to stderr) and DIR/MVQCATD.TXT,
 // writing the load log DIR/MVQCATLOG.TXT. False, after a message on
 // stderr, when either file cannot be opened.
-bool loadFolder(const std::string &dir, LoadedFolder &folder);
+bool loadFolder(const std::string& dir, LoadedFolder& folder);
 
 } // namespace mvqcat
