@@ -12,5 +12,8 @@ int runScramble(const Arguments& args);
 int runUnscramble(const Arguments& args);
 int runLoad(const Arguments& args);
 int runHashPassword(const Arguments& args);
+int runLists(const Arguments& args);
+int runSelect(const Arguments& args);
+int runSearch(const Arguments& args);
 
 } // namespace mvqcat

@@ -18,6 +18,12 @@ const Command kCommands[] = {
     {"unscramble", mvqcat::runUnscramble, "unscramble [FILE]"},
     {"load", mvqcat::runLoad, "load [DIR] [--upper-case-names] [--decimal-comma] [--count]"},
     {"hash-password", mvqcat::runHashPassword, "hash-password"},
+    {"lists", mvqcat::runLists,
+     "lists [DIR] [--catalogues LIST|none] [--letter X] [--criterion none|ins|pub|edi|gra|sty] [--language L]"},
+    {"select", mvqcat::runSelect,
+     "select [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
+    {"search", mvqcat::runSearch,
+     "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
 };
 
 int usage() {

@@ -1,0 +1,158 @@
+#include "browse/item_detail.h"
+
+#include "browse/browse_filters.h"
+#include "catalogue/code_translation.h"
+#include "platform/amount_format.h"
+#include "platform/text_util.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace mvq {
+namespace {
+
+// The translations mark a missing value with a leading "(".
+std::string unlessBracketed(std::string text) {
+    return !text.empty() && text.front() == '(' ? std::string() : text;
+}
+
+std::string digitsUnlessZero(std::int64_t value) {
+    return value == 0 ? std::string() : std::to_string(value);
+}
+
+std::string weightGramsText(std::string_view weight) {
+    double grams = std::round(leadingNumber(weight));
+    if (grams == 0)
+        return {};
+    if (std::fabs(grams) < 1e18)
+        return std::to_string(static_cast<long long>(grams));
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", grams);
+    return buffer;
+}
+
+} // namespace
+
+DetailLabels detailLabels(std::string_view language) {
+    if (isGerman(language))
+        return {
+            {"Komponist/Interpret", "Titel", "Produkt", "Sachgruppe", "Instrumentation", "Verlag", "Ausgabe"},
+            {"Anzahl Seiten", "Ausgabejahr", "Stufe", "Stil", "Kategorie", "Artikelnummer", "Preis"}};
+    return {
+        {"Composer/interpreter", "Title", "Product", "Subject", "Instrumentation", "Publisher", "Edition"},
+        {"Number of pages", "Date of publication", "Grade", "Style", "Category", "Item number", "Price"}};
+}
+
+ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables, std::int32_t position,
+                           std::string_view language, char decimalSeparator, const std::string& workingFolder,
+                           ItemSize size) {
+    const CatalogueItem& item = catalogue.item(position);
+    ItemSelection selection;
+
+    SelectedItem& selected = selection.item;
+    selected.cataloguePosition = position;
+    selected.composerName = item.name;
+    selected.title = item.title;
+    selected.itemNumber = item.itemNumber;
+    selected.unitPrice = formatAmount(amountValue(item.price, decimalSeparator), decimalSeparator);
+    selected.weightGrams = weightGramsText(item.weight);
+    selected.subjectCode = digitsUnlessZero(item.subjectCode);
+    selected.taxClass = std::to_string(item.vatClass);
+
+    ItemDetail& detail = selection.detail;
+    std::string name;
+    if (item.name.empty() || item.name.front() != '(') {
+        name = item.name;
+        if (!item.nameSupplement.empty())
+            name += " (" + item.nameSupplement + ")";
+    }
+    detail.values = {name,
+                     item.title,
+                     unlessBracketed(xlatePro(tables, item.productCode, language)),
+                     unlessBracketed(xlateSub(tables, item.subjectCode, language)),
+                     unlessBracketed(item.instrumentation),
+                     item.publisher,
+                     unlessBracketed(item.edition)};
+    detail.moreValues = {digitsUnlessZero(item.pageCount),
+                         digitsUnlessZero(item.publicationDate),
+                         unlessBracketed(xlateGra(tables, item.gradeCode, language)),
+                         unlessBracketed(xlateSty(tables, item.styleCode, language)),
+                         unlessBracketed(xlateCat(tables, item.categoryCode)),
+                         item.itemNumber,
+                         "Euro " + selected.unitPrice};
+    detail.valuesHint = item.title;
+    detail.contentsText = contentsText(item.contents, language);
+    detail.weightHint = weightHint(selected.weightGrams, size, language);
+    detail.pictureFileName = item.itemNumber + ".jpg";
+    detail.picturePath = picturePath(workingFolder, item.itemNumber);
+    return selection;
+}
+
+std::string sizeText(const ItemSize& size) {
+    std::string s = std::to_string(size.a) + "*" + std::to_string(size.b) + "*" + std::to_string(size.c);
+    auto dropLeadingZero = [&s] {
+        if (s.starts_with("0*"))
+            s.erase(0, 2);
+    };
+    dropLeadingZero();
+    if (s.ends_with("*0"))
+        s.erase(s.size() - 2);
+    dropLeadingZero();
+    return s;
+}
+
+std::string weightHint(std::string_view weightGrams, const ItemSize& size, std::string_view language) {
+    bool german = isGerman(language);
+    std::string hint = german ? "Gewicht in Gramm: " : "Weight in grams: ";
+    hint += weightGrams;
+    std::string s = sizeText(size);
+    if (s == "0")
+        return hint + " ";
+    return hint +
+           (german ? ", Gr\xF6\xDF"
+                     "e = "
+                   : ", Size = ") +
+           s + "cm";
+}
+
+std::string contentsText(std::string_view contents, std::string_view language) {
+    bool german = isGerman(language);
+    if (trimBlanks(contents).empty()) {
+        if (german)
+            return "   ... es gibt keine INHALTSANGABE f\xFCr diesen Artikel ... " + std::string(contents);
+        return "   ... there is no CONTENTS information for this item ...";
+    }
+    return (german ? "INHALTSANGABE: " : "CONTENTS: ") + std::string(contents);
+}
+
+bool opensContentsPanel(std::string_view selectionText) {
+    auto start = selectionText.substr(0, 10);
+    return start == "CONTENTS: " || start == "INHALTSANG";
+}
+
+std::optional<std::string> picturePath(const std::string& workingFolder, std::string_view itemNumber) {
+    if (itemNumber.empty())
+        return std::nullopt;
+    for (char c : itemNumber)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0')
+            return std::nullopt;
+    if (itemNumber.find("..") != std::string_view::npos)
+        return std::nullopt;
+    return workingFolder + "/pictures/" + std::string(itemNumber) + ".jpg";
+}
+
+bool pictureIsCut(std::int32_t widthTwips, std::int32_t heightTwips) {
+    return widthTwips > kPictureFrameWidthTwips || heightTwips > kPictureFrameHeightTwips;
+}
+
+std::string pictureHint(std::int32_t widthTwips, std::int32_t heightTwips) {
+    if (!pictureIsCut(widthTwips, heightTwips))
+        return {};
+    return "Parts of this picture have been suppressed. Click to see full picture.";
+}
+
+std::string picturePanelCaption(std::string_view pictureFileName) {
+    return "Morvantique - " + std::string(pictureFileName);
+}
+
+} // namespace mvq

@@ -1,0 +1,145 @@
+#include "browse/search_index.h"
+
+#include "catalogue/normalisation.h"
+#include "platform/case_map.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace mvq {
+namespace {
+
+constexpr char kFieldEnd = '\x01';
+
+// The first occurrence of the needle in [from, end), or end.
+const char* findBytes(const char* from, const char* end, std::string_view needle) {
+#if defined(__GLIBC__)
+    // glibc's memmem is several times faster than a generic searcher on the
+    // long buffer.
+    const void* hit = ::memmem(from, static_cast<std::size_t>(end - from), needle.data(), needle.size());
+    return hit ? static_cast<const char*>(hit) : end;
+#else
+    return std::search(from, end, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+#endif
+}
+
+std::size_t optionKey(const SearchOptions& o) {
+    return (o.wholeWord ? 1u : 0u) | (o.accentSensitive ? 2u : 0u) | (o.extendedRules ? 4u : 0u) |
+           (o.caseSensitive ? 8u : 0u);
+}
+
+void appendNormalised(std::string& out, std::string_view text, const SearchOptions& options) {
+    std::string folded = options.accentSensitive ? std::string(text) : noAccents(text, options.extendedRules);
+    if (options.wholeWord)
+        folded = noSigns(folded);
+    std::size_t start = out.size();
+    out += folded;
+    if (!options.caseSensitive)
+        for (std::size_t i = start; i < out.size(); ++i)
+            out[i] = static_cast<char>(upperCaseByte(static_cast<unsigned char>(out[i])));
+}
+
+} // namespace
+
+std::string normaliseForSearch(std::string_view text, const SearchOptions& options) {
+    std::string out;
+    appendNormalised(out, text, options);
+    return out;
+}
+
+void SearchIndex::invalidate() {
+    for (auto& built : built_)
+        built.reset();
+}
+
+void SearchIndex::prepare(const SearchOptions& options) {
+    normalised(options);
+}
+
+const SearchIndex::Normalised& SearchIndex::normalised(const SearchOptions& options) {
+    auto& slot = built_[optionKey(options)];
+    if (slot)
+        return *slot;
+
+    auto index = std::make_unique<Normalised>();
+    const auto& items = catalogue_.items();
+    std::size_t textBytes = 0, numberBytes = 0;
+    for (const auto& item : items) {
+        textBytes += item.name.size() + item.title.size() + item.contents.size() + 9;
+        numberBytes += item.itemNumber.size() + 3;
+    }
+    Corpus& texts = index->texts;
+    Corpus& numbers = index->itemNumbers;
+    texts.fieldsPerItem = 3;
+    texts.bytes.reserve(textBytes + textBytes / 16);
+    texts.fieldStarts.reserve(items.size() * 3 + 1);
+    numbers.bytes.reserve(numberBytes + numberBytes / 16);
+    numbers.fieldStarts.reserve(items.size() + 1);
+    auto addField = [&options](Corpus& corpus, const std::string& field) {
+        corpus.fieldStarts.push_back(corpus.bytes.size());
+        appendNormalised(corpus.bytes, field, options);
+        corpus.bytes += kFieldEnd;
+    };
+    for (const auto& item : items) {
+        addField(texts, item.title);
+        addField(texts, item.contents);
+        addField(texts, item.name);
+        addField(numbers, item.itemNumber);
+    }
+    texts.fieldStarts.push_back(texts.bytes.size());
+    numbers.fieldStarts.push_back(numbers.bytes.size());
+    slot = std::move(index);
+    return *slot;
+}
+
+std::vector<std::int32_t> SearchIndex::findInTexts(std::string_view needle, const SearchOptions& options,
+                                                   const CatalogueFilter& filter) {
+    return find(normalised(options).texts, needle, filter);
+}
+
+std::vector<std::int32_t> SearchIndex::findInItemNumbers(std::string_view needle,
+                                                         const SearchOptions& options,
+                                                         const CatalogueFilter& filter) {
+    return find(normalised(options).itemNumbers, needle, filter);
+}
+
+std::vector<std::int32_t> SearchIndex::find(const Corpus& corpus, std::string_view needle,
+                                            const CatalogueFilter& filter) const {
+    std::vector<std::int32_t> positions;
+    const auto& starts = corpus.fieldStarts;
+    const std::size_t fieldCount = starts.size() - 1;
+    if (fieldCount == 0)
+        return positions;
+
+    const char* const begin = corpus.bytes.data();
+    const char* const end = begin + corpus.bytes.size();
+    const char* from = begin;
+    std::size_t field = 0;
+    while (from < end) {
+        const char* hit = findBytes(from, end, needle);
+        if (hit == end) // an empty needle is found at every field start, all before the end
+            break;
+        auto offset = static_cast<std::size_t>(hit - begin);
+        // Hits come in ascending order, so the field only ever moves forward.
+        field = static_cast<std::size_t>(std::upper_bound(starts.begin() + static_cast<std::ptrdiff_t>(field),
+                                                          starts.end() - 1, offset) -
+                                         starts.begin()) -
+                1;
+        std::size_t fieldEnd = starts[field + 1] - 1; // the separator
+        if (offset + needle.size() > fieldEnd) {
+            from = hit + 1; // spans two fields: no match
+            continue;
+        }
+        std::size_t item = field / corpus.fieldsPerItem;
+        if (filter.accepts(catalogue_.items()[item].catalogueCode))
+            positions.push_back(static_cast<std::int32_t>(item + 1));
+        field = (item + 1) * corpus.fieldsPerItem;
+        if (field >= fieldCount)
+            break;
+        from = begin + starts[field];
+    }
+    return positions;
+}
+
+} // namespace mvq

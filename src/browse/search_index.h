@@ -1,0 +1,70 @@
+#pragma once
+// The catalogue's name, title, contents and item number, normalised once the
+// way the search compares them, so that a search over a large catalogue is a
+// plain substring scan of one buffer.
+#include "browse/browse_filters.h"
+#include "catalogue/catalogue.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mvq {
+
+// The search options; only wholeWord is on the panel, the other three boxes
+// are never shown and stay unticked.
+struct SearchOptions {
+    bool wholeWord = true;
+    bool accentSensitive = false; // chkAccentSensitive: accents are folded unless ticked
+    bool extendedRules = false;   // chkExtendedRules: the extended accent table
+    bool caseSensitive = false;   // chkSearchTitleCaseSensitive: case is ignored unless ticked
+};
+
+// One field's copy as the search compares it: noAccents (unless accent
+// sensitive), noSigns with whole words, then upper case (unless case
+// sensitive).
+std::string normaliseForSearch(std::string_view text, const SearchOptions& options);
+
+// Built lazily per option combination on the first search that needs it;
+// invalidate() after the catalogue is reloaded.
+class SearchIndex {
+public:
+    explicit SearchIndex(const Catalogue& catalogue) : catalogue_(catalogue) {}
+
+    void invalidate();
+    // Builds the normalised copies now rather than on the next search.
+    void prepare(const SearchOptions& options);
+
+    // 1-based positions, ascending, of the items that pass the filter and
+    // whose normalised title, contents or name holds the needle.
+    std::vector<std::int32_t> findInTexts(std::string_view needle, const SearchOptions& options,
+                                          const CatalogueFilter& filter);
+    // The same for the normalised item number.
+    std::vector<std::int32_t> findInItemNumbers(std::string_view needle, const SearchOptions& options,
+                                                const CatalogueFilter& filter);
+
+private:
+    // Fields one after the other, each followed by a separator byte; a match
+    // counts only when it lies inside one field.
+    struct Corpus {
+        std::string bytes;
+        std::vector<std::size_t> fieldStarts; // one per field, then bytes.size()
+        std::size_t fieldsPerItem = 1;
+    };
+    struct Normalised {
+        Corpus texts;
+        Corpus itemNumbers;
+    };
+
+    const Normalised& normalised(const SearchOptions& options);
+    std::vector<std::int32_t> find(const Corpus& corpus, std::string_view needle,
+                                   const CatalogueFilter& filter) const;
+
+    const Catalogue& catalogue_;
+    std::array<std::unique_ptr<Normalised>, 16> built_;
+};
+
+} // namespace mvq

@@ -1,0 +1,19 @@
+#pragma once
+// Money amounts on screen and in the printed list: euro values held as
+// 32-bit floating-point numbers, written with the machine's decimal separator.
+#include <string>
+#include <string_view>
+
+namespace mvq {
+
+// Two decimals with the given separator, at least one integer digit and no
+// further leading zeros, right-aligned in 10 characters (a longer text is
+// not cut): 12.5 gives "     12.50", 0 gives "      0.00".
+std::string formatAmount(float amount, char decimalSeparator);
+
+// An amount text that holds the machine's decimal separator (as the
+// catalogue's prices do), read like leadingNumber with that separator as
+// the decimal point.
+float amountValue(std::string_view text, char decimalSeparator);
+
+} // namespace mvq

@@ -1,0 +1,145 @@
+#include "browse_cli.h"
+
+#include "platform/cp1252.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace mvqcat {
+namespace {
+
+std::optional<mvq::Criterion> criterionNamed(const std::string& name) {
+    static const std::map<std::string, mvq::Criterion> kNames = {
+        {"none", mvq::Criterion::None}, {"ins", mvq::Criterion::Ins}, {"pub", mvq::Criterion::Pub},
+        {"edi", mvq::Criterion::Edi},   {"gra", mvq::Criterion::Gra}, {"sty", mvq::Criterion::Sty}};
+    auto found = kNames.find(name);
+    if (found == kNames.end())
+        return std::nullopt;
+    return found->second;
+}
+
+bool setCatalogues(const std::string& list, mvq::BrowseFilters& filters) {
+    filters.catalogueTicked = {};
+    if (list == "none")
+        return true;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t comma = list.find(',', start);
+        std::string code = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        bool known = false;
+        for (std::size_t box = 0; box < mvq::kCatalogueBoxCodes.size(); ++box)
+            if (code == std::to_string(mvq::kCatalogueBoxCodes[box])) {
+                filters.catalogueTicked[box] = true;
+                known = true;
+            }
+        if (!known)
+            return false;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+ParsedArguments parseArguments(const Arguments& args, const std::set<std::string>& known) {
+    ParsedArguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            parsed.positionals.insert(parsed.positionals.end(),
+                                      args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            break;
+        }
+        if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+            parsed.positionals.push_back(arg);
+            continue;
+        }
+        std::string name = arg.substr(2);
+        std::string value;
+        if (auto equals = name.find('='); equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            parsed.error = "option --" + name + " needs a value";
+            return parsed;
+        }
+        if (!known.count(name)) {
+            parsed.error = "unknown option --" + name;
+            return parsed;
+        }
+        parsed.values[name] = value;
+    }
+    return parsed;
+}
+
+std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed) {
+    mvq::BrowseFilters filters;
+    if (auto it = parsed.values.find("catalogues");
+        it != parsed.values.end() && !setCatalogues(it->second, filters)) {
+        std::fprintf(stderr,
+                     "mvqcat: --catalogues takes codes 10,20,30,40,50,60 joined by commas, or none\n");
+        return std::nullopt;
+    }
+    if (auto it = parsed.values.find("criterion"); it != parsed.values.end()) {
+        auto criterion = criterionNamed(it->second);
+        if (!criterion) {
+            std::fprintf(stderr, "mvqcat: --criterion takes none, ins, pub, edi, gra or sty\n");
+            return std::nullopt;
+        }
+        filters.criterion = *criterion;
+    }
+    if (auto it = parsed.values.find("language"); it != parsed.values.end()) {
+        if (it->second != "English" && it->second != "Deutsch" && it->second != "Castellano") {
+            std::fprintf(stderr, "mvqcat: --language takes English, Deutsch or Castellano\n");
+            return std::nullopt;
+        }
+        filters.language = it->second;
+    }
+    return filters;
+}
+
+std::string outputField(const std::string& cp1252Text) {
+    std::string escaped;
+    escaped.reserve(cp1252Text.size());
+    for (char c : cp1252Text) {
+        switch (c) {
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return mvq::cp1252ToUtf8(escaped);
+}
+
+void printResults(const std::string& hint, const mvq::ResultSet& rows, const mvq::ResultColumns& columns) {
+    std::string out = "# " + outputField(hint) + "\n";
+    std::size_t lines = std::max(
+        {columns.com.size(), columns.tit.size(), columns.pro.size(), columns.sub.size(), columns.cri.size()});
+    for (std::size_t line = 0; line < lines; ++line) {
+        out += std::to_string(line < rows.size() ? rows[line].cataloguePosition : 0);
+        for (const auto* column : {&columns.com, &columns.tit, &columns.pro, &columns.sub, &columns.cri}) {
+            out += '\t';
+            if (line < column->size())
+                out += outputField((*column)[line]);
+        }
+        out += '\n';
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+} // namespace mvqcat

@@ -1,0 +1,38 @@
+#pragma once
+// The argument and output conventions shared by mvqcat lists, select and
+// search.
+#include "browse/browse_filters.h"
+#include "browse/result_set.h"
+#include "commands.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mvqcat {
+
+struct ParsedArguments {
+    std::vector<std::string> positionals;      // also everything after "--"
+    std::map<std::string, std::string> values; // "--name VALUE" or "--name=VALUE", by name without "--"
+    std::string error;
+};
+
+// Every option takes a value and must be one of `known`.
+ParsedArguments parseArguments(const Arguments& args, const std::set<std::string>& known);
+
+// --catalogues, --criterion, --language: the filters as the panel's controls
+// would hold them; nothing (after a message on stderr) for a bad value.
+std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed);
+
+// A field of an output line: UTF-8, with tab, CR, LF and backslash written
+// \t, \r, \n and \\.
+std::string outputField(const std::string& cp1252Text);
+
+// "# " + hint, then one line per result row: position and the five column
+// texts, tab-separated; a column line without a row (the search's
+// not-found line) is written with position 0.
+void printResults(const std::string& hint, const mvq::ResultSet& rows, const mvq::ResultColumns& columns);
+
+} // namespace mvqcat
