@@ -1,6 +1,7 @@
 #pragma once
 // What selecting an item (yellowClick) shows in the detail frame
 // fraSelection, and the values the shopping list takes over.
+#include "platform/twips_unit.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
 
@@ -78,7 +79,6 @@ std::optional<std::string> picturePath(const std::string& workingFolder, std::st
 
 // The detail frame shows at most 2280 x 3228 twips of a picture; a larger
 // one is cut, gets a hint and opens the picture panel on a click.
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kPictureFrameWidthTwips = 2280;
 inline constexpr int kPictureFrameHeightTwips = 3228;
 bool pictureIsCut(std::int32_t widthTwips, std::int32_t heightTwips);

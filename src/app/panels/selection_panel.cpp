@@ -4,7 +4,9 @@
 #include "app/data_loading.h"
 #include "app/name_normaliser.h"
 #include "app/program_exit.h"
+#include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
@@ -46,11 +48,11 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
     SSTab1_->addTab(searchTab, QStringLiteral("Search && Filter"));
     SSTab1_->addTab(shoppingTab, QStringLiteral("Shopping list"));
 
-    controls_ = buildSelectionControls(searchTab, central);
+    controls_ = buildSelectionControls(searchTab, shoppingTab, central);
 
     lblNumberOfItems_ = new QLabel(QStringLiteral("0"), shoppingTab);
     lblNumberOfItems_->setObjectName(QStringLiteral("lblNumberOfItems"));
-    lblNumberOfItems_->setGeometry(twipsRect(120, 240, 1200, 300));
+    lblNumberOfItems_->setGeometry(twipsRect(120, 900, 1200, 300));
 
     cmdMinimize_ = new QPushButton(QStringLiteral("Minimize"), central);
     cmdMinimize_->setObjectName(QStringLiteral("cmdMinimize"));
@@ -65,6 +67,10 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
 
     mnuFile_ = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    mnuCopyPrimary_ = mnuFile_->addAction(QStringLiteral("Copy &primary selection to clipboard"));
+    mnuCopyPrimary_->setObjectName(QStringLiteral("mnuCopyPrimary"));
+    mnuCopySecondary_ = mnuFile_->addAction(QStringLiteral("Copy &secondary selection to clipboard"));
+    mnuCopySecondary_->setObjectName(QStringLiteral("mnuCopySecondary"));
     mnuExit_ = mnuFile_->addAction(QStringLiteral("E&xit"));
     mnuExit_->setObjectName(QStringLiteral("mnuExit"));
     mnuDatei_ = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -72,12 +78,19 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
     mnuEnde_ = mnuDatei_->addAction(QStringLiteral("&Ende"));
     mnuEnde_->setObjectName(QStringLiteral("mnuEnde"));
     mnuDatei_->menuAction()->setVisible(false);
+    mnuClipboardHelp_ = new QAction(QStringLiteral("&Clipboard help"), this);
+    mnuClipboardHelp_->setObjectName(QStringLiteral("mnuClipboardHelp"));
+
+    browse_ = new BrowseController(state_, platform_, controls_, mnuCopyPrimary_, mnuCopySecondary_, this);
+    displayCatalogue = [this] { browse_->displayCatalogue(); };
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(mnuExit_, &QAction::triggered, this, &SelectionPanel::exitEnglish);
     connect(mnuEnde_, &QAction::triggered, this, &SelectionPanel::exitGerman);
 }
+
+SelectionPanel::~SelectionPanel() = default;
 
 QWidget* SelectionPanel::searchPage() const { return SSTab1_->widget(0); }
 
@@ -98,14 +111,26 @@ void SelectionPanel::selectionPanelLoad() {
     run.helpFileName = "MVQCATH.TXT";
     run.codeFileName = "MVQCODE.TXT";
 
+    // The copy commands exist for the privileged user only and start disabled.
+    const auto& marker = state_.installation.privilegedMarkerFile;
+    const bool privileged = !marker.empty() && fileExists(state_.pathOf(marker));
+    run.privilegedUser = privileged;
+    mnuCopyPrimary_->setVisible(privileged);
+    mnuCopySecondary_->setVisible(privileged);
+    mnuClipboardHelp_->setVisible(privileged);
+    mnuCopyPrimary_->setEnabled(false);
+    mnuCopySecondary_->setEnabled(false);
+
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
     platform_.screen.setTaskbarVisible(!run.taskbarHidden);
 
+    browse_->setCurrentStatus();
     resetShoppingList();
     loadCodeTables(state_, platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());
     installNameNormaliser(state_);
     readEncryptedDB(state_, platform_, displayCatalogue);
+    browse_->catalogueReloaded();
     if (displayCatalogue)
         displayCatalogue();
     platform_.feedback.setBusy(false);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -16,6 +17,7 @@ class QTabWidget;
 
 namespace mvq {
 
+class BrowseController;
 struct AppState;
 struct Platform;
 
@@ -23,6 +25,7 @@ class SelectionPanel : public QMainWindow {
     Q_OBJECT
 public:
     SelectionPanel(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    ~SelectionPanel() override;
 
     // The load sequence; runs again after every order export.
     void selectionPanelLoad();
@@ -35,6 +38,9 @@ public:
     // The first tab's page, where the browsing controls live.
     QWidget* searchPage() const;
     SelectionControls& controls() { return controls_; }
+    QAction* copyPrimaryAction() const { return mnuCopyPrimary_; }
+    QAction* copySecondaryAction() const { return mnuCopySecondary_; }
+    BrowseController& browse() { return *browse_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -52,9 +58,13 @@ private:
     QListWidget* lstCaseSensitiveText_;
     QMenu* mnuFile_;
     QMenu* mnuDatei_;
+    QAction* mnuCopyPrimary_;
+    QAction* mnuCopySecondary_;
+    QAction* mnuClipboardHelp_;
     QAction* mnuExit_;
     QAction* mnuEnde_;
     SelectionControls controls_;
+    BrowseController* browse_;
 };
 
 } // namespace mvq

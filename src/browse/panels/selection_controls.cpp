@@ -182,9 +182,13 @@ void buildDetail(SelectionControls& c, QWidget* area) {
 
 } // namespace
 
-SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* panelArea) {
+SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* shoppingPage, QWidget* panelArea) {
     SelectionControls c{};
     buildSearchTab(c, searchPage);
+    c.cmdAddToList = named(new QPushButton(q("Add selection to list"), shoppingPage), "cmdAddToList");
+    c.cmdAddToList->setGeometry(4, 8, 180, 28);
+    c.cmdAddToList->setToolTip(q("The item selected will be added to the shopping list."));
+    c.cmdAddToList->setEnabled(false);
     buildFilters(c, panelArea);
     buildLists(c, panelArea);
     buildDetail(c, panelArea);
@@ -236,6 +240,8 @@ void applyGermanCaptions(SelectionControls& c) {
     c.txtSelection->setToolTip(q("Wenn zuviel Tekst in diesem Raum, hier drucken zum vergr\xF6\xDF" "ern. Danach "
                                  "nochmal drucken zum weitergehen."));
     c.fraSelection->setTitle(q("Auswahl"));
+    c.cmdAddToList->setText(q("Auswahl nach Liste"));
+    c.cmdAddToList->setToolTip(q("Auswahl nach Bestellformular \xFC" "bertragen."));
 }
 
 } // namespace mvq

@@ -73,11 +73,14 @@ struct SelectionControls {
     QLabel* lblAddToList;
     QPushButton* cmdShopListYes;
     QPushButton* cmdShopListNo;
+
+    // Second tab: the shopping list commands.
+    QPushButton* cmdAddToList;
 };
 
-// Builds the controls: searchPage is the first tab's page, panelArea the
-// panel's area below the tab strip.
-SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* panelArea);
+// Builds the controls: searchPage and shoppingPage are the tab strip's two
+// pages, panelArea the panel's area below the tab strip.
+SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* shoppingPage, QWidget* panelArea);
 
 // German captions and hints (the panel is designed in English).
 void applyGermanCaptions(SelectionControls& controls);

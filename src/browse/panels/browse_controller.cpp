@@ -1,0 +1,413 @@
+#include "browse/panels/browse_controller.h"
+
+#include "app/app_state.h"
+#include "browse/panels/contents_panel.h"
+#include "browse/panels/picture_panel.h"
+#include "browse/panels/text_list.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace mvq {
+namespace {
+
+constexpr Criterion kCriteria[6] = {Criterion::Ins, Criterion::Pub, Criterion::Edi,
+                                    Criterion::Gra, Criterion::Sty, Criterion::None};
+constexpr ResultColumn kColumns[5] = {ResultColumn::Com, ResultColumn::Tit, ResultColumn::Pro,
+                                      ResultColumn::Sub, ResultColumn::Cri};
+
+std::vector<std::string> toVector(const std::array<std::string, 7>& lines) {
+    return {lines.begin(), lines.end()};
+}
+
+} // namespace
+
+BrowseController::BrowseController(AppState& state, Platform& platform, SelectionControls& controls,
+                                   QAction* copyPrimary, QAction* copySecondary, QWidget* panel)
+    : QObject(panel),
+      state_(state),
+      platform_(platform),
+      c_(controls),
+      copyPrimary_(copyPrimary),
+      copySecondary_(copySecondary),
+      panel_(panel),
+      session_(state.catalogue, state.codeTables) {
+    connectControls();
+}
+
+BrowseController::~BrowseController() = default;
+
+BrowseFilters BrowseController::readFilters() const {
+    BrowseFilters filters;
+    for (std::size_t i = 0; i < 6; ++i)
+        filters.catalogueTicked[i] = c_.catalogueBoxes[i]->isChecked();
+    for (int i = 0; i < 6; ++i)
+        if (c_.criterionOptions[i]->isChecked())
+            filters.criterion = kCriteria[i];
+    filters.letter = fromQString(c_.txtOneLetter->text());
+    filters.language = state_.settings.Language;
+    return filters;
+}
+
+void BrowseController::connectControls() {
+    for (auto* box : c_.catalogueBoxes)
+        connect(box, &QCheckBox::toggled, this, [this] { catalogueBoxChanged(); });
+    connect(c_.cmdFilterCatAll, &QPushButton::clicked, this, [this] {
+        for (auto* box : c_.catalogueBoxes)
+            box->setChecked(true);
+        setCurrentStatus();
+    });
+    connect(c_.cmdFilterCatReset, &QPushButton::clicked, this, [this] {
+        for (std::size_t i = 0; i < 6; ++i)
+            c_.catalogueBoxes[i]->setChecked(i == 0);
+        setCurrentStatus();
+    });
+    for (int i = 0; i < 6; ++i)
+        connect(c_.criterionOptions[i], &QRadioButton::clicked, this, [this, i] { criterionChosen(kCriteria[i]); });
+    connect(c_.chkShowFilterCat, &QCheckBox::toggled, c_.fraFilterCat, &QWidget::setVisible);
+    connect(c_.chkShowFilterCri, &QCheckBox::toggled, c_.fraFilterCri, &QWidget::setVisible);
+    connect(c_.txtOneLetter, &QLineEdit::textEdited, this, &BrowseController::oneLetterTyped);
+    c_.txtOneLetter->installEventFilter(this);
+
+    const std::pair<TextList*, ListId> entryLists[] = {
+        {c_.lstCom, ListId::Com}, {c_.lstPro, ListId::Pro}, {c_.lstSub, ListId::Sub}, {c_.lstCri, ListId::Cri}};
+    for (auto [list, id] : entryLists) {
+        connect(list, &TextList::mouseReleased, this, [this, id = id](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                clickList(id);
+        });
+    }
+
+    for (auto column : kColumns) {
+        TextList* list = columnList(column);
+        connect(list, &TextList::mouseReleased, this,
+                [this, column](Qt::MouseButton button) { resultColumnReleased(column, button); });
+        connect(list, &TextList::scrolled, this, [this](int top) {
+            alignTopRows({c_.columns[0], c_.columns[1], c_.columns[2], c_.columns[3], c_.columns[4]}, top);
+        });
+    }
+    // shoCri selects on every change of its selected line, also by program.
+    connect(c_.columns[4], &TextList::selectionChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        if (auto position = session_.positionOfLine(ResultColumn::Cri, static_cast<std::size_t>(row),
+                                                    c_.columns[4]->line(row)))
+            yellowClick(*position);
+    });
+    for (auto* list : {c_.List1, c_.lstSelection, c_.List2, c_.List3})
+        connect(list, &TextList::scrolled, this,
+                [this](int top) { alignTopRows({c_.List1, c_.lstSelection, c_.List2, c_.List3}, top); });
+    connect(c_.lstSelection, &TextList::mouseReleased, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            clearSelection();
+    });
+    connect(c_.cmdShopListNo, &QPushButton::clicked, this, &BrowseController::clearSelection);
+
+    connect(c_.cmdSearchAnywhere, &QPushButton::clicked, this, &BrowseController::searchAnywhere);
+    connect(c_.cmdClearSearchAnywhere, &QPushButton::clicked, this, &BrowseController::clearSearchAnywhere);
+    c_.txtSearchAnywhere->installEventFilter(this);
+    c_.Image1->installEventFilter(this);
+    c_.txtSelection->viewport()->installEventFilter(this);
+}
+
+bool BrowseController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == c_.txtOneLetter)
+            displayCatalogue(); // the box is empty: the complete lists
+        else if (watched == c_.Image1)
+            showPicturePanel();
+        else if (watched == c_.txtSelection->viewport())
+            showContentsPanel();
+    } else if (event->type() == QEvent::KeyRelease && watched == c_.txtSearchAnywhere) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            searchAnywhere();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void BrowseController::catalogueReloaded() { session_.catalogueReloaded(); }
+
+void BrowseController::displayCatalogue() { applyDisplay(session_.displayCatalogue(readFilters())); }
+
+void BrowseController::applyDisplay(const CatalogueDisplay& display) {
+    clearColumns(false);
+    c_.lstCom->setLines(display.names);
+    c_.lstPro->setLines(display.products);
+    c_.lstSub->setLines(display.subjects);
+    c_.lstCri->setLines(display.criteria);
+    c_.lstCom->setToolTip(toQString(display.namesHint));
+    c_.lstPro->setToolTip(toQString(display.productsHint));
+    c_.lstSub->setToolTip(toQString(display.subjectsHint));
+    if (display.criteriaHint)
+        c_.lstCri->setToolTip(toQString(*display.criteriaHint));
+    if (c_.txtOneLetter->isVisible())
+        c_.txtOneLetter->setFocus();
+}
+
+void BrowseController::setCurrentStatus() {
+    auto filters = readFilters();
+    c_.chkAll->setChecked(allCataloguesTicked(filters));
+    auto status = mvq::setCurrentStatus(filters);
+    c_.txtStatusCat->setText(toQString(status.catalogues));
+    c_.txtStatusCri->setText(toQString(status.criterion));
+}
+
+void BrowseController::catalogueBoxChanged() {
+    setCurrentStatus();
+    displayCatalogue();
+}
+
+void BrowseController::criterionChosen(Criterion criterion) {
+    c_.lstCri->clearLines();
+    setCurrentStatus();
+    displayCatalogue();
+    c_.lstCri->setVisible(criterion != Criterion::None);
+}
+
+void BrowseController::oneLetterTyped(const QString& text) {
+    QString letter = toQString(oneLetterBoxText(fromQString(text)));
+    {
+        QSignalBlocker block(c_.txtOneLetter);
+        c_.txtOneLetter->setText(letter);
+    }
+    platform_.feedback.processPendingEvents();
+    if (!letter.isEmpty())
+        displayCatalogue();
+    QSignalBlocker block(c_.txtOneLetter);
+    c_.txtOneLetter->clear();
+}
+
+TextList* BrowseController::columnList(ResultColumn column) const {
+    return c_.columns[static_cast<std::size_t>(column)];
+}
+
+TextList* BrowseController::entryList(ListId list) const {
+    switch (list) {
+    case ListId::Com:
+        return c_.lstCom;
+    case ListId::Pro:
+        return c_.lstPro;
+    case ListId::Sub:
+        return c_.lstSub;
+    case ListId::Cri:
+        return c_.lstCri;
+    case ListId::None:
+        break;
+    }
+    return nullptr;
+}
+
+void BrowseController::clickList(ListId list) {
+    TextList* clicked = entryList(list);
+    std::optional<std::string> text;
+    if (int row = clicked->selectedRow(); row >= 0)
+        text = clicked->line(row);
+
+    auto outcome = session_.clickList(list, text, readFilters());
+    if (outcome.busyPointer)
+        platform_.feedback.setBusy(true);
+    if (outcome.criterionReset) {
+        for (auto* option : c_.criterionOptions) {
+            QSignalBlocker block(option);
+            option->setChecked(option == c_.criterionOptions[5]);
+        }
+        c_.lstCri->clearLines();
+        c_.lstCri->hide();
+        applyDisplay(outcome.criterionReset->display);
+        c_.chkAll->setChecked(allCataloguesTicked(readFilters()));
+        c_.txtStatusCat->setText(toQString(outcome.criterionReset->status.catalogues));
+        c_.txtStatusCri->setText(toQString(outcome.criterionReset->status.criterion));
+        // The rebuilt list lost its highlight; the clicked text stays the one used.
+    }
+    applyControls(outcome.controls);
+    if (outcome.clearSearchText)
+        c_.txtSearchAnywhere->clear();
+    showColumns(outcome.columns);
+    setColumnHints(outcome.hint.value_or(std::string()));
+    if (outcome.criterionStatus)
+        c_.txtStatusCri->setText(toQString(*outcome.criterionStatus));
+    if (outcome.selectOnlyRow) {
+        TextList* column = columnList(*outcome.selectOnlyRow);
+        QSignalBlocker block(column);
+        column->selectRow(0);
+        yellowClick(session_.resultSet()[0].cataloguePosition);
+    }
+    if (outcome.refilled)
+        entryList(outcome.refilled->list)->setLines(outcome.refilled->entries);
+    if (outcome.busyPointer)
+        platform_.feedback.setBusy(false);
+}
+
+void BrowseController::resultColumnReleased(ResultColumn column, Qt::MouseButton button) {
+    TextList* list = columnList(column);
+    if (button == Qt::RightButton) {
+        platform_.feedback.setBusy(true);
+        showColumns(session_.sortColumn(column, readFilters()));
+        platform_.feedback.setBusy(false);
+        return;
+    }
+    if (button != Qt::LeftButton || column == ResultColumn::Cri)
+        return; // shoCri selects through its change of selection
+    int row = list->selectedRow();
+    if (row < 0)
+        return;
+    if (auto position = session_.positionOfLine(column, static_cast<std::size_t>(row), list->line(row)))
+        yellowClick(*position);
+}
+
+void BrowseController::yellowClick(std::int32_t position) {
+    auto outcome = session_.selectItem(position, state_.settings.Language,
+                                       platform_.regional.decimalSeparator(), state_.workingFolder);
+    if (!outcome)
+        return;
+    const auto& detail = outcome->selection.detail;
+    auto labels = detailLabels(state_.settings.Language);
+    c_.List1->setLines(toVector(labels.list1));
+    c_.List2->setLines(toVector(labels.list2));
+    c_.lstSelection->setLines(toVector(detail.values));
+    c_.List3->setLines(toVector(detail.moreValues));
+    c_.lstSelection->setToolTip(toQString(detail.valuesHint));
+    c_.txtSelection->setPlainText(toQString(detail.contentsText));
+    c_.List1->setToolTip(toQString(detail.weightHint));
+    applyControls(outcome->controls);
+    showPicture(detail);
+}
+
+void BrowseController::applyControls(const ControlChanges& changes) {
+    if (changes.questionShown)
+        c_.fraAddToList->setVisible(*changes.questionShown);
+    if (changes.selectionShown) {
+        c_.fraSelection->setVisible(*changes.selectionShown);
+        c_.cmdAddToList->setEnabled(*changes.selectionShown);
+        if (!*changes.selectionShown)
+            removePicture();
+    }
+    if (changes.copyPrimaryEnabled)
+        copyPrimary_->setEnabled(*changes.copyPrimaryEnabled);
+    if (changes.copySecondaryEnabled)
+        copySecondary_->setEnabled(*changes.copySecondaryEnabled);
+    if (changes.criColumnShown)
+        c_.columns[4]->setVisible(*changes.criColumnShown);
+}
+
+void BrowseController::showColumns(const ResultColumns& columns) {
+    const std::vector<std::string>* lines[5] = {&columns.com, &columns.tit, &columns.pro, &columns.sub,
+                                                &columns.cri};
+    for (std::size_t i = 0; i < 5; ++i) {
+        QSignalBlocker block(c_.columns[i]);
+        c_.columns[i]->setLines(*lines[i]);
+    }
+}
+
+void BrowseController::setColumnHints(const std::string& hint) {
+    for (auto* column : c_.columns)
+        column->setToolTip(toQString(hint));
+}
+
+void BrowseController::clearColumns(bool hintsToo) {
+    for (auto* column : c_.columns) {
+        QSignalBlocker block(column);
+        column->clearLines();
+        if (hintsToo)
+            column->setToolTip(QString());
+    }
+}
+
+void BrowseController::showPicture(const ItemDetail& detail) {
+    removePicture();
+    pictureFileName_ = detail.pictureFileName;
+    if (!detail.picturePath || !fileExists(*detail.picturePath))
+        return;
+    QPixmap picture(QString::fromStdString(*detail.picturePath));
+    if (picture.isNull())
+        return;
+    c_.Image1->setPixmap(picture);
+    c_.Image1->resize(picture.size()); // natural size; the frame cuts what does not fit
+    pictureWidth_ = picture.width() * kTwipsPerPixel;
+    pictureHeight_ = picture.height() * kTwipsPerPixel;
+    c_.Image1->setToolTip(toQString(pictureHint(pictureWidth_, pictureHeight_)));
+    c_.Image1->show();
+    pictureShown_ = true;
+}
+
+void BrowseController::removePicture() {
+    c_.Image1->hide();
+    c_.Image1->setPixmap(QPixmap());
+    c_.Image1->setToolTip(QString());
+    pictureShown_ = false;
+}
+
+void BrowseController::showPicturePanel() {
+    if (!pictureShown_ || !pictureIsCut(pictureWidth_, pictureHeight_))
+        return;
+    QPixmap picture = c_.Image1->pixmap();
+    removePicture();
+    auto* picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_, panel_);
+    picturePanel->open();
+}
+
+void BrowseController::showContentsPanel() {
+    std::string text = fromQString(c_.txtSelection->toPlainText());
+    if (!opensContentsPanel(text))
+        return;
+    auto* contents = new ContentsPanel(c_.txtSelection->toPlainText(), c_.txtSelection->font(),
+                                       state_.settings.german(), panel_);
+    contents->open();
+}
+
+void BrowseController::searchAnywhere() {
+    SearchRequest request;
+    request.typedText = fromQString(c_.txtSearchAnywhere->text());
+    request.options.wholeWord = c_.chkWholeWord->isChecked();
+    request.options.accentSensitive = c_.chkAccentSensitive->isChecked();
+    request.options.extendedRules = c_.chkExtendedRules->isChecked();
+    request.options.caseSensitive = c_.chkSearchTitleCaseSensitive->isChecked();
+    auto filters = readFilters();
+    auto outcome = session_.searchAnywhere(request, filters);
+    applyControls(outcome.controls);
+    if (outcome.refusal != SearchRefusal::None) {
+        platform_.dialogs.inform(outcome.message);
+        return;
+    }
+    c_.chkAll->setChecked(allCataloguesTicked(filters));
+    platform_.feedback.setBusy(true);
+    showColumns(outcome.columns);
+    setColumnHints(outcome.hint);
+    platform_.feedback.setBusy(false);
+}
+
+void BrowseController::clearSearchAnywhere() {
+    applyControls(clearSearchChanges());
+    c_.txtSearchAnywhere->clear();
+    clearColumns(false);
+}
+
+void BrowseController::clearSelection() {
+    applyControls(clearSelectionChanges());
+    clearColumns(true);
+}
+
+void BrowseController::alignTopRows(const std::vector<TextList*>& lists, int topRow) {
+    if (aligning_)
+        return;
+    aligning_ = true;
+    for (auto* list : lists)
+        list->setTopRow(topRow);
+    aligning_ = false;
+}
+
+} // namespace mvq

@@ -1,0 +1,82 @@
+#pragma once
+// Wires the selection panel's browsing controls to the browse core: reads
+// the filter controls, calls one core operation per event and shows what
+// comes back. No rules of its own beyond that.
+#include "browse/browse_session.h"
+#include "browse/panels/selection_controls.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+
+namespace mvq {
+
+struct AppState;
+struct Platform;
+class TextList;
+
+class BrowseController : public QObject {
+    Q_OBJECT
+public:
+    BrowseController(AppState& state, Platform& platform, SelectionControls& controls, QAction* copyPrimary,
+                     QAction* copySecondary, QWidget* panel);
+    ~BrowseController() override;
+
+    BrowseSession& session() { return session_; }
+
+    // After the catalogue was read (again).
+    void catalogueReloaded();
+    void displayCatalogue();
+    void setCurrentStatus();
+
+    // Event handlers, public so that tests and menus reach them by name.
+    void clickList(ListId list);
+    void resultColumnReleased(ResultColumn column, Qt::MouseButton button);
+    void yellowClick(std::int32_t position);
+    void searchAnywhere();
+    void clearSearchAnywhere();
+    void clearSelection(); // lstSelection_Click and the shopping list's "No"
+    void showPicturePanel();
+    void showContentsPanel();
+
+    // The natural size of the picture shown last, in twips.
+    std::int32_t pictureWidth() const { return pictureWidth_; }
+    std::int32_t pictureHeight() const { return pictureHeight_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    BrowseFilters readFilters() const;
+    void connectControls();
+    void applyDisplay(const CatalogueDisplay& display);
+    void applyControls(const ControlChanges& changes);
+    void showColumns(const ResultColumns& columns);
+    void setColumnHints(const std::string& hint);
+    void clearColumns(bool hintsToo);
+    void showPicture(const ItemDetail& detail);
+    void removePicture();
+    void criterionChosen(Criterion criterion);
+    void catalogueBoxChanged();
+    void oneLetterTyped(const QString& text);
+    void alignTopRows(const std::vector<TextList*>& lists, int topRow);
+    TextList* columnList(ResultColumn column) const;
+    TextList* entryList(ListId list) const;
+
+    AppState& state_;
+    Platform& platform_;
+    SelectionControls& c_;
+    QAction* copyPrimary_;
+    QAction* copySecondary_;
+    QWidget* panel_;
+    BrowseSession session_;
+    bool aligning_ = false;
+    bool pictureShown_ = false;
+    std::int32_t pictureWidth_ = 0;
+    std::int32_t pictureHeight_ = 0;
+    std::string pictureFileName_;
+};
+
+} // namespace mvq

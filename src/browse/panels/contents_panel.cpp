@@ -1,0 +1,56 @@
+#include "browse/panels/contents_panel.h"
+
+#include "platform/qt/twips.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace mvq {
+
+ContentsPanel::ContentsPanel(const QString& text, const QFont& font, bool german, QWidget* selectionPanel)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      selectionPanel_(selectionPanel) {
+    setObjectName(QStringLiteral("ContentsPanel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Contents"));
+    setFixedSize(px(14820), px(10410));
+
+    auto* label = new QLabel(german ? QStringLiteral("Tekstraum drucken zum weitergehen")
+                                    : QStringLiteral("Click textbox to return to previous panel"),
+                             this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    label->setGeometry(8, 6, width() - 16, 22);
+
+    txtBigContents_ = new QPlainTextEdit(this);
+    txtBigContents_->setObjectName(QStringLiteral("txtBigContents"));
+    txtBigContents_->setGeometry(8, 32, width() - 16, height() - 40);
+    txtBigContents_->setReadOnly(true);
+    txtBigContents_->setFont(font);
+    txtBigContents_->setPlainText(text);
+    txtBigContents_->viewport()->installEventFilter(this);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void ContentsPanel::open() {
+    if (selectionPanel_)
+        selectionPanel_->hide();
+    show();
+}
+
+bool ContentsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtBigContents_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        close();
+        if (selectionPanel_)
+            selectionPanel_->show();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace mvq

@@ -1,0 +1,26 @@
+#pragma once
+// The whole contents text of the selected item in a large box; a click on
+// the text returns to the selection panel.
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace mvq {
+
+class ContentsPanel : public QWidget {
+    Q_OBJECT
+public:
+    ContentsPanel(const QString& text, const QFont& font, bool german, QWidget* selectionPanel);
+
+    // Hides the selection panel and shows this one.
+    void open();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* selectionPanel_;
+    QPlainTextEdit* txtBigContents_;
+};
+
+} // namespace mvq

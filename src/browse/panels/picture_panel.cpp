@@ -1,0 +1,47 @@
+#include "browse/panels/picture_panel.h"
+
+#include "browse/item_detail.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace mvq {
+
+PicturePanel::PicturePanel(const QPixmap& picture, const std::string& pictureFileName, std::int32_t widthTwips,
+                           std::int32_t heightTwips, QWidget* selectionPanel)
+    : QDialog(selectionPanel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      selectionPanel_(selectionPanel) {
+    setObjectName(QStringLiteral("PicturePanel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(toQString(picturePanelCaption(pictureFileName)));
+    setFixedSize(px(widthTwips + 100), px(heightTwips + 400));
+    imaLargePicture_ = new QLabel(this);
+    imaLargePicture_->setObjectName(QStringLiteral("imaLargePicture"));
+    imaLargePicture_->setGeometry(0, 0, px(widthTwips), px(heightTwips));
+    imaLargePicture_->setPixmap(picture);
+    imaLargePicture_->setToolTip(QStringLiteral("Click on picture to close"));
+    imaLargePicture_->installEventFilter(this);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    if (selectionPanel_)
+        selectionPanel_->setEnabled(false);
+    setEnabled(true);
+}
+
+bool PicturePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imaLargePicture_ && event->type() == QEvent::MouseButtonRelease) {
+        if (selectionPanel_) {
+            selectionPanel_->setEnabled(true);
+            selectionPanel_->show();
+        }
+        close();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace mvq
