@@ -1,17 +1,9 @@
 // mvqcat load [DIR] [--upper-case-names] [--decimal-comma] [--count]: loads a
 // working folder as the program does and prints the accepted items.
 #include "commands.h"
-#include "console_dialogs.h"
-#include "name_case.h"
+#include "folder_loader.h"
 #include "output.h"
 
-#include "app/data_loading.h"
-#include "app/run_values.h"
-#include "catalogue/catalogue_loader.h"
-#include "catalogue/code_table_reader.h"
-#include "platform/file_system.h"
-
-#include <filesystem>
 
 namespace mvqcat {
 namespace {
@@ -41,16 +33,6 @@ bool parse(const Arguments& args, LoadArguments& out) {
     return true;
 }
 
-// The folder as the program's messages name it: absolute, without a
-// trailing separator.
-std::string messageFolder(const std::string& folder) {
-    std::error_code error;
-    auto path = std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
-    std::string text = error ? folder : path.string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
 
 void appendNumber(std::string& line, std::int64_t value) {
     line += std::to_string(value);
@@ -99,30 +81,17 @@ int runLoad(const Arguments& args) {
         reportError("usage: mvqcat load [DIR] [--upper-case-names] [--decimal-comma] [--count]");
         return 64;
     }
-    const mvq::RunValues names;
-    const std::string folder = options.folder.empty() ? std::string(".") : options.folder;
-    ConsoleDialogs dialogs;
-
-    mvq::CodeTables tables;
-    if (!mvq::readCodeTables(mvq::joinPath(folder, names.codeFileName), tables, dialogs)) {
-        dialogs.critical(mvq::openInputErrorMessage(names.codeFileName, messageFolder(folder)));
+    FolderLoadOptions folderOptions;
+    folderOptions.upperCaseNames = options.upperCaseNames;
+    folderOptions.decimalComma = options.decimalComma;
+    LoadedFolder loaded;
+    if (!loadFolder(options.folder, folderOptions, loaded))
         return 1;
-    }
-
-    mvq::CatalogueLoadOptions loadOptions;
-    loadOptions.decimalComma = options.decimalComma;
-    loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames, folder);
-    mvq::Catalogue catalogue;
-    auto result = mvq::loadCatalogue(mvq::joinPath(folder, names.catalogueFileName),
-                                     mvq::joinPath(folder, mvq::kLoadLogFileName), loadOptions, catalogue);
-    if (!result.dataFileOpened) {
-        dialogs.critical(mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(folder)));
-        return 1;
-    }
+    const mvq::Catalogue& catalogue = loaded.catalogue;
 
     if (options.countOnly) {
         std::string counts = "items " + std::to_string(catalogue.itemCount()) + "\nlog-lines " +
-                             std::to_string(result.logLines) + "\n";
+                             std::to_string(loaded.logLines) + "\n";
         return writeOut(counts) ? 0 : 1;
     }
     std::string out;

@@ -29,7 +29,7 @@ int runSearch(const Arguments& args) {
     request.options.wholeWord = wholeWord == "on";
 
     LoadedFolder folder;
-    if (!loadFolder(dir, folder))
+    if (!loadFolder(dir, {}, folder))
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
     auto outcome = session.searchAnywhere(request, *filters);

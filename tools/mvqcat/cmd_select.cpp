@@ -55,7 +55,7 @@ int runSelect(const Arguments& args) {
     const std::string text = mvq::utf8ToCp1252(parsed.values["text"]);
 
     LoadedFolder folder;
-    if (!loadFolder(parsed.positionals.empty() ? "." : parsed.positionals[0], folder))
+    if (!loadFolder(parsed.positionals.empty() ? "." : parsed.positionals[0], {}, folder))
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
     auto display = session.displayCatalogue(*filters);

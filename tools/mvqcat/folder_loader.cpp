@@ -1,44 +1,45 @@
 #include "folder_loader.h"
 
+#include "console_dialogs.h"
+#include "name_case.h"
+
+#include "app/data_loading.h"
+#include "app/run_values.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
-#include "platform/cp1252.h"
-#include "platform/dialogs.h"
+#include "platform/file_system.h"
 
-#include <cstdio>
+#include <filesystem>
 
 namespace mvqcat {
-namespace {
 
-// The code table reader reports bad records in message boxes; here they
-// become lines on stderr and reading goes on.
-class StderrDialogs : public mvq::Dialogs {
-public:
-    mvq::MessageAnswer messageBox(const std::string& text, mvq::MessageIcon, mvq::MessageButtons buttons,
-                                  const std::string&) override {
-        std::fprintf(stderr, "%s\n", mvq::cp1252ToUtf8(text).c_str());
-        return buttons == mvq::MessageButtons::YesNo ? mvq::MessageAnswer::Yes : mvq::MessageAnswer::Ok;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-};
+std::string messageFolder(const std::string& folder) {
+    std::error_code error;
+    auto path = std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
+    std::string text = error ? folder : path.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
 
-} // namespace
-
-bool loadFolder(const std::string& dir, LoadedFolder& folder) {
-    StderrDialogs dialogs;
-    const std::string codePath = dir + "/MVQCODE.TXT";
-    if (!mvq::readCodeTables(codePath, folder.tables, dialogs)) {
-        std::fprintf(stderr, "mvqcat: cannot open %s\n", codePath.c_str());
+bool loadFolder(const std::string& dir, const FolderLoadOptions& options, LoadedFolder& folder) {
+    const mvq::RunValues names;
+    const std::string base = dir.empty() ? std::string(".") : dir;
+    ConsoleDialogs dialogs;
+    if (!mvq::readCodeTables(mvq::joinPath(base, names.codeFileName), folder.tables, dialogs)) {
+        dialogs.critical(mvq::openInputErrorMessage(names.codeFileName, messageFolder(base)));
         return false;
     }
-    const std::string dataPath = dir + "/MVQCATD.TXT";
-    auto result = mvq::loadCatalogue(dataPath, dir + "/MVQCATLOG.TXT", {}, folder.catalogue);
+    mvq::CatalogueLoadOptions loadOptions;
+    loadOptions.decimalComma = options.decimalComma;
+    loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames, base);
+    auto result = mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
+                                     mvq::joinPath(base, mvq::kLoadLogFileName), loadOptions, folder.catalogue);
     if (!result.dataFileOpened) {
-        std::fprintf(stderr, "mvqcat: cannot open %s\n", dataPath.c_str());
+        dialogs.critical(mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(base)));
         return false;
     }
+    folder.logLines = result.logLines;
     return true;
 }
 
