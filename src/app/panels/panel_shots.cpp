@@ -1,12 +1,26 @@
 #include "app/panels/panel_shots.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 namespace mvq {
+
+PanelShots::PanelShots(QString folder) : folder_(std::move(folder)) {
+    if (enabled() && QApplication::instance())
+        QApplication::instance()->installEventFilter(this);
+}
+
+bool PanelShots::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12 &&
+        watched == QApplication::activeWindow())
+        capture(QApplication::activeWindow(), QStringLiteral("panel"));
+    return QObject::eventFilter(watched, event);
+}
 
 void PanelShots::capture(QWidget* panel, const QString& name) {
     if (!enabled() || !panel)

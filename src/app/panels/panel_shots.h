@@ -1,18 +1,24 @@
 #pragma once
-// Saves a screenshot of each panel as it is shown, when the program was
-// started with --screenshots DIR (for machines without a display).
+// Saves a screenshot of each panel as it is shown, and of the active panel
+// whenever F12 is pressed, when the program was started with
+// --screenshots DIR (for machines without a display, and for reports).
+#include <QObject>
 #include <QString>
 
 class QWidget;
 
 namespace mvq {
 
-class PanelShots {
+class PanelShots : public QObject {
+    Q_OBJECT
 public:
-    explicit PanelShots(QString folder = {}) : folder_(std::move(folder)) {}
+    explicit PanelShots(QString folder = {});
     bool enabled() const { return !folder_.isEmpty(); }
     // Grabs the widget once it has been painted.
     void capture(QWidget* panel, const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString folder_;

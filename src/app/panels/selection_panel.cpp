@@ -33,7 +33,6 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
       state_(state),
       platform_(platform) {
     setObjectName(QStringLiteral("SelectionPanel"));
-    setFixedSize(px(kDesignWidthTwips), px(kMinimumHeightTwips));
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -56,10 +55,10 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
 
     cmdMinimize_ = new QPushButton(QStringLiteral("Minimize"), central);
     cmdMinimize_->setObjectName(QStringLiteral("cmdMinimize"));
-    cmdMinimize_->setGeometry(twipsRect(11400, 10800, 1500, 400));
+    cmdMinimize_->setGeometry(twipsRect(11400, 10950, 1500, 420));
     cmdExit_ = new QPushButton(QStringLiteral("Exit"), central);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setGeometry(twipsRect(13020, 10800, 1500, 400));
+    cmdExit_->setGeometry(twipsRect(13020, 10950, 1500, 420));
 
     lstCaseSensitiveText_ = new QListWidget(central);
     lstCaseSensitiveText_->setObjectName(QStringLiteral("lstCaseSensitiveText"));
@@ -78,6 +77,8 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
     mnuEnde_ = mnuDatei_->addAction(QStringLiteral("&Ende"));
     mnuEnde_->setObjectName(QStringLiteral("mnuEnde"));
     mnuDatei_->menuAction()->setVisible(false);
+    // The panel's twips layout starts below the menu bar.
+    setFixedSize(px(kDesignWidthTwips), px(kMinimumHeightTwips) + menuBar()->sizeHint().height());
     mnuClipboardHelp_ = new QAction(QStringLiteral("&Clipboard help"), this);
     mnuClipboardHelp_->setObjectName(QStringLiteral("mnuClipboardHelp"));
 

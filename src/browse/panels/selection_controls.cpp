@@ -151,13 +151,13 @@ void buildDetail(SelectionControls& c, QWidget* area) {
     c.fraSelection = named(new QGroupBox(q("Selection"), area), "fraSelection");
     c.fraSelection->setGeometry(4, px(7200), 982, px(3615));
     c.List1 = named(new TextList(c.fraSelection), "List1");
-    c.List1->setGeometry(6, 18, 130, 120);
+    c.List1->setGeometry(6, 18, 150, 120);
     c.lstSelection = named(new TextList(c.fraSelection), "lstSelection");
-    c.lstSelection->setGeometry(138, 18, 300, 120);
+    c.lstSelection->setGeometry(158, 18, 290, 120);
     c.List2 = named(new TextList(c.fraSelection), "List2");
-    c.List2->setGeometry(440, 18, 120, 120);
+    c.List2->setGeometry(450, 18, 140, 120);
     c.List3 = named(new TextList(c.fraSelection), "List3");
-    c.List3->setGeometry(562, 18, 250, 120);
+    c.List3->setGeometry(592, 18, 220, 120);
     c.txtSelection = named(new QPlainTextEdit(c.fraSelection), "txtSelection");
     c.txtSelection->setGeometry(6, 142, 806, 94);
     c.txtSelection->setReadOnly(true);
@@ -168,7 +168,7 @@ void buildDetail(SelectionControls& c, QWidget* area) {
     c.fraSelection->hide();
 
     c.fraAddToList = named(new QGroupBox(area), "fraAddToList");
-    c.fraAddToList->setGeometry(4, 724, 640, 44);
+    c.fraAddToList->setGeometry(4, 726, 640, 44);
     c.lblAddToList = named(new QLabel(q("You have selected an item. Do you wish to add it to the shopping list?"),
                                       c.fraAddToList),
                            "lblAddToList");

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# End to end: on the sample under Xvfb, click a name in the name list and
+# then an item with a picture in the title column; the screenshot taken then
+# shows the lists, the result columns and the selected item with its picture.
+set -euo pipefail
+program=$1
+mvqcat=$2
+source_dir=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+"$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
+read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
+echo "clicking name row $name_row, then title row $item_row"
+
+# Rows of the lists are 14 pixels high at the default font; the name list's
+# first row is centred at y 170 and the title column's at y 338 (window
+# coordinates, menu bar included).
+cat >"$out/extra.sh" <<EXTRA
+xdotool mousemove --window "\$selection" 60 $((170 + 14 * name_row)) click 1
+sleep 1
+xdotool mousemove --window "\$selection" 300 $((338 + 14 * item_row)) click 1
+sleep 1
+xdotool windowfocus --sync "\$selection" key F12
+sleep 1
+EXTRA
+MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
+test -s "$out/shots/03-panel.png" || { echo "no screenshot of the selected item"; exit 1; }
+mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
+cp "$out"/shots/* "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/"
+echo "browse item: passed"
