@@ -24,7 +24,7 @@ public:
     MessageAnswer messageBox(const std::string&, MessageIcon, MessageButtons, const std::string&) override {
         return MessageAnswer::Ok;
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, bool) override { return {}; }
 };
 
 CatalogueLoadOptions loadOptions() {

@@ -13,7 +13,7 @@ public:
                                   const std::string&) override {
         return mvq::MessageAnswer::Ok;
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&) override { return {}; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, bool) override { return {}; }
 };
 } // namespace
 

@@ -15,9 +15,10 @@ public:
     virtual ~Dialogs() = default;
     virtual MessageAnswer messageBox(const std::string& text, MessageIcon icon,
                                      MessageButtons buttons, const std::string& title) = 0;
-    // The typed answer, or nothing when the box was cancelled.
-    virtual std::optional<std::string> inputBox(const std::string& prompt,
-                                                const std::string& title) = 0;
+    // The typed answer, or nothing when the box was cancelled. A secret
+    // answer (a password) is masked while it is typed.
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                                bool secret) = 0;
 
     void inform(const std::string& text, const std::string& title = {}) {
         messageBox(text, MessageIcon::Information, MessageButtons::Ok, title);

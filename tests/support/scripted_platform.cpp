@@ -13,7 +13,8 @@ MessageAnswer ScriptedDialogs::messageBox(const std::string& text, MessageIcon i
     return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string&) {
+std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string&, bool secret) {
+    inputSecret.push_back(secret);
     inputPrompts.push_back(prompt);
     if (inputAnswers.empty())
         return std::nullopt;

@@ -25,7 +25,8 @@ public:
 
     MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
                              const std::string& title) override;
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, bool secret) override;
+    std::vector<bool> inputSecret;
 
     std::vector<std::string> texts() const;
 };

@@ -25,7 +25,7 @@ mvq::MessageAnswer ConsoleDialogs::messageBox(const std::string& text, mvq::Mess
     return buttons == mvq::MessageButtons::YesNo ? mvq::MessageAnswer::Yes : mvq::MessageAnswer::Ok;
 }
 
-std::optional<std::string> ConsoleDialogs::inputBox(const std::string&, const std::string&) {
+std::optional<std::string> ConsoleDialogs::inputBox(const std::string&, const std::string&, bool) {
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "app/panels/start_panel.h"
 
 #include "app/app_state.h"
+#include "app/developer_password.h"
 #include "app/order_folder.h"
 #include "app/program_profile.h"
 #include "platform/file_system.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -40,6 +42,26 @@ constexpr StartTexts kSpanish{"Cancelar", "Acceptar", "No muestre la licencia la
 
 constexpr int kPanelWidthTwips = 10320;
 
+// The maker's and the publisher's address, nine lines.
+std::string addressText() {
+    const char* lines[] = {"NORDLICHT SOFTWARE GMBH",
+                           "MORVANTIQUE VERLAG",
+                           "Postfach 41 07",
+                           "D-79104 Freiburg im Breisgau",
+                           "Tel. +49 761 555 0140 - Fax +49 761 555 0141",
+                           "www.morvantique-verlag.example",
+                           "",
+                           "N.B. Only for Windows XP (with SP2)",
+                           "NOT FOR MACINTOSH USERS"};
+    std::string text;
+    for (const char* line : lines) {
+        if (!text.empty())
+            text += kLineBreak;
+        text += line;
+    }
+    return text;
+}
+
 } // namespace
 
 StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
@@ -52,8 +74,15 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
     imaLogo_->setObjectName(QStringLiteral("imaLogo"));
     imaLogo_->setGeometry(twipsRect(120, 120, 2532, 972));
 
+    lblMorvantique_ = new QLabel(this);
+    lblMorvantique_->setObjectName(QStringLiteral("lblMorvantique"));
+    lblMorvantique_->setGeometry(twipsRect(5280, 120, 4932, 1332));
+    lblMorvantique_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMorvantique_->setText(toQString(addressText()));
+    lblMorvantique_->installEventFilter(this);
+
     auto* languageFrame = new QGroupBox(this);
-    languageFrame->setGeometry(twipsRect(5280, 1440 - 400, 4932, 420));
+    languageFrame->setGeometry(twipsRect(5280, 1440, 4932, 420));
     optEnglish_ = new QRadioButton(QStringLiteral("English"), languageFrame);
     optGerman_ = new QRadioButton(QStringLiteral("Deutsch"), languageFrame);
     optSpanish_ = new QRadioButton(QStringLiteral("Castellano"), languageFrame);
@@ -187,5 +216,22 @@ void StartPanel::continueClicked() {
 }
 
 void StartPanel::cancelClicked() { platform_.programEnd.endProgram(0); }
+
+void StartPanel::addressDoubleClicked() {
+    auto answer = platform_.dialogs.inputBox("Enter developer password", {}, true);
+    state_.run.developerAnswer = answer.value_or(std::string());
+    // Checked once here against the installation's slow hash; the mode then
+    // holds for the run (the answer can only change on this panel).
+    state_.run.developerMode =
+        verifyDeveloperPassword(state_.installation.developerPasswordHash, state_.run.developerAnswer);
+}
+
+bool StartPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblMorvantique_ && event->type() == QEvent::MouseButtonDblClick) {
+        addressDoubleClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 } // namespace mvq

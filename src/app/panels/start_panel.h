@@ -22,6 +22,11 @@ public:
     // cmdNotAgree: on to the selection panel. cmdAgree: end the program.
     void continueClicked();
     void cancelClicked();
+    // Double-click on the address: asks for the developer password.
+    void addressDoubleClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // Accept was pressed: the selection panel is to be loaded.
@@ -35,6 +40,7 @@ private:
     AppState& state_;
     Platform& platform_;
     QLabel* imaLogo_;
+    QLabel* lblMorvantique_;
     QLabel* lblPrivilegedUser_;
     QRadioButton* optEnglish_;
     QRadioButton* optGerman_;

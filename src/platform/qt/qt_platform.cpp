@@ -62,11 +62,12 @@ MessageAnswer QtDialogs::messageBox(const std::string& text, MessageIcon icon, M
     }
 }
 
-std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title) {
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                             bool secret) {
     bool ok = false;
     QString answer = QInputDialog::getText(QApplication::activeWindow(),
                                            title.empty() ? QStringLiteral("Morvantique") : toQString(title),
-                                           toQString(prompt), QLineEdit::Normal, QString(), &ok);
+                                           toQString(prompt), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return fromQString(answer);

@@ -13,7 +13,8 @@ class QtDialogs : public Dialogs {
 public:
     MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
                              const std::string& title) override;
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        bool secret) override;
 };
 
 class QtProcessRunner : public ProcessRunner {
