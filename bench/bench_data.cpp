@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <spawn.h>
 #include <string>
@@ -18,6 +19,8 @@ std::string sampleFolder(int items) {
     std::string folder = std::string(base && *base ? base : MVQ_BENCH_DATA_DEFAULT) + "/" + std::to_string(items);
     if (fileExists(folder + "/MVQCATD.TXT"))
         return folder;
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(folder).parent_path(), error);
     std::vector<std::string> args = {MVQCAT_PATH, "sample", "--out", folder, "--items", std::to_string(items),
                                      "--seed", "2007"};
     std::vector<char*> argv;
