@@ -113,4 +113,41 @@ TEST_F(CatalogueFiltersPanel, TheNameListHintCountsNamesAndItems) {
     }
 }
 
+TEST_F(CatalogueFiltersPanel, TheCriterionOptionsFillTheCriterionList) {
+    struct Case {
+        const char* option;
+        std::vector<std::string> entries;
+        const char* status;
+        const char* hint; // unchanged by optNone
+    };
+    const Case cases[] = {
+        {"optIns", {"Orchestra", "Piano", "Violin"}, "Ins: ", " 3 entries in Instrumentation table."},
+        {"optPub", {"Morvantique"}, "Pub: ", " 1 entries in Publisher table."},
+        {"optEdi", {"Urtext"}, "Edi: ", " 1 entries in Edition table."},
+        {"optGra", {"-", "Easy", "Medium"}, "Gra: ", " 3 entries in Grade table."},
+        {"optSty", {"-"}, "Sty: ", " 1 entries in Style table."},
+        {"optNone", {}, "None", " 1 entries in Style table."},
+    };
+    openPanel();
+    tick("chkShowFilterCri");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        click(c.option);
+        EXPECT_EQ(lines("lstCri"), c.entries);
+        EXPECT_EQ(list("lstCri")->isVisible(), std::string(c.option) != "optNone");
+        EXPECT_EQ(widget<QLineEdit>("txtStatusCri")->text().toStdString(), c.status);
+        EXPECT_EQ(list("lstCri")->toolTip().toStdString(), c.hint);
+    }
+}
+
+TEST_F(CatalogueFiltersPanel, TheStatusSpeaksGerman) {
+    openPanel("Deutsch");
+    EXPECT_EQ(widget<QLineEdit>("txtStatusCat")->text().toStdString(), "Alle");
+    EXPECT_EQ(widget<QLineEdit>("txtStatusCri")->text().toStdString(), "Keine");
+    tick("chkShowFilterCri");
+    click("optGra");
+    EXPECT_EQ(list("lstCri")->toolTip().toStdString(), " 3 Zeilen in Stufetabelle.");
+    EXPECT_EQ(lines("lstCri"), (std::vector<std::string>{"-", "Leicht", "Mittel"}));
+}
+
 } // namespace
