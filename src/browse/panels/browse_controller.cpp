@@ -237,7 +237,8 @@ void BrowseController::clickList(ListId list) {
     if (outcome.clearSearchText)
         c_.txtSearchAnywhere->clear();
     showColumns(outcome.columns);
-    setColumnHints(outcome.hint.value_or(std::string()));
+    if (outcome.hint) // a click that stopped early leaves the hints as they were
+        setColumnHints(*outcome.hint);
     if (outcome.criterionStatus)
         c_.txtStatusCri->setText(toQString(*outcome.criterionStatus));
     if (outcome.selectOnlyRow) {

@@ -60,6 +60,17 @@ void TextList::setTopRow(int row) {
     scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
 }
 
+void TextList::mousePressEvent(QMouseEvent* event) {
+    // Only the left button picks a line. A right click sorts the result
+    // columns; moving the highlight on the way would select an item through
+    // shoCri's change of selection.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
+}
+
 void TextList::mouseReleaseEvent(QMouseEvent* event) {
     QListView::mouseReleaseEvent(event);
     emit mouseReleased(event->button());

@@ -39,6 +39,7 @@ signals:
     void scrolled(int topRow);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
