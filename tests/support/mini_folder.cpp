@@ -2,6 +2,9 @@
 
 #include "catalogue/scrambling.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace mvq::test {
 
 std::string scrambledDataFile(const std::vector<std::string>& plainRecords) {
@@ -16,11 +19,32 @@ void writeMiniWorkingFolder(const TempFolder& folder) {
     folder.writeLines("MVQCODE.TXT", {"[PRODUCTS]", "1 Sheet music;Noten;Partituras", "3 CD;CD;CD",
                                       "[SUBJECTS]", "2 Chamber music;Kammermusik;M\xFAsica de c\xE1mara",
                                       "4 Orchestra;Orchester;Orquesta", "[GRADES]", "1 Easy;Leicht;F\xE1" "cil"});
+    // Fields by number: 1 catalogue, 3 item number, 5 title, 7 product,
+    // 8 subject, 9 instrumentation, 10 edition, 12 price, 13 pages,
+    // 14 publisher, 15 category, 16 year, 17 style, 18 grade, 19 weight,
+    // 21 contents, 26 tax class, 28 name.
+    auto record = [](std::initializer_list<std::pair<int, std::string>> fields) {
+        std::vector<std::string> all(28);
+        for (const auto& [number, value] : fields)
+            all[static_cast<std::size_t>(number - 1)] = value;
+        std::string text;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            text += (i ? "|" : "") + all[i];
+        return text;
+    };
     folder.write("MVQCATD.TXT",
                  scrambledDataFile({
-                     "10||A1||Sonata No. 1||1|2|Piano|Urtext||12.50|20|Morvantique|1|1999|1|1||300||Allegro||||||1||BACH, Johann Sebastian",
-                     "10||A2||Partita||1|2|Violin|Urtext||9.00|20|Morvantique|1|1999|1|1||300||||||||1||BACH, Johann Sebastian",
-                     "20||C1||Symphonies||3|4|Orchestra|CD||19.90|0|Label|1|2001|1|0||100||||||||1||BEETHOVEN, Ludwig van",
+                     record({{1, "10"}, {3, "A1"}, {5, "Sonata No. 1"}, {7, "1"}, {8, "2"}, {9, "Piano"},
+                             {10, "Urtext"}, {12, "12.50"}, {13, "20"}, {14, "Morvantique"}, {15, "1"},
+                             {16, "1999"}, {17, "1"}, {18, "1"}, {19, "300"}, {21, "Allegro"}, {26, "1"},
+                             {28, "BACH, Johann Sebastian"}}),
+                     record({{1, "10"}, {3, "A2"}, {5, "Partita"}, {7, "1"}, {8, "2"}, {9, "Violin"},
+                             {10, "Urtext"}, {12, "9.00"}, {13, "20"}, {14, "Morvantique"}, {15, "1"},
+                             {16, "1999"}, {17, "1"}, {18, "1"}, {19, "300"}, {26, "1"},
+                             {28, "BACH, Johann Sebastian"}}),
+                     record({{1, "20"}, {3, "C1"}, {5, "Symphonies"}, {7, "3"}, {8, "4"}, {9, "Orchestra"},
+                             {10, "CD"}, {12, "19.90"}, {14, "Label"}, {15, "1"}, {16, "2001"}, {17, "1"},
+                             {19, "100"}, {26, "1"}, {28, "BEETHOVEN, Ludwig van"}}),
                      "X0||bad",
                  }));
 }

@@ -59,6 +59,8 @@ TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->windowTitle().toStdString(), "Morvantique Offline Catalogue - Selection panel - v1.00 - 001");
     EXPECT_EQ(state.catalogue.itemCount(), 3);
+    EXPECT_EQ(state.catalogue.item(1).name, "Bach Johann Sebastian") << "names are shaped as they load";
+    EXPECT_EQ(state.catalogue.item(3).price, "19.90");
     EXPECT_EQ(state.codeTables.products[3], "CD;CD;CD");
     EXPECT_EQ(folder.read("MVQCATLOG.TXT"), "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
     ASSERT_EQ(loadMessages.size(), 1u);
