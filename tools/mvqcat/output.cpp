@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "platform/text_file.h"
+
 #include "platform/cp1252.h"
 
 #include <cstdio>
@@ -35,24 +37,40 @@ void appendField(std::string& line, std::string_view cp1252Text) {
 }
 
 std::optional<std::string> readInputBytes(const std::string& fileName) {
-    std::FILE* f = fileName.empty() ? stdin : std::fopen(fileName.c_str(), "rb");
-    if (!f) {
-        reportError("cannot open " + fileName);
-        return std::nullopt;
+    if (!fileName.empty()) {
+        auto contents = mvq::readWholeFile(fileName);
+        if (!contents)
+            reportError("cannot open " + fileName);
+        return contents;
     }
     std::string contents;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
         contents.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    if (f != stdin)
-        std::fclose(f);
-    if (failed) {
-        reportError("cannot read " + (fileName.empty() ? std::string("standard input") : fileName));
+    if (std::ferror(stdin) != 0) {
+        reportError("cannot read standard input");
         return std::nullopt;
     }
     return contents;
+}
+
+int transformLines(const Arguments& args, const char* usage,
+                   const std::function<std::string(std::string_view, std::int64_t)>& transform) {
+    if (args.size() > 1) {
+        reportError(usage);
+        return 64;
+    }
+    auto input = readInputBytes(args.empty() ? std::string() : args[0]);
+    if (!input)
+        return 1;
+    std::int64_t k = 0;
+    std::string out;
+    for (const auto& line : mvq::splitLines(*input)) {
+        out += transform(line, ++k);
+        out += "\r\n";
+    }
+    return writeOut(out) ? 0 : 1;
 }
 
 bool writeOut(std::string_view bytes) {
