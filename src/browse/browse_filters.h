@@ -60,6 +60,12 @@ public:
     explicit LetterFilter(std::string_view letterBoxText);
     bool active() const { return active_; }
     bool accepts(std::string_view name) const;
+    // The same test on a name's first byte in upper case (0 for no name).
+    bool acceptsInitial(unsigned char initial) const {
+        if (!active_)
+            return true;
+        return letter_.size() == 1 && initial != 0 && static_cast<unsigned char>(letter_.front()) == initial;
+    }
 
 private:
     bool active_ = false;

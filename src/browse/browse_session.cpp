@@ -97,6 +97,7 @@ BrowseSession::BrowseSession(const Catalogue& catalogue, const CodeTables& table
 
 void BrowseSession::catalogueReloaded() {
     index_.invalidate();
+    columns_.reset();
     titleOrder_.invalidate();
     rowsFromThisLoad_ = false;
     // The same file gives the same positions; rows of a shorter catalogue
@@ -107,8 +108,14 @@ void BrowseSession::catalogueReloaded() {
     });
 }
 
+const CatalogueColumns& BrowseSession::columns() {
+    if (!columns_ || columns_->size() != static_cast<std::size_t>(catalogue_.itemCount()))
+        columns_ = std::make_unique<CatalogueColumns>(catalogue_);
+    return *columns_;
+}
+
 CatalogueDisplay BrowseSession::displayCatalogue(const BrowseFilters& filters) {
-    CatalogueDisplay display = mvq::displayCatalogue(catalogue_, tables_, filters);
+    CatalogueDisplay display = mvq::displayCatalogue(catalogue_, columns(), tables_, filters);
     lists_ = display.lists;
     return display;
 }
@@ -154,49 +161,62 @@ ListClickOutcome BrowseSession::clickList(ListId list, const std::optional<std::
 
 void BrowseSession::collectRows(ListId list, const std::string& text, const BrowseFilters& filters) {
     const CatalogueFilter catalogueFilter(filters);
+    const CatalogueColumns& c = columns();
     const std::string& language = filters.language;
     auto translator = [this, &language](auto xlate) {
         return [this, &language, xlate](std::int16_t code) { return xlate(tables_, code, language); };
     };
-    CodeMatch productMatches(translator(xlatePro), text);
-    CodeMatch subjectMatches(translator(xlateSub), text);
-    CodeMatch gradeMatches(translator(xlateGra), text);
-    CodeMatch styleMatches(translator(xlateSty), text);
 
-    auto matches = [&](const CatalogueItem& item) {
-        switch (list) {
-        case ListId::Com:
-            return item.name == text;
-        case ListId::Pro:
-            return productMatches(item.productCode);
-        case ListId::Sub:
-            return subjectMatches(item.subjectCode);
-        case ListId::Cri:
-            switch (filters.criterion) {
-            case Criterion::Ins:
-                return item.instrumentation == text;
-            case Criterion::Pub:
-                return item.publisher == text;
-            case Criterion::Edi:
-                return item.edition == text;
-            case Criterion::Gra:
-                return gradeMatches(item.gradeCode);
-            case Criterion::Sty:
-                return styleMatches(item.styleCode);
-            case Criterion::None:
-                return false;
-            }
-            return false;
-        case ListId::None:
-            break;
-        }
-        return false;
+    // Every row of a scan takes the items in catalogue order.
+    auto scan = [&](auto matches) {
+        for (std::size_t i = 0; i < c.size(); ++i)
+            if (catalogueFilter.accepts(c.catalogueCode[i]) && matches(i))
+                results_.push_back(makeResultRow(catalogue_, static_cast<std::int32_t>(i + 1)));
+    };
+    auto scanText = [&](const TextDictionary& dictionary, const std::vector<std::uint32_t>& ids) {
+        auto id = dictionary.find(text);
+        if (id)
+            scan([&, id = *id](std::size_t i) { return ids[i] == id; });
+    };
+    auto scanCode = [&](auto xlate, const std::vector<std::int16_t>& codes) {
+        CodeMatch match(translator(xlate), text);
+        scan([&](std::size_t i) { return match(codes[i]); });
     };
 
-    const auto& items = catalogue_.items();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (catalogueFilter.accepts(items[i].catalogueCode) && matches(items[i]))
-            results_.push_back(makeResultRow(catalogue_, static_cast<std::int32_t>(i + 1)));
+    switch (list) {
+    case ListId::Com:
+        scanText(c.names, c.nameId);
+        break;
+    case ListId::Pro:
+        scanCode(xlatePro, c.productCode);
+        break;
+    case ListId::Sub:
+        scanCode(xlateSub, c.subjectCode);
+        break;
+    case ListId::Cri:
+        switch (filters.criterion) {
+        case Criterion::Ins:
+            scanText(c.instrumentations, c.instrumentationId);
+            break;
+        case Criterion::Pub:
+            scanText(c.publishers, c.publisherId);
+            break;
+        case Criterion::Edi:
+            scanText(c.editions, c.editionId);
+            break;
+        case Criterion::Gra:
+            scanCode(xlateGra, c.gradeCode);
+            break;
+        case Criterion::Sty:
+            scanCode(xlateSty, c.styleCode);
+            break;
+        case Criterion::None:
+            break;
+        }
+        break;
+    case ListId::None:
+        break;
+    }
 }
 
 std::optional<RefilledList> BrowseSession::unfocusPreviousList(const BrowseFilters& filters) const {

@@ -4,6 +4,7 @@
 // item. The panel reads its filter controls into BrowseFilters, calls one
 // operation per event and shows what comes back.
 #include "browse/browse_filters.h"
+#include "browse/catalogue_columns.h"
 #include "browse/display_lists.h"
 #include "browse/item_detail.h"
 #include "browse/result_set.h"
@@ -14,6 +15,7 @@
 #include "catalogue/code_tables.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,8 +99,10 @@ class BrowseSession {
 public:
     BrowseSession(const Catalogue& catalogue, const CodeTables& tables);
 
-    // After the catalogue was read again: the search copies are dropped and
-    // result rows that no longer name an item are removed.
+    // After the catalogue was read again, before anything else is asked of
+    // the session: the search copies and the columns (which point into the
+    // old items) are dropped, and result rows that no longer name an item are
+    // removed.
     void catalogueReloaded();
 
     // displayCatalogue: rebuilds the lists and remembers them for the
@@ -135,6 +139,8 @@ public:
 
 private:
     void collectRows(ListId list, const std::string& text, const BrowseFilters& filters);
+    // The compact columns of the loaded catalogue, built on first use.
+    const CatalogueColumns& columns();
     void sortRowsByTitle();
     std::optional<RefilledList> unfocusPreviousList(const BrowseFilters& filters) const;
 
@@ -146,6 +152,7 @@ private:
     ListId activeList_ = ListId::None;
     ListId previousList_ = ListId::None;
     SearchIndex index_;
+    std::unique_ptr<CatalogueColumns> columns_;
     TitleOrder titleOrder_;
     // The rows were taken from the catalogue as it is now (no reload since).
     bool rowsFromThisLoad_ = true;

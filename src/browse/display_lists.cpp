@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <unordered_set>
 
 namespace mvq {
 namespace {
@@ -30,21 +29,6 @@ private:
     std::vector<std::int16_t> codes_;
 };
 
-// Distinct texts; the views point into the catalogue, which does not change
-// while the lists are built.
-class TextCollector {
-public:
-    void add(std::string_view text) { seen_.insert(text); }
-    std::vector<std::string> sorted() const {
-        std::vector<std::string> texts(seen_.begin(), seen_.end());
-        // The values are distinct, so any sort gives the one ascending order.
-        std::sort(texts.begin(), texts.end());
-        return texts;
-    }
-
-private:
-    std::unordered_set<std::string_view> seen_;
-};
 
 template <typename Translate>
 std::vector<std::string> translated(const std::vector<std::int16_t>& codes, Translate translate) {
@@ -62,29 +46,69 @@ std::string countHint(std::size_t count, std::string_view language) {
 
 } // namespace
 
+namespace {
+
+// Distinct text ids, sorted by their texts' bytes at the end.
+class TextIdCollector {
+public:
+    explicit TextIdCollector(const TextDictionary& dictionary)
+        : dictionary_(dictionary), seen_(dictionary.size(), false) {}
+    void add(std::uint32_t id) {
+        if (!seen_[id]) {
+            seen_[id] = true;
+            ids_.push_back(id);
+        }
+    }
+    std::vector<std::string> sorted() {
+        // The texts are distinct, so any sort gives the one ascending order;
+        // string_view compares bytes as unsigned.
+        std::sort(ids_.begin(), ids_.end(),
+                  [this](auto a, auto b) { return dictionary_.text(a) < dictionary_.text(b); });
+        std::vector<std::string> texts;
+        texts.reserve(ids_.size());
+        for (auto id : ids_)
+            texts.emplace_back(dictionary_.text(id));
+        return texts;
+    }
+
+private:
+    const TextDictionary& dictionary_;
+    std::vector<bool> seen_;
+    std::vector<std::uint32_t> ids_;
+};
+
+} // namespace
+
 CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CodeTables& tables,
                                   const BrowseFilters& filters) {
+    return displayCatalogue(catalogue, CatalogueColumns(catalogue), tables, filters);
+}
+
+CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueColumns& columns,
+                                  const CodeTables& tables, const BrowseFilters& filters) {
     const CatalogueFilter catalogueFilter(filters);
     const LetterFilter letterFilter(filters.letter);
     CodeCollector products, subjects, grades, styles;
-    TextCollector instrumentations, publishers, editions;
+    TextIdCollector instrumentations(columns.instrumentations), publishers(columns.publishers),
+        editions(columns.editions);
 
     CatalogueDisplay display;
-    const std::string* previousName = nullptr;
-    for (const auto& item : catalogue.items()) {
-        if (!letterFilter.accepts(item.name) || !catalogueFilter.accepts(item.catalogueCode))
+    // The name before the first accepted item counts as empty.
+    auto emptyName = columns.names.find("");
+    std::uint32_t previousName = emptyName ? *emptyName : UINT32_MAX;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!letterFilter.acceptsInitial(columns.nameInitial[i]) || !catalogueFilter.accepts(columns.catalogueCode[i]))
             continue;
-        products.add(item.productCode);
-        subjects.add(item.subjectCode);
-        grades.add(item.gradeCode);
-        styles.add(item.styleCode);
-        instrumentations.add(item.instrumentation);
-        publishers.add(item.publisher);
-        editions.add(item.edition);
-        // The name before the first accepted item counts as empty.
-        if (previousName ? item.name != *previousName : !item.name.empty())
-            display.names.push_back(item.name);
-        previousName = &item.name;
+        products.add(columns.productCode[i]);
+        subjects.add(columns.subjectCode[i]);
+        grades.add(columns.gradeCode[i]);
+        styles.add(columns.styleCode[i]);
+        instrumentations.add(columns.instrumentationId[i]);
+        publishers.add(columns.publisherId[i]);
+        editions.add(columns.editionId[i]);
+        if (columns.nameId[i] != previousName)
+            display.names.emplace_back(columns.names.text(columns.nameId[i]));
+        previousName = columns.nameId[i];
     }
 
     DisplayLists& lists = display.lists;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "browse/catalogue_columns.h"
+
 namespace mvq {
 
 // The distinct values of the items that passed the filters at the last
@@ -45,6 +47,9 @@ struct CatalogueDisplay {
 // accepted just before.
 CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CodeTables& tables,
                                   const BrowseFilters& filters);
+// The same over the catalogue's columns, built once per load.
+CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueColumns& columns,
+                                  const CodeTables& tables, const BrowseFilters& filters);
 
 // The entries of lstCri for a criterion: the texts as they are, or the
 // translated grade or style codes; nothing for Criterion::None.

@@ -4,64 +4,129 @@
 #include "catalogue/scrambling.h"
 #include "platform/text_file.h"
 
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace mvq {
+namespace {
+
+// Takes the data file line by line: unscrambles, checks, stores, logs.
+class LineLoader {
+public:
+    LineLoader(const std::string& logFilePath, const CatalogueLoadOptions& options, Catalogue& catalogue)
+        : options_(options), catalogue_(catalogue), log_(logFilePath) {
+        logOpen_ = !logFilePath.empty() && log_.open();
+    }
+
+    void line(std::string_view text) {
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        ++k_;
+        unscrambleInto(text, k_, record_);
+        record_ += '|';
+        ParsedRecord parsed = parseDataRecord(record_, options_.decimalComma);
+        if (parsed.outcome != RecordOutcome::Accepted) {
+            ++logLines_;
+            if (logOpen_) {
+                log_.write(loadLogMessage(parsed.outcome));
+                log_.write(std::to_string(k_));
+                log_.write("  ");
+                log_.writeLine(record_);
+            }
+        }
+        if (parsed.outcome == RecordOutcome::Accepted || parsed.outcome == RecordOutcome::AcceptedWithoutPrice) {
+            if (options_.normaliseName && parsed.item.name != "(no author)")
+                parsed.item.name = options_.normaliseName(parsed.item.name);
+            catalogue_.add(std::move(parsed.item));
+        }
+        if (k_ == 20 && options_.afterTwentiethLine)
+            options_.afterTwentiethLine();
+    }
+
+    CatalogueLoadResult finish() {
+        if (logOpen_)
+            log_.commit();
+        CatalogueLoadResult result;
+        result.dataFileOpened = true;
+        result.linesRead = k_;
+        result.logLines = logLines_;
+        return result;
+    }
+
+private:
+    const CatalogueLoadOptions& options_;
+    Catalogue& catalogue_;
+    AtomicTextFile log_;
+    bool logOpen_ = false;
+    std::int64_t k_ = 0;
+    std::int64_t logLines_ = 0;
+    std::string record_; // reused from line to line
+};
+
+// A scrambled record takes about 600 bytes of the file.
+constexpr std::size_t kBytesPerItemGuess = 600;
+
+} // namespace
 
 CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std::string& logFilePath,
                                            const CatalogueLoadOptions& options, Catalogue& catalogue) {
-    CatalogueLoadResult result;
-    result.dataFileOpened = true;
     catalogue.clear();
-    catalogue.reserve(contents.size() / 600 + 16);
-
-    AtomicTextFile log(logFilePath);
-    bool logOpen = !logFilePath.empty() && log.open();
-
-    std::int64_t k = 0;
+    catalogue.reserve(contents.size() / kBytesPerItemGuess + 16);
+    LineLoader loader(logFilePath, options, catalogue);
     std::size_t start = 0;
     while (start < contents.size()) {
         std::size_t lf = contents.find('\n', start);
-        std::size_t next = lf == std::string_view::npos ? contents.size() : lf + 1;
         std::size_t end = lf == std::string_view::npos ? contents.size() : lf;
-        if (end > start && contents[end - 1] == '\r')
-            --end;
-        std::string_view line = contents.substr(start, end - start);
-        start = next;
-
-        ++k;
-        std::string record = unscramble(line, k);
-        record += '|';
-        ParsedRecord parsed = parseDataRecord(record, options.decimalComma);
-        if (parsed.outcome != RecordOutcome::Accepted) {
-            ++result.logLines;
-            if (logOpen) {
-                log.write(loadLogMessage(parsed.outcome));
-                log.write(std::to_string(k));
-                log.write("  ");
-                log.writeLine(record);
-            }
-        }
-        if (parsed.outcome == RecordOutcome::Accepted ||
-            parsed.outcome == RecordOutcome::AcceptedWithoutPrice) {
-            if (options.normaliseName && parsed.item.name != "(no author)")
-                parsed.item.name = options.normaliseName(parsed.item.name);
-            catalogue.add(std::move(parsed.item));
-        }
-        if (k == 20 && options.afterTwentiethLine)
-            options.afterTwentiethLine();
+        loader.line(contents.substr(start, end - start));
+        start = end + 1;
     }
-    result.linesRead = k;
-    if (logOpen)
-        log.commit();
-    return result;
+    return loader.finish();
 }
 
 CatalogueLoadResult loadCatalogue(const std::string& dataFilePath, const std::string& logFilePath,
                                   const CatalogueLoadOptions& options, Catalogue& catalogue) {
     catalogue.clear();
-    auto contents = readWholeFile(dataFilePath);
-    if (!contents)
+    std::FILE* file = std::fopen(dataFilePath.c_str(), "rb");
+    if (!file)
         return {};
-    return loadCatalogueFromBytes(*contents, logFilePath, options, catalogue);
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0)
+        catalogue.reserve(static_cast<std::size_t>(info.st_size) / kBytesPerItemGuess + 16);
+
+    // The file is read in blocks rather than whole: a large catalogue is
+    // hundreds of megabytes that need not all be in memory at once.
+    LineLoader loader(logFilePath, options, catalogue);
+    std::string pending; // a line that runs over the end of a block
+    std::string block(1 << 20, '\0');
+    std::size_t got;
+    bool failed = false;
+    while ((got = std::fread(block.data(), 1, block.size(), file)) > 0) {
+        std::string_view data(block.data(), got);
+        std::size_t start = 0;
+        while (true) {
+            std::size_t lf = data.find('\n', start);
+            if (lf == std::string_view::npos)
+                break;
+            if (pending.empty()) {
+                loader.line(data.substr(start, lf - start));
+            } else {
+                pending.append(data.substr(start, lf - start));
+                loader.line(pending);
+                pending.clear();
+            }
+            start = lf + 1;
+        }
+        pending.append(data.substr(start));
+    }
+    failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (!pending.empty())
+        loader.line(pending);
+    CatalogueLoadResult result = loader.finish();
+    // A read error part way is reported like a file that cannot be read.
+    if (failed)
+        result.dataFileOpened = false;
+    return result;
 }
 
 } // namespace mvq

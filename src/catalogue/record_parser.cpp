@@ -2,13 +2,39 @@
 
 #include "platform/text_util.h"
 
+#include <array>
+
 namespace mvq {
 namespace {
 
-std::string textOr(std::string field, const char* placeholder) {
-    if (trimBlanks(field).empty())
-        return placeholder;
-    return field;
+using FieldViews = std::array<std::string_view, kDataFieldCount>;
+
+std::string_view trimRightView(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
+}
+
+// The first 28 fields as views into the record, trailing blanks removed;
+// missing fields are empty.
+FieldViews splitFieldViews(std::string_view record) {
+    FieldViews fields{};
+    std::size_t start = 0;
+    for (std::size_t n = 0; n < fields.size(); ++n) {
+        std::size_t bar = record.find('|', start);
+        if (bar == std::string_view::npos)
+            break;
+        fields[n] = trimRightView(record.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return fields;
+}
+
+bool isBlank(std::string_view field) { return field.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string textOr(std::string_view field, const char* placeholder) {
+    return isBlank(field) ? std::string(placeholder) : std::string(field);
 }
 
 } // namespace
@@ -63,8 +89,8 @@ std::string regional(std::string price, bool decimalComma) {
 
 ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
     ParsedRecord parsed;
-    auto f = splitDataRecord(record);
-    auto field = [&f](int n) -> std::string& { return f[static_cast<std::size_t>(n - 1)]; };
+    const FieldViews f = splitFieldViews(record);
+    auto field = [&f](int n) { return f[static_cast<std::size_t>(n - 1)]; };
 
     if (!isAllDigits(field(1))) {
         parsed.outcome = RecordOutcome::NonNumericCatalogue;
@@ -78,25 +104,25 @@ ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
 
     CatalogueItem& item = parsed.item;
     item.catalogueCode = static_cast<std::int16_t>(*code);
-    item.itemNumber = std::move(field(3));
-    item.nameSupplement = std::move(field(4));
-    item.title = textOr(std::move(field(5)), "(no title)");
+    item.itemNumber = std::string(field(3));
+    item.nameSupplement = std::string(field(4));
+    item.title = textOr(field(5), "(no title)");
     item.productCode = numberField(field(7));
     item.subjectCode = numberField(field(8));
-    item.instrumentation = textOr(std::move(field(9)), "(no instrumentation)");
-    item.edition = textOr(std::move(field(10)), "(no edition)");
+    item.instrumentation = textOr(field(9), "(no instrumentation)");
+    item.edition = textOr(field(10), "(no edition)");
     item.pageCount = numberField(field(13));
-    item.publisher = textOr(std::move(field(14)), "(no publisher)");
+    item.publisher = textOr(field(14), "(no publisher)");
     item.categoryCode = numberField(field(15));
     item.publicationDate = numberField(field(16));
     item.styleCode = numberField(field(17));
     item.gradeCode = numberField(field(18));
-    item.weight = std::move(field(19));
-    item.contents = std::move(field(21));
+    item.weight = std::string(field(19));
+    item.contents = std::string(field(21));
     item.vatClass = numberField(field(26));
-    item.name = std::move(field(28));
+    item.name = std::string(field(28));
 
-    item.price = regional(std::move(field(12)), decimalComma);
+    item.price = regional(std::string(field(12)), decimalComma);
     if (item.price.empty()) {
         item.price = "0";
         parsed.outcome = RecordOutcome::AcceptedWithoutPrice;

@@ -19,23 +19,41 @@ std::int64_t groupValue(std::string_view group) {
 
 } // namespace
 
-std::string unscramble(std::string_view line, std::int64_t k) {
-    if (line.size() < 6)
-        return std::string(line);
+bool unscrambleInto(std::string_view line, std::int64_t k, std::string& plain) {
+    if (line.size() < 6) {
+        plain.assign(line);
+        return false;
+    }
     std::string_view body = line.substr(4, line.size() - 6);
     const std::int64_t oddness = k % 2; // 1 on odd line numbers, 0 on even ones
-    std::string plain;
     plain.resize((body.size() + 2) / 3);
     std::size_t out = plain.size();
+    const char* p = body.data();
     for (std::size_t pos = 0; pos < body.size(); pos += 3) {
-        std::int64_t d = groupValue(body.substr(pos, 3)) - oddness;
+        std::int64_t a;
+        // Three digits is what the publisher writes; anything else takes
+        // the general reading.
+        if (pos + 3 <= body.size() && static_cast<unsigned>(p[pos] - '0') < 10 &&
+            static_cast<unsigned>(p[pos + 1] - '0') < 10 && static_cast<unsigned>(p[pos + 2] - '0') < 10)
+            a = (p[pos] - '0') * 100 + (p[pos + 1] - '0') * 10 + (p[pos + 2] - '0');
+        else
+            a = groupValue(body.substr(pos, 3));
+        std::int64_t d = a - oddness;
         // Exchanges the two 4-bit halves for 0..255; the AND is taken on the
         // two's complement, the division truncates toward zero.
         std::int64_t c = (d & 15) * 16 + d / 16;
-        if (c < 0 || c > 255)
-            return std::string(line);
+        if (c < 0 || c > 255) {
+            plain.assign(line);
+            return false;
+        }
         plain[--out] = static_cast<char>(c);
     }
+    return true;
+}
+
+std::string unscramble(std::string_view line, std::int64_t k) {
+    std::string plain;
+    unscrambleInto(line, k, plain);
     return plain;
 }
 

@@ -29,6 +29,13 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     if (!f)
         return std::nullopt;
     std::string contents;
+    // One read into a buffer of the file's size: catalogues run to hundreds
+    // of megabytes, and growing the buffer step by step copies them again.
+    struct stat info {};
+    if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        contents.resize(static_cast<std::size_t>(info.st_size));
+        contents.resize(std::fread(contents.data(), 1, contents.size(), f));
+    }
     char buffer[65536];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)

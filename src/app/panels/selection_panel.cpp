@@ -130,8 +130,12 @@ void SelectionPanel::selectionPanelLoad() {
     loadCodeTables(state_, platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());
     installNameNormaliser(state_);
-    readEncryptedDB(state_, platform_, displayCatalogue);
-    browse_->catalogueReloaded();
+    // The browse state built on the previous catalogue goes before the first
+    // rebuild of the lists on the new one.
+    readEncryptedDB(state_, platform_, [this] {
+        browse_->catalogueReloaded();
+        displayCatalogue();
+    });
     if (displayCatalogue)
         displayCatalogue();
     platform_.feedback.setBusy(false);

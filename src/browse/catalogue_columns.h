@@ -1,0 +1,43 @@
+#pragma once
+// The catalogue's browsing fields laid out as compact columns, with every
+// text replaced by a number of its distinct value. A list click or a rebuild
+// of the lists then walks a few small arrays instead of the items and their
+// scattered texts. Built per load; the texts are views into the catalogue,
+// which does not change until the next load.
+#include "catalogue/catalogue.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace mvq {
+
+// Distinct texts numbered in order of first appearance.
+class TextDictionary {
+public:
+    std::uint32_t add(std::string_view text);
+    std::optional<std::uint32_t> find(std::string_view text) const;
+    std::string_view text(std::uint32_t id) const { return texts_[id]; }
+    std::size_t size() const { return texts_.size(); }
+
+private:
+    std::vector<std::string_view> texts_;
+    std::unordered_map<std::string_view, std::uint32_t> ids_;
+};
+
+struct CatalogueColumns {
+    explicit CatalogueColumns(const Catalogue& catalogue);
+
+    std::vector<std::int16_t> catalogueCode, productCode, subjectCode, gradeCode, styleCode;
+    std::vector<std::uint32_t> nameId, instrumentationId, publisherId, editionId;
+    // The first byte of the name in upper case (0 for an empty name), for the
+    // first-letter filter.
+    std::vector<unsigned char> nameInitial;
+    TextDictionary names, instrumentations, publishers, editions;
+
+    std::size_t size() const { return catalogueCode.size(); }
+};
+
+} // namespace mvq
