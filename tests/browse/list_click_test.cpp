@@ -223,3 +223,30 @@ TEST_F(ListClickTest, ReloadDropsRowsPastTheEndOfTheCatalogue) {
 
 } // namespace
 } // namespace mvq
+
+namespace mvq {
+namespace {
+
+// A reload of the same size must not leave the lists or clicks on the old
+// items: the session's columns point into the catalogue it was built on.
+TEST(CatalogueReload, ListsAndClicksFollowTheNewItemsAfterAReloadOfTheSameSize) {
+    CodeTables tables = test::sampleTables();
+    Catalogue catalogue;
+    catalogue.add(test::makeItem(10, "Bach", "Suite"));
+    catalogue.add(test::makeItem(10, "Mozart", "Sonata"));
+    BrowseSession session{catalogue, tables};
+    BrowseFilters filters;
+    EXPECT_EQ(session.displayCatalogue(filters).names, (std::vector<std::string>{"Bach", "Mozart"}));
+
+    catalogue.clear();
+    catalogue.add(test::makeItem(10, "BACH", "Suite"));
+    catalogue.add(test::makeItem(10, "MOZART", "Sonata"));
+    session.catalogueReloaded();
+    EXPECT_EQ(session.displayCatalogue(filters).names, (std::vector<std::string>{"BACH", "MOZART"}));
+    auto outcome = session.clickList(ListId::Com, std::string("MOZART"), filters);
+    EXPECT_EQ(outcome.columns.tit, std::vector<std::string>{"Sonata"});
+    EXPECT_TRUE(session.clickList(ListId::Com, std::string("Mozart"), filters).columns.empty());
+}
+
+} // namespace
+} // namespace mvq
