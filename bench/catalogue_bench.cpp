@@ -90,7 +90,7 @@ void BM_ListClickName(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         auto outcome = data.session->clickList(ListId::Com, data.busiestName, filters);
-        rows = outcome.columns.tit.size();
+        rows = outcome.columns.size(ResultColumn::Tit);
         benchmark::DoNotOptimize(outcome);
     }
     state.counters["rows"] = static_cast<double>(rows);
@@ -106,7 +106,7 @@ void runSearch(benchmark::State& state, const std::string& text, bool wholeWord)
     std::size_t rows = 0;
     for (auto _ : state) {
         auto outcome = data.session->searchAnywhere(request, filters);
-        rows = outcome.columns.tit.size();
+        rows = outcome.columns.size(ResultColumn::Tit);
         benchmark::DoNotOptimize(outcome);
     }
     state.counters["rows"] = static_cast<double>(rows);

@@ -309,11 +309,11 @@ SearchOutcome BrowseSession::searchAnywhere(const SearchRequest& request, const 
         results_.push_back(makeResultRow(catalogue_, position));
     rowsFromThisLoad_ = true;
     sortRowsByTitle();
-    outcome.columns = fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language);
     outcome.hint = searchSummaryHint(plan.itemNumberSearch, results_.size(), request.typedText);
     std::string notFound = searchNotFoundLine(plan.itemNumberSearch, results_.size(), request.typedText);
-    if (!notFound.empty())
-        outcome.columns.tit.push_back(notFound);
+    outcome.columns = notFound.empty()
+                          ? fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language)
+                          : ResultColumns::messageLine(notFound);
     return outcome;
 }
 

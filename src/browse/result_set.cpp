@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace mvq {
 namespace {
@@ -101,43 +102,105 @@ std::string criterionValue(const CatalogueItem& item, Criterion criterion, const
     return item.instrumentation;
 }
 
-ResultColumns fillResultLists(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables,
-                              Criterion criterion, std::string_view language) {
-    CodeTextCache products([&](std::int16_t c) { return xlatePro(tables, c, language); });
-    CodeTextCache subjects([&](std::int16_t c) { return xlateSub(tables, c, language); });
-    CodeTextCache grades([&](std::int16_t c) { return xlateGra(tables, c, language); });
-    CodeTextCache styles([&](std::int16_t c) { return xlateSty(tables, c, language); });
+struct ResultColumns::Source {
+    std::vector<std::int32_t> positions;
+    const Catalogue* catalogue = nullptr;
+    const CodeTables* tables = nullptr;
+    Criterion criterion = Criterion::None;
+    std::string language;
+    // Translations made so far; the panel asks from one thread only.
+    mutable std::unordered_map<int, std::string> translations;
 
-    ResultColumns columns;
-    if (rows.empty())
-        return columns;
-    for (auto* column : {&columns.com, &columns.tit, &columns.pro, &columns.sub, &columns.cri})
-        column->resize(rows.size());
-    // The items are read in catalogue order, which is far kinder to the
-    // memory caches than the title order of the rows.
-    std::vector<std::uint32_t> lines(rows.size());
-    std::iota(lines.begin(), lines.end(), 0u);
-    std::sort(lines.begin(), lines.end(),
-              [&rows](auto a, auto b) { return rows[a].cataloguePosition < rows[b].cataloguePosition; });
-    for (auto line : lines) {
-        const auto& item = catalogue.item(rows[line].cataloguePosition);
-        columns.com[line] = item.name;
-        columns.tit[line] = item.title;
-        columns.pro[line] = products.text(item.productCode);
-        columns.sub[line] = subjects.text(item.subjectCode);
-        switch (criterion) {
-        case Criterion::Gra:
-            columns.cri[line] = grades.text(item.gradeCode);
+    const std::string& translated(int kind, std::int16_t code) const {
+        int key = kind * 65536 + static_cast<std::uint16_t>(code);
+        auto it = translations.find(key);
+        if (it != translations.end())
+            return it->second;
+        std::string text;
+        switch (kind) {
+        case 0:
+            text = xlatePro(*tables, code, language);
             break;
-        case Criterion::Sty:
-            columns.cri[line] = styles.text(item.styleCode);
+        case 1:
+            text = xlateSub(*tables, code, language);
+            break;
+        case 2:
+            text = xlateGra(*tables, code, language);
             break;
         default:
-            columns.cri[line] = criterionValue(item, criterion, tables, language);
+            text = xlateSty(*tables, code, language);
             break;
         }
+        return translations.emplace(key, std::move(text)).first->second;
     }
+};
+
+ResultColumns::ResultColumns(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables,
+                             Criterion criterion, std::string_view language)
+    : source_(std::make_shared<Source>()) {
+    source_->positions.reserve(rows.size());
+    for (const auto& row : rows)
+        source_->positions.push_back(row.cataloguePosition);
+    source_->catalogue = &catalogue;
+    source_->tables = &tables;
+    source_->criterion = criterion;
+    source_->language = language;
+}
+
+ResultColumns ResultColumns::messageLine(std::string text) {
+    ResultColumns columns;
+    columns.message_ = std::move(text);
     return columns;
+}
+
+std::size_t ResultColumns::size(ResultColumn column) const {
+    if (message_)
+        return column == ResultColumn::Tit ? 1 : 0;
+    return source_ ? source_->positions.size() : 0;
+}
+
+std::string ResultColumns::text(ResultColumn column, std::size_t line) const {
+    if (line >= size(column))
+        return {};
+    if (message_)
+        return *message_;
+    const std::int32_t position = source_->positions[line];
+    if (position < 1 || position > source_->catalogue->itemCount())
+        return {};
+    const auto& item = source_->catalogue->item(position);
+    switch (column) {
+    case ResultColumn::Com:
+        return item.name;
+    case ResultColumn::Tit:
+        return item.title;
+    case ResultColumn::Pro:
+        return source_->translated(0, item.productCode);
+    case ResultColumn::Sub:
+        return source_->translated(1, item.subjectCode);
+    case ResultColumn::Cri:
+        switch (source_->criterion) {
+        case Criterion::Gra:
+            return source_->translated(2, item.gradeCode);
+        case Criterion::Sty:
+            return source_->translated(3, item.styleCode);
+        default:
+            return criterionValue(item, source_->criterion, *source_->tables, source_->language);
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> ResultColumns::lines(ResultColumn column) const {
+    std::vector<std::string> out;
+    out.reserve(size(column));
+    for (std::size_t line = 0; line < size(column); ++line)
+        out.push_back(text(column, line));
+    return out;
+}
+
+ResultColumns fillResultLists(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables,
+                              Criterion criterion, std::string_view language) {
+    return ResultColumns(rows, catalogue, tables, criterion, language);
 }
 
 } // namespace mvq

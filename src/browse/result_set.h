@@ -6,6 +6,8 @@
 #include "catalogue/code_tables.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +37,35 @@ void sortProDisplay(ResultSet& rows, const CodeTables& tables, std::string_view 
 
 enum class ResultColumn { Com, Tit, Pro, Sub, Cri };
 
-// The line texts of the five columns, one per row.
-struct ResultColumns {
-    std::vector<std::string> com;
-    std::vector<std::string> tit;
-    std::vector<std::string> pro;
-    std::vector<std::string> sub;
-    std::vector<std::string> cri;
-    bool empty() const { return com.empty() && tit.empty(); }
+// The line texts of the five columns, one per row, made when they are asked
+// for: a click on a name with tens of thousands of rows hands over the rows'
+// positions only, and the panel's lists ask for the lines they show. The
+// positions are a snapshot; the catalogue and code tables are those of the
+// run, and a line whose position lies past the catalogue's end is empty.
+class ResultColumns {
+public:
+    ResultColumns() = default;
+    ResultColumns(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables, Criterion criterion,
+                  std::string_view language);
+    // A single line in shoTit (the search's not-found line), the other
+    // columns empty.
+    static ResultColumns messageLine(std::string text);
+
+    std::size_t size(ResultColumn column) const;
+    bool empty() const { return size(ResultColumn::Com) == 0 && size(ResultColumn::Tit) == 0; }
+    std::string text(ResultColumn column, std::size_t line) const;
+    std::vector<std::string> lines(ResultColumn column) const;
+
+    std::vector<std::string> com() const { return lines(ResultColumn::Com); }
+    std::vector<std::string> tit() const { return lines(ResultColumn::Tit); }
+    std::vector<std::string> pro() const { return lines(ResultColumn::Pro); }
+    std::vector<std::string> sub() const { return lines(ResultColumn::Sub); }
+    std::vector<std::string> cri() const { return lines(ResultColumn::Cri); }
+
+private:
+    struct Source;
+    std::shared_ptr<Source> source_;
+    std::optional<std::string> message_;
 };
 
 // The criterion value of an item under the criterion chosen now: the

@@ -79,11 +79,11 @@ TEST_F(ListClickTest, EachListMatchesItsValueUnderTheCatalogueFilter) {
 TEST_F(ListClickTest, ColumnsShowTheItemsValuesUnderTheCurrentCriterion) {
     filters.criterion = Criterion::Gra;
     auto outcome = click(ListId::Cri, "Medium");
-    EXPECT_EQ(outcome.columns.com, (Strings{"Bach", "Chopin"}));
-    EXPECT_EQ(outcome.columns.tit, (Strings{"Aria", "Nocturne"}));
-    EXPECT_EQ(outcome.columns.pro, (Strings{"CD", "(7 - code undefined)"}));
-    EXPECT_EQ(outcome.columns.sub, (Strings{"Piano", "Guitar"}));
-    EXPECT_EQ(outcome.columns.cri, (Strings{"Medium", "Medium"}));
+    EXPECT_EQ(outcome.columns.com(), (Strings{"Bach", "Chopin"}));
+    EXPECT_EQ(outcome.columns.tit(), (Strings{"Aria", "Nocturne"}));
+    EXPECT_EQ(outcome.columns.pro(), (Strings{"CD", "(7 - code undefined)"}));
+    EXPECT_EQ(outcome.columns.sub(), (Strings{"Piano", "Guitar"}));
+    EXPECT_EQ(outcome.columns.cri(), (Strings{"Medium", "Medium"}));
     EXPECT_EQ(outcome.criterionStatus, "Gra: Medium");
     EXPECT_EQ(outcome.controls.criColumnShown, true);
     EXPECT_FALSE(outcome.controls.questionShown.has_value()); // lstCri leaves the question frame
@@ -99,7 +99,7 @@ TEST_F(ListClickTest, NameClickSwitchesTheCriterionToNoneFirst) {
     EXPECT_EQ(outcome.criterionReset->status.criterion, "None");
     EXPECT_EQ(outcome.criterionReset->status.catalogues, "All");
     // shoCri now shows instrumentations.
-    EXPECT_EQ(outcome.columns.cri, (Strings{"Voice", "Organ", "Piano"}));
+    EXPECT_EQ(outcome.columns.cri(), (Strings{"Voice", "Organ", "Piano"}));
     EXPECT_EQ(outcome.controls.questionShown, false);
 
     filters.criterion = Criterion::None;
@@ -194,12 +194,12 @@ TEST_F(ListClickTest, UnfocusRefillsThePreviousListOnly) {
 TEST_F(ListClickTest, RightClickSortsTheKeptRowsAndFillsTheColumnsAgain) {
     click(ListId::Com, "Bach");
     auto columns = session.sortColumn(ResultColumn::Pro, filters);
-    EXPECT_EQ(columns.pro, (Strings{"-", "CD", "Score"}));
+    EXPECT_EQ(columns.pro(), (Strings{"-", "CD", "Score"}));
     columns = session.sortColumn(ResultColumn::Cri, filters); // sorts by subject
-    EXPECT_EQ(columns.sub, (Strings{"Guitar", "Piano", "Piano"}));
-    EXPECT_EQ(columns.tit, (Strings{"aria", "Aria", "Suite"}));
+    EXPECT_EQ(columns.sub(), (Strings{"Guitar", "Piano", "Piano"}));
+    EXPECT_EQ(columns.tit(), (Strings{"aria", "Aria", "Suite"}));
     columns = session.sortColumn(ResultColumn::Tit, filters);
-    EXPECT_EQ(columns.tit, (Strings{"aria", "Aria", "Suite"})); // equal keys keep the earlier order
+    EXPECT_EQ(columns.tit(), (Strings{"aria", "Aria", "Suite"})); // equal keys keep the earlier order
 }
 
 TEST_F(ListClickTest, LineClicksMapToRowsAndIgnoreTheSearchMessageLine) {
@@ -244,7 +244,7 @@ TEST(CatalogueReload, ListsAndClicksFollowTheNewItemsAfterAReloadOfTheSameSize) 
     session.catalogueReloaded();
     EXPECT_EQ(session.displayCatalogue(filters).names, (std::vector<std::string>{"BACH", "MOZART"}));
     auto outcome = session.clickList(ListId::Com, std::string("MOZART"), filters);
-    EXPECT_EQ(outcome.columns.tit, std::vector<std::string>{"Sonata"});
+    EXPECT_EQ(outcome.columns.tit(), std::vector<std::string>{"Sonata"});
     EXPECT_TRUE(session.clickList(ListId::Com, std::string("Mozart"), filters).columns.empty());
 }
 

@@ -97,13 +97,13 @@ TEST(ResultColumnsTest, CriterionColumnFollowsTheCriterionChosenNow) {
     };
     for (const auto& c : cases) {
         auto columns = fillResultLists(set, catalogue, tables, c.criterion, c.language);
-        EXPECT_EQ(columns.cri, std::vector<std::string>{c.value});
+        EXPECT_EQ(columns.cri(), std::vector<std::string>{c.value});
     }
     auto columns = fillResultLists(set, catalogue, tables, Criterion::None, "Deutsch");
-    EXPECT_EQ(columns.com, std::vector<std::string>{"Bach"});
-    EXPECT_EQ(columns.tit, std::vector<std::string>{"Suite"});
-    EXPECT_EQ(columns.pro, std::vector<std::string>{"Partitur"});
-    EXPECT_EQ(columns.sub, std::vector<std::string>{"(4 - code undefined)"});
+    EXPECT_EQ(columns.com(), std::vector<std::string>{"Bach"});
+    EXPECT_EQ(columns.tit(), std::vector<std::string>{"Suite"});
+    EXPECT_EQ(columns.pro(), std::vector<std::string>{"Partitur"});
+    EXPECT_EQ(columns.sub(), std::vector<std::string>{"(4 - code undefined)"});
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(SearchAnywhereTest, CatalogueFilterRestrictsTheSearch) {
 TEST_F(SearchAnywhereTest, SummariesAndNotFoundLines) {
     auto outcome = search(" =mve491 ", true);
     EXPECT_EQ(outcome.hint, " Number of matches for ITEM NUMBER search ' =mve491 ': 1");
-    EXPECT_EQ(outcome.columns.tit, Strings{"Cello Suites"});
+    EXPECT_EQ(outcome.columns.tit(), Strings{"Cello Suites"});
     EXPECT_FALSE(outcome.controls.questionShown.value());
     EXPECT_FALSE(outcome.controls.selectionShown.value());
     EXPECT_TRUE(outcome.controls.copyPrimaryEnabled.value());
@@ -177,14 +177,14 @@ TEST_F(SearchAnywhereTest, SummariesAndNotFoundLines) {
 
     outcome = search("=XYZ");
     EXPECT_EQ(outcome.hint, "");
-    EXPECT_EQ(outcome.columns.tit, Strings{" Item number '=XYZ' not found."});
-    EXPECT_TRUE(outcome.columns.com.empty());
-    EXPECT_TRUE(outcome.columns.cri.empty());
+    EXPECT_EQ(outcome.columns.tit(), Strings{" Item number '=XYZ' not found."});
+    EXPECT_TRUE(outcome.columns.com().empty());
+    EXPECT_TRUE(outcome.columns.cri().empty());
     EXPECT_TRUE(session.resultSet().empty());
 
     outcome = search(" nothing ");
     EXPECT_EQ(outcome.hint, "");
-    EXPECT_EQ(outcome.columns.tit, Strings{" String ' nothing ' not found."});
+    EXPECT_EQ(outcome.columns.tit(), Strings{" String ' nothing ' not found."});
 
     outcome = search("Mozart");
     EXPECT_EQ(outcome.hint,
@@ -196,13 +196,13 @@ TEST_F(SearchAnywhereTest, SummariesAndNotFoundLines) {
     EXPECT_EQ(outcome.hint,
               " 2 matches on search anywhere for string 'bach '.  If not in the Title, it may be in "
               "the Composer or Contents field. Right-click in box to sort list.");
-    EXPECT_EQ(outcome.columns.tit, (Strings{"Cello Suites", "Set for cello"}));
+    EXPECT_EQ(outcome.columns.tit(), (Strings{"Cello Suites", "Set for cello"}));
 }
 
 TEST_F(SearchAnywhereTest, ColumnsShowTheCriterionChosenNow) {
     filters.criterion = Criterion::Pub;
     auto outcome = search("callas");
-    EXPECT_EQ(outcome.columns.cri, Strings{"(no publisher)"});
+    EXPECT_EQ(outcome.columns.cri(), Strings{"(no publisher)"});
     EXPECT_FALSE(outcome.controls.criColumnShown.has_value());
 }
 

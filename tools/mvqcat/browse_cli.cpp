@@ -1,4 +1,5 @@
 #include "browse_cli.h"
+#include "output.h"
 
 #include "platform/cp1252.h"
 
@@ -103,39 +104,24 @@ std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed) {
 }
 
 std::string outputField(const std::string& cp1252Text) {
-    std::string escaped;
-    escaped.reserve(cp1252Text.size());
-    for (char c : cp1252Text) {
-        switch (c) {
-        case '\t':
-            escaped += "\\t";
-            break;
-        case '\r':
-            escaped += "\\r";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\\':
-            escaped += "\\\\";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return mvq::cp1252ToUtf8(escaped);
+    std::string field;
+    appendField(field, cp1252Text);
+    return field;
 }
 
 void printResults(const std::string& hint, const mvq::ResultSet& rows, const mvq::ResultColumns& columns) {
+    using mvq::ResultColumn;
+    constexpr ResultColumn kOrder[] = {ResultColumn::Com, ResultColumn::Tit, ResultColumn::Pro, ResultColumn::Sub,
+                                       ResultColumn::Cri};
     std::string out = "# " + outputField(hint) + "\n";
-    std::size_t lines = std::max(
-        {columns.com.size(), columns.tit.size(), columns.pro.size(), columns.sub.size(), columns.cri.size()});
+    std::size_t lines = 0;
+    for (auto column : kOrder)
+        lines = std::max(lines, columns.size(column));
     for (std::size_t line = 0; line < lines; ++line) {
         out += std::to_string(line < rows.size() ? rows[line].cataloguePosition : 0);
-        for (const auto* column : {&columns.com, &columns.tit, &columns.pro, &columns.sub, &columns.cri}) {
+        for (auto column : kOrder) {
             out += '\t';
-            if (line < column->size())
-                out += outputField((*column)[line]);
+            out += outputField(columns.text(column, line));
         }
         out += '\n';
     }

@@ -306,11 +306,12 @@ void BrowseController::applyControls(const ControlChanges& changes) {
 }
 
 void BrowseController::showColumns(const ResultColumns& columns) {
-    const std::vector<std::string>* lines[5] = {&columns.com, &columns.tit, &columns.pro, &columns.sub,
-                                                &columns.cri};
-    for (std::size_t i = 0; i < 5; ++i) {
-        QSignalBlocker block(c_.columns[i]);
-        c_.columns[i]->setLines(*lines[i]);
+    for (auto column : kColumns) {
+        TextList* list = columnList(column);
+        QSignalBlocker block(list);
+        list->setSource(static_cast<int>(columns.size(column)), [columns, column](int row) {
+            return columns.text(column, static_cast<std::size_t>(row));
+        });
     }
 }
 

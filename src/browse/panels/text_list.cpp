@@ -1,14 +1,15 @@
 #include "browse/panels/text_list.h"
 
+#include "browse/panels/lines_model.h"
 #include "platform/qt/qstring_convert.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QStringListModel>
+#include <memory>
 
 namespace mvq {
 
-TextList::TextList(QWidget* parent) : QListView(parent), model_(new QStringListModel(this)) {
+TextList::TextList(QWidget* parent) : QListView(parent), model_(new LinesModel(this)) {
     setModel(model_);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -19,15 +20,17 @@ TextList::TextList(QWidget* parent) : QListView(parent), model_(new QStringListM
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(topRow()); });
 }
 
-void TextList::setLines(const std::vector<std::string>& lines) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(lines.size()));
-    for (const auto& line : lines)
-        list.append(toQString(line));
-    model_->setStringList(list);
+void TextList::setLines(std::vector<std::string> lines) {
+    auto shared = std::make_shared<const std::vector<std::string>>(std::move(lines));
+    model_->setSource(static_cast<int>(shared->size()),
+                      [shared](int row) { return toQString((*shared)[static_cast<std::size_t>(row)]); });
 }
 
-void TextList::clearLines() { model_->setStringList({}); }
+void TextList::setSource(int count, std::function<std::string(int row)> source) {
+    model_->setSource(count, [source = std::move(source)](int row) { return toQString(source(row)); });
+}
+
+void TextList::clearLines() { model_->setSource(0, {}); }
 
 int TextList::count() const { return model_->rowCount(); }
 

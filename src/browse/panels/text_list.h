@@ -1,15 +1,16 @@
 #pragma once
-// A list box over a string model: fills tens of thousands of lines at once
-// (one model reset instead of one widget item per line) and reports which
-// mouse button was released over it.
+// A list box over a lines model: fills tens of thousands of lines at once
+// (one model reset, lines made when shown) and reports which mouse button
+// was released over it.
 #include <QListView>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-class QStringListModel;
-
 namespace mvq {
+
+class LinesModel;
 
 class TextList : public QListView {
     Q_OBJECT
@@ -17,7 +18,9 @@ public:
     explicit TextList(QWidget* parent = nullptr);
 
     // Windows-1252 lines.
-    void setLines(const std::vector<std::string>& lines);
+    void setLines(std::vector<std::string> lines);
+    // count lines, each made by source (Windows-1252) when it is shown.
+    void setSource(int count, std::function<std::string(int row)> source);
     void clearLines();
     int count() const;
     std::string line(int row) const;
@@ -43,7 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QStringListModel* model_;
+    LinesModel* model_;
 };
 
 } // namespace mvq
