@@ -106,5 +106,24 @@ TEST(ResultColumnsTest, CriterionColumnFollowsTheCriterionChosenNow) {
     EXPECT_EQ(columns.sub(), std::vector<std::string>{"(4 - code undefined)"});
 }
 
+// The lists keep their columns while the catalogue is read again; a line
+// whose row no longer names an item shows empty rather than reading past
+// the end.
+TEST(ResultColumnsTest, LinesOfRowsPastTheCataloguesEndAreEmpty) {
+    CodeTables tables = test::sampleTables();
+    Catalogue catalogue;
+    catalogue.add(test::makeItem(10, "Bach", "Suite"));
+    catalogue.add(test::makeItem(10, "Satie", "Gymnopedie"));
+    ResultSet set{makeResultRow(catalogue, 1), makeResultRow(catalogue, 2)};
+    auto columns = fillResultLists(set, catalogue, tables, Criterion::None, "English");
+    EXPECT_EQ(columns.tit(), (std::vector<std::string>{"Suite", "Gymnopedie"}));
+
+    catalogue.clear();
+    catalogue.add(test::makeItem(10, "Bach", "Partita"));
+    EXPECT_EQ(columns.size(ResultColumn::Tit), 2u);
+    EXPECT_EQ(columns.tit(), (std::vector<std::string>{"Partita", ""}));
+    EXPECT_EQ(columns.text(ResultColumn::Com, 5), "");
+}
+
 } // namespace
 } // namespace mvq

@@ -161,3 +161,45 @@ TEST_F(CatalogueLoaderTest, HoldsMoreThan32700Items) {
 
 } // namespace
 } // namespace mvq
+
+namespace mvq {
+namespace {
+
+// The file is read in blocks of 1 MB: lines that run over a block's end,
+// bare LF line ends and a last line without line end must load exactly as
+// the whole file read at once.
+TEST(CatalogueLoaderBlocks, AFileReadInBlocksLoadsAsTheWholeFileAtOnce) {
+    test::TempFolder folder;
+    std::string bytes;
+    for (std::int64_t k = 1; k <= 3000; ++k) {
+        std::string record = (k % 97 == 0 ? "1O" : "10") + std::string("||MV") + std::to_string(k) + "||Title " +
+                             std::to_string(k) + "|" + std::string(static_cast<std::size_t>(k % 300), 'x') +
+                             "|1|1|Piano|Urtext||" + (k % 50 == 0 ? "" : "12.50") + "||||||||||||||||NAME " +
+                             std::to_string(k % 7);
+        bytes += scramble(record, k, "2718", "28");
+        bytes += k % 3 == 0 ? "\n" : "\r\n";
+    }
+    bytes += scramble("20||LAST||Tail||1|1", 3001, "2718", "28"); // no line end
+    ASSERT_GT(bytes.size(), 1u << 20) << "the file must span more than one block";
+    folder.write("MVQCATD.TXT", bytes);
+
+    Catalogue fromFile, fromBytes;
+    auto fileResult = loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("file.log"), {}, fromFile);
+    auto bytesResult = loadCatalogueFromBytes(bytes, folder.file("bytes.log"), {}, fromBytes);
+
+    EXPECT_TRUE(fileResult.dataFileOpened);
+    EXPECT_EQ(fileResult.linesRead, 3001);
+    EXPECT_EQ(fileResult.linesRead, bytesResult.linesRead);
+    EXPECT_EQ(fileResult.logLines, bytesResult.logLines);
+    EXPECT_EQ(folder.read("file.log"), folder.read("bytes.log"));
+    ASSERT_EQ(fromFile.itemCount(), fromBytes.itemCount());
+    for (std::int32_t p = 1; p <= fromFile.itemCount(); ++p) {
+        ASSERT_EQ(fromFile.item(p).itemNumber, fromBytes.item(p).itemNumber) << p;
+        ASSERT_EQ(fromFile.item(p).nameSupplement, fromBytes.item(p).nameSupplement) << p;
+        ASSERT_EQ(fromFile.item(p).name, fromBytes.item(p).name) << p;
+    }
+    EXPECT_EQ(fromFile.item(fromFile.itemCount()).itemNumber, "LAST");
+}
+
+} // namespace
+} // namespace mvq
