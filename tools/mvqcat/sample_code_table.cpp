@@ -4,18 +4,13 @@ namespace mvqcat {
 namespace {
 
 const char* const kGrades[] = {
-    "1 Very easy;Sehr leicht;Muy f\xE1"
-    "cil",
-    "2. Easy;Leicht;F\xE1"
-    "cil",
-    "3 Easy to moderate;Leicht bis mittelschwer;F\xE1"
-    "cil a intermedio",
+    ("1 Very easy;Sehr leicht;Muy f\xE1" "cil"),
+    ("2. Easy;Leicht;F\xE1" "cil"),
+    ("3 Easy to moderate;Leicht bis mittelschwer;F\xE1" "cil a intermedio"),
     "4 Moderate;Mittelschwer;Intermedio",
     "5\tModerately difficult;Mittelschwer bis schwer;Intermedio alto",
-    "6 Difficult;Schwer;Dif\xED"
-    "cil",
-    "7 Very difficult;Sehr schwer;Muy dif\xED"
-    "cil",
+    ("6 Difficult;Schwer;Dif\xED" "cil"),
+    ("7 Very difficult;Sehr schwer;Muy dif\xED" "cil"),
     "8 Advanced;Fortgeschritten;Avanzado",
     "9 Virtuoso;Virtuos;Virtuoso",
 };
@@ -25,8 +20,7 @@ const char* const kStyles[] = {
     "2 Baroque;Barock;Barroco",
     "3 Classical;Klassik;Cl\xE1sico",
     "4 Romantic;Romantik;Rom\xE1ntico",
-    "5 Late Romantic;Sp\xE4tromantik;Romanticismo tard\xED"
-    "o",
+    ("5 Late Romantic;Sp\xE4tromantik;Romanticismo tard\xED" "o"),
     "6 Impressionism;Impressionismus;Impresionismo",
     "7 Modern;Moderne;Moderno",
     "8 Folk music;Volksmusik;M\xFAsica popular",
@@ -35,15 +29,12 @@ const char* const kStyles[] = {
 
 const char* const kCategories[] = {
     "1 Urtext edition;Urtextausgabe;Edici\xF3n Urtext",
-    "2 Practical edition;Praktische Ausgabe;Edici\xF3n pr\xE1"
-    "ctica",
+    ("2 Practical edition;Praktische Ausgabe;Edici\xF3n pr\xE1" "ctica"),
     "3 Facsimile;Faksimile;Facs\xEDmil",
     "4 New release;Neuerscheinung;Novedad",
     "5 Special offer;Sonderangebot;Oferta especial",
-    "6 Teaching material;Unterrichtsmaterial;Material did\xE1"
-    "ctico",
-    "7 Anthology;Sammlung;Antolog\xED"
-    "a",
+    ("6 Teaching material;Unterrichtsmaterial;Material did\xE1" "ctico"),
+    ("7 Anthology;Sammlung;Antolog\xED" "a"),
     "8 Complete edition;Gesamtausgabe;Edici\xF3n completa",
     "9 Gift idea;Geschenkidee;Idea para regalo",
 };
@@ -57,13 +48,11 @@ const char* const kProducts[] = {
     "6 Single edition;Einzelausgabe;Edici\xF3n individual",
     "0007 Album;Sammelband;\xC1lbum",
     "8 Method;Schule;M\xE9todo",
-    "9 Studies;Et\xFC"
-    "den;Estudios",
+    ("9 Studies;Et\xFC" "den;Estudios"),
     "10 Book;Buch;Libro",
     "11 Facsimile;Faksimile;Facs\xEDmil",
     "12 Audio CD;Audio-CD;CD de audio",
-    "13 DVD video;DVD-Video;DVD de v\xED"
-    "deo",
+    ("13 DVD video;DVD-Video;DVD de v\xED" "deo"),
     "14 CD-ROM;CD-ROM;CD-ROM",
     "15 String set;Saitensatz;Juego de cuerdas",
     "16 Single string;Einzelsaite;Cuerda suelta",
@@ -105,14 +94,10 @@ const char* const kSubjects[] = {
     "27 Mixed choir;Gemischter Chor;Coro mixto",
     "28 Opera;Oper;\xD3pera",
     "29 Oratorio and mass;Oratorium und Messe;Oratorio y misa",
-    "30 Music theory;Musiktheorie;Teor\xED"
-    "a musical",
+    ("30 Music theory;Musiktheorie;Teor\xED" "a musical"),
     "31 Music history;Musikgeschichte;Historia de la m\xFAsica",
-    "32 Biography;Biographie;Biograf\xED"
-    "a",
-    "33 Instrumental teaching;Instrumentalp\xE4"
-    "dagogik;Pedagog\xED"
-    "a instrumental",
+    ("32 Biography;Biographie;Biograf\xED" "a"),
+    ("33 Instrumental teaching;Instrumentalp\xE4" "dagogik;Pedagog\xED" "a instrumental"),
     "75 CD orchestral music;CD Orchestermusik;CD m\xFAsica orquestal",
     "76 CD chamber music;CD Kammermusik;CD m\xFAsica de c\xE1mara",
     "77 CD piano music;CD Klaviermusik;CD m\xFAsica para piano",
@@ -128,10 +113,8 @@ const char* const kSubjects[] = {
     "94 Guitar strings;Gitarrensaiten;Cuerdas de guitarra",
     "100 Care and maintenance;Pflege und Wartung;Cuidado y mantenimiento",
     "101 Stands and holders;St\xE4nder und Halter;Atriles y soportes",
-    "102 Practice aids;\xDC"
-    "bungshilfen;Ayudas para el estudio",
-    "103 Stationery;Schreibwaren;Papeler\xED"
-    "a",
+    ("102 Practice aids;\xDC" "bungshilfen;Ayudas para el estudio"),
+    ("103 Stationery;Schreibwaren;Papeler\xED" "a"),
     "110 Notation software;Notensatzprogramme;Programas de notaci\xF3n",
     "111 Ear training;Geh\xF6rbildung;Educaci\xF3n auditiva",
     "112 Digital sheet music;Digitale Noten;Partituras digitales",
@@ -141,8 +124,7 @@ const char* const kPublishers[] = {
     "0 Morvantique",
     "1 Edition Lindqvist",
     "2 Harwood & Sons",
-    "3 \xC9"
-    "ditions Durandet",
+    ("3 \xC9" "ditions Durandet"),
     "4 Verlag K\xE4stner",
     "5 Casa Musicale Ricciotti",
     "6 Editorial Almendro",

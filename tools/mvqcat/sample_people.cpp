@@ -150,8 +150,7 @@ const char* const kSampleEditors[] = {
     "Sven \xC5kerlund",
     "Ellen Marsh",
     "Giorgio Bellotti",
-    "Ren\xE9"
-    "e Fontaine",
+    ("Ren\xE9" "e Fontaine"),
     "Joachim Stei\xDF",
 };
 const std::size_t kSampleEditorCount = std::size(kSampleEditors);
@@ -160,8 +159,7 @@ const char* const kSamplePublishers[] = {
     "Morvantique",
     "Edition Lindqvist",
     "Harwood & Sons",
-    "\xC9"
-    "ditions Durandet",
+    ("\xC9" "ditions Durandet"),
     "Verlag K\xE4stner",
     "Casa Musicale Ricciotti",
     "Editorial Almendro",

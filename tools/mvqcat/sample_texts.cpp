@@ -28,8 +28,7 @@ const char* const kKeyboardForms[] = {
     "Trio Sonata",
     "Suite",
     "Partita",
-    "Pi\xE8"
-    "ces de clavecin",
+    ("Pi\xE8" "ces de clavecin"),
 };
 const char* const kSoloForms[] = {
     "Sonata",
@@ -41,8 +40,7 @@ const char* const kSoloForms[] = {
     "Variations on an original theme",
     "Concertino",
     "\xC9l\xE9gie",
-    "M\xE9"
-    "ditation",
+    ("M\xE9" "ditation"),
     "S\xE9r\xE9nade",
     "R\xEAverie",
     "Caprice",
@@ -83,26 +81,22 @@ const FamousWorks kFamousWorks[] = {
       "Mazurkas"}},
     {"SCHUBERT, Franz",
      {"Winterreise",
-      "Die sch\xF6ne M\xFC"
-      "llerin",
+      ("Die sch\xF6ne M\xFC" "llerin"),
       "Moments musicaux", "Impromptus, D 899", "Erlk\xF6nig", "Forellenquintett", "An die Musik"}},
     {"SCHUMANN, Robert",
      {"Kinderszenen", "Album f\xFCr die Jugend", "Dichterliebe",
-      "Fantasiest\xFC"
-      "cke",
+      ("Fantasiest\xFC" "cke"),
       "Carnaval", "Tr\xE4umerei", "Frauenliebe und -leben"}},
     {"BRAHMS, Johannes",
      {"Ungarische T\xE4nze", "Wiegenlied", "Ein deutsches Requiem", "Intermezzi, Op. 117",
-      "Klavierst\xFC"
-      "cke, Op. 118",
+      ("Klavierst\xFC" "cke, Op. 118"),
       nullptr, nullptr}},
     {"MENDELSSOHN BARTHOLDY, Felix",
      {"Lieder ohne Worte", "Ein Sommernachtstraum", "Elias", "Variations s\xE9rieuses", nullptr, nullptr,
       nullptr}},
     {"LISZT, Franz",
      {"Liebestr\xE4ume",
-      "Ann\xE9"
-      "es de p\xE8lerinage",
+      ("Ann\xE9" "es de p\xE8lerinage"),
       "Ungarische Rhapsodien", "La campanella", "Consolations", nullptr, nullptr}},
     {"DEBUSSY, Claude",
      {"Pr\xE9ludes, Livre I", "Clair de lune", "Children's Corner", "Estampes", "Suite bergamasque",
@@ -118,8 +112,7 @@ const FamousWorks kFamousWorks[] = {
      {"Apr\xE8s un r\xEAve", "Sicilienne", "\xC9l\xE9gie", "Pavane", "Requiem", "Dolly", nullptr}},
     {"GRIEG, Edvard",
      {"Peer Gynt Suite No. 1",
-      "Lyrische St\xFC"
-      "cke",
+      ("Lyrische St\xFC" "cke"),
       "Holberg Suite", "Klavierkonzert a-Moll", nullptr, nullptr, nullptr}},
     {"SATIE, Erik",
      {"Gymnop\xE9"
@@ -131,8 +124,7 @@ const FamousWorks kFamousWorks[] = {
      {"Danzas espa\xF1olas", "Goyescas", "Valses po\xE9ticos", nullptr, nullptr, nullptr, nullptr}},
     {"FALLA, Manuel de",
      {"El amor brujo",
-      "Noches en los jardines de Espa\xF1"
-      "a",
+      ("Noches en los jardines de Espa\xF1" "a"),
       "Siete canciones populares espa\xF1olas", nullptr, nullptr, nullptr, nullptr}},
     {"T\xC1RREGA, Francisco",
      {"Recuerdos de la Alhambra", "L\xE1grima", "Capricho \xE1rabe", "Adelita", nullptr, nullptr, nullptr}},
@@ -156,9 +148,7 @@ const FamousWorks kFamousWorks[] = {
     {"BIZET, Georges", {"Carmen", "Jeux d'enfants", "L'Arl\xE9sienne", nullptr, nullptr, nullptr, nullptr}},
     {"CZERNY, Carl",
      {"Die Schule der Gel\xE4ufigkeit", "Die Kunst der Fingerfertigkeit",
-      "100 \xDC"
-      "bungsst\xFC"
-      "cke",
+      ("100 \xDC" "bungsst\xFC" "cke"),
       nullptr, nullptr, nullptr, nullptr}},
     {"TCHAIKOVSKY, Pyotr Ilyich",
      {"The Nutcracker", "Swan Lake", "The Seasons", "Album for the Young", nullptr, nullptr, nullptr}},
@@ -205,8 +195,7 @@ const char* const kShortPieces[] = {
     "Courante",
     "Sarabande",
     "Gavotte",
-    "Bourr\xE9"
-    "e",
+    ("Bourr\xE9" "e"),
     "Menuet",
     "Gigue",
     "Air",

@@ -100,7 +100,7 @@ void BrowseController::connectControls() {
         });
     }
     // shoCri selects on every change of its selected line, also by program.
-    connect(c_.columns[4], &TextList::selectionChanged, this, [this](int row) {
+    connect(c_.columns[4], &TextList::selectedRowChanged, this, [this](int row) {
         if (row < 0)
             return;
         if (auto position = session_.positionOfLine(ResultColumn::Cri, static_cast<std::size_t>(row),

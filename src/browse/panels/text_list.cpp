@@ -16,7 +16,7 @@ TextList::TextList(QWidget* parent) : QListView(parent), model_(new LinesModel(t
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit selectionChanged(current.isValid() ? current.row() : -1); });
+            [this](const QModelIndex& current) { emit selectedRowChanged(current.isValid() ? current.row() : -1); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(topRow()); });
 }
 

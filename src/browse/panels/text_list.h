@@ -37,7 +37,7 @@ signals:
     // A mouse button was released over the list (after the selection moved).
     void mouseReleased(Qt::MouseButton button);
     // The selected row changed, by mouse, keyboard or program.
-    void selectionChanged(int row);
+    void selectedRowChanged(int row);
     // The first visible row changed by scrolling.
     void scrolled(int topRow);
 
