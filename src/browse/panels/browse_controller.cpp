@@ -301,8 +301,12 @@ void BrowseController::applyControls(const ControlChanges& changes) {
         copyPrimary_->setEnabled(*changes.copyPrimaryEnabled);
     if (changes.copySecondaryEnabled)
         copySecondary_->setEnabled(*changes.copySecondaryEnabled);
-    if (changes.criColumnShown)
+    if (changes.criColumnShown) {
         c_.columns[4]->setVisible(*changes.criColumnShown);
+        // The scroll bar stays on the rightmost column shown.
+        c_.columns[3]->setVerticalScrollBarPolicy(*changes.criColumnShown ? Qt::ScrollBarAlwaysOff
+                                                                           : Qt::ScrollBarAsNeeded);
+    }
 }
 
 void BrowseController::showColumns(const ResultColumns& columns) {

@@ -143,6 +143,11 @@ void buildLists(SelectionControls& c, QWidget* area) {
         auto* column = named(new TextList(area), names[i]);
         column->setGeometry(left, px(4680), widths[i], px(2500));
         left += widths[i];
+        // The five columns read as one table: no horizontal bars (long
+        // texts are cut with an ellipsis), so every column shows the same
+        // rows, and one vertical bar, on the rightmost column shown.
+        column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        column->setVerticalScrollBarPolicy(i == 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         c.columns[i] = column;
     }
 }
