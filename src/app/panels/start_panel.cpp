@@ -31,14 +31,28 @@ struct StartTexts {
     const char* accept;
     const char* doNotShow;
     const char* suppress;
+    const char* thankYou;
+    const char* pleaseAccept;
 };
 
-constexpr StartTexts kEnglish{"Cancel", "Accept", "Do not show license agreement next time",
-                              "Suppress screen size warning"};
-constexpr StartTexts kGerman{"Abbruch", "Weiter", "Lizenztext nicht mehr zeigen",
-                             "Bildschirmgr\xF6\xDF" "enwarnung unterdr\xFC" "cken"};
-constexpr StartTexts kSpanish{"Cancelar", "Acceptar", "No muestre la licencia la pr\xF3xima vez",
-                              "Suprima la advertencia del tama\xF1o de pantalla"};
+constexpr StartTexts kEnglish{"Cancel",
+                              "Accept",
+                              "Do not show license agreement next time",
+                              "Suppress screen size warning",
+                              "Thank you for choosing our offline catalogue.",
+                              "Please accept the license agreement."};
+constexpr StartTexts kGerman{"Abbruch",
+                             "Weiter",
+                             "Lizenztext nicht mehr zeigen",
+                             ("Bildschirmgr\xF6\xDF" "enwarnung unterdr\xFC" "cken"),
+                             ("Vielen Dank da\xDF Sie unseren Offline-Katalog gew\xE4hlt haben."),
+                             "Bitte akzeptieren Sie den Lizenzvertrag."};
+constexpr StartTexts kSpanish{"Cancelar",
+                              "Acceptar",
+                              "No muestre la licencia la pr\xF3xima vez",
+                              "Suprima la advertencia del tama\xF1o de pantalla",
+                              "Gracias para seleccionar nuestro cat\xE1logo offline.",
+                              "Por favor accepta el acuerdo de licencia."};
 
 constexpr int kPanelWidthTwips = 10320;
 
@@ -95,6 +109,18 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
     // Selecting none must be possible for an unknown language value.
     for (auto* option : {optEnglish_, optGerman_, optSpanish_})
         option->setAutoExclusive(false);
+
+    // The design captions, until a language option sets its own.
+    Label1_ = new QLabel(QStringLiteral("Thank you for choosing our digital catalogue. "), this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setGeometry(twipsRect(120, 2100, kPanelWidthTwips - 240, 300));
+    Label1_->setAlignment(Qt::AlignHCenter);
+    Label1_->setStyleSheet(QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;"));
+    Label2_ = new QLabel(QStringLiteral("Please accept the license agreement."), this);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_->setGeometry(twipsRect(120, 2400, kPanelWidthTwips - 240, 300));
+    Label2_->setAlignment(Qt::AlignHCenter);
+    Label2_->setStyleSheet(QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;"));
 
     lblPrivilegedUser_ = new QLabel(QStringLiteral("Privileged User"), this);
     lblPrivilegedUser_->setObjectName(QStringLiteral("lblPrivilegedUser"));
@@ -208,6 +234,8 @@ void StartPanel::applyLanguageTexts() {
     cmdNotAgree_->setText(toQString(texts.accept));
     chkDoNotShowSLA_->setText(toQString(texts.doNotShow));
     chkSuppressScreenSizeMsg_->setText(toQString(texts.suppress));
+    Label1_->setText(toQString(texts.thankYou));
+    Label2_->setText(toQString(texts.pleaseAccept));
 }
 
 void StartPanel::continueClicked() {

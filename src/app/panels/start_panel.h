@@ -42,6 +42,8 @@ private:
     QLabel* imaLogo_;
     QLabel* lblMorvantique_;
     QLabel* lblPrivilegedUser_;
+    QLabel* Label1_;
+    QLabel* Label2_;
     QRadioButton* optEnglish_;
     QRadioButton* optGerman_;
     QRadioButton* optSpanish_;
