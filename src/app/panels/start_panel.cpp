@@ -93,6 +93,10 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
     lblMorvantique_->setGeometry(twipsRect(5280, 120, 4932, 1332));
     lblMorvantique_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMorvantique_->setText(toQString(addressText()));
+    // Nine lines in the label's 1332 twips.
+    QFont addressFont = lblMorvantique_->font();
+    addressFont.setPixelSize(8);
+    lblMorvantique_->setFont(addressFont);
     lblMorvantique_->installEventFilter(this);
 
     auto* languageFrame = new QGroupBox(this);
