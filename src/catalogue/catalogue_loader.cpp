@@ -24,12 +24,20 @@ public:
         ++k_;
         unscrambleInto(text, k_, record_);
         record_ += '|';
+        process_line(k_);
+        if (k_ == 20 && options_.afterTwentiethLine)
+            options_.afterTwentiethLine();
+    }
+
+    // Splits, checks and stores the current plain record of line k, and
+    // logs it when it was dropped or repaired.
+    void process_line(std::int64_t k) {
         ParsedRecord parsed = parseDataRecord(record_, options_.decimalComma);
         if (parsed.outcome != RecordOutcome::Accepted) {
             ++logLines_;
             if (logOpen_) {
                 log_.write(loadLogMessage(parsed.outcome));
-                log_.write(std::to_string(k_));
+                log_.write(std::to_string(k));
                 log_.write("  ");
                 log_.writeLine(record_);
             }
@@ -39,8 +47,6 @@ public:
                 parsed.item.name = options_.normaliseName(parsed.item.name);
             catalogue_.add(std::move(parsed.item));
         }
-        if (k_ == 20 && options_.afterTwentiethLine)
-            options_.afterTwentiethLine();
     }
 
     CatalogueLoadResult finish() {

@@ -112,12 +112,12 @@ void BrowseController::connectControls() {
                 [this](int top) { alignTopRows({c_.List1, c_.lstSelection, c_.List2, c_.List3}, top); });
     connect(c_.lstSelection, &TextList::mouseReleased, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
-            clearSelection();
+            lstSelection_Click();
     });
-    connect(c_.cmdShopListNo, &QPushButton::clicked, this, &BrowseController::clearSelection);
+    connect(c_.cmdShopListNo, &QPushButton::clicked, this, &BrowseController::lstSelection_Click);
 
-    connect(c_.cmdSearchAnywhere, &QPushButton::clicked, this, &BrowseController::searchAnywhere);
-    connect(c_.cmdClearSearchAnywhere, &QPushButton::clicked, this, &BrowseController::clearSearchAnywhere);
+    connect(c_.cmdSearchAnywhere, &QPushButton::clicked, this, &BrowseController::cmdSearchAnywhere_Click);
+    connect(c_.cmdClearSearchAnywhere, &QPushButton::clicked, this, &BrowseController::cmdClearSearchAnywhere_Click);
     c_.txtSearchAnywhere->installEventFilter(this);
     c_.Image1->installEventFilter(this);
     c_.txtSelection->viewport()->installEventFilter(this);
@@ -128,13 +128,13 @@ bool BrowseController::eventFilter(QObject* watched, QEvent* event) {
         if (watched == c_.txtOneLetter)
             displayCatalogue(); // the box is empty: the complete lists
         else if (watched == c_.Image1)
-            showPicturePanel();
+            Image1_Click();
         else if (watched == c_.txtSelection->viewport())
-            showContentsPanel();
+            txtSelection_Click();
     } else if (event->type() == QEvent::KeyRelease && watched == c_.txtSearchAnywhere) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            searchAnywhere();
+            cmdSearchAnywhere_Click();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -357,7 +357,7 @@ void BrowseController::removePicture() {
     pictureShown_ = false;
 }
 
-void BrowseController::showPicturePanel() {
+void BrowseController::Image1_Click() {
     if (!pictureShown_ || !pictureIsCut(pictureWidth_, pictureHeight_))
         return;
     QPixmap picture = c_.Image1->pixmap();
@@ -366,7 +366,7 @@ void BrowseController::showPicturePanel() {
     picturePanel->open();
 }
 
-void BrowseController::showContentsPanel() {
+void BrowseController::txtSelection_Click() {
     std::string text = fromQString(c_.txtSelection->toPlainText());
     if (!opensContentsPanel(text))
         return;
@@ -375,7 +375,7 @@ void BrowseController::showContentsPanel() {
     contents->open();
 }
 
-void BrowseController::searchAnywhere() {
+void BrowseController::cmdSearchAnywhere_Click() {
     SearchRequest request;
     request.typedText = fromQString(c_.txtSearchAnywhere->text());
     request.options.wholeWord = c_.chkWholeWord->isChecked();
@@ -396,13 +396,13 @@ void BrowseController::searchAnywhere() {
     platform_.feedback.setBusy(false);
 }
 
-void BrowseController::clearSearchAnywhere() {
+void BrowseController::cmdClearSearchAnywhere_Click() {
     applyControls(clearSearchChanges());
     c_.txtSearchAnywhere->clear();
     clearColumns(false);
 }
 
-void BrowseController::clearSelection() {
+void BrowseController::lstSelection_Click() {
     applyControls(clearSelectionChanges());
     clearColumns(true);
 }

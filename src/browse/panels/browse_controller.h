@@ -32,14 +32,14 @@ public:
     void setCurrentStatus();
 
     // Event handlers, public so that tests and menus reach them by name.
-    void clickList(ListId list);
+    void clickList(ListId list); // lstCom_Click, lstPro_Click, lstSub_Click, lstCri_Click
     void resultColumnReleased(ResultColumn column, Qt::MouseButton button);
     void yellowClick(std::int32_t position);
-    void searchAnywhere();
-    void clearSearchAnywhere();
-    void clearSelection(); // lstSelection_Click and the shopping list's "No"
-    void showPicturePanel();
-    void showContentsPanel();
+    void cmdSearchAnywhere_Click();
+    void cmdClearSearchAnywhere_Click();
+    void lstSelection_Click(); // also the shopping list question's "No"
+    void Image1_Click();
+    void txtSelection_Click();
 
     // The natural size of the picture shown last, in twips.
     std::int32_t pictureWidth() const { return pictureWidth_; }
