@@ -1,5 +1,6 @@
 #pragma once
 #include "catalogue/catalogue_item.h"
+#include "platform/memory_advice.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,7 +14,10 @@ public:
     std::int32_t itemCount() const { return static_cast<std::int32_t>(items_.size()); }
     const CatalogueItem& item(std::int32_t position) const { return items_[position - 1]; }
     void clear() { items_.clear(); }
-    void reserve(std::size_t n) { items_.reserve(n); }
+    void reserve(std::size_t n) {
+        items_.reserve(n);
+        adviseHugePages(items_.data(), items_.capacity() * sizeof(CatalogueItem));
+    }
     void add(CatalogueItem item) { items_.push_back(std::move(item)); }
     const std::vector<CatalogueItem>& items() const { return items_; }
 
