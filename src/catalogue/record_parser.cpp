@@ -9,25 +9,23 @@ namespace {
 
 using FieldViews = std::array<std::string_view, kDataFieldCount>;
 
-std::string_view trimRightView(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == ' ')
-        --end;
-    return text.substr(0, end);
-}
-
-// The first 28 fields as views into the record, trailing blanks removed;
-// missing fields are empty.
-FieldViews splitFieldViews(std::string_view record) {
-    FieldViews fields{};
+// Hands each field to take, trailing blanks removed, until `limit` fields
+// were taken; text after the last "|" is not a field.
+template <typename Take> void eachField(std::string_view record, std::size_t limit, Take take) {
     std::size_t start = 0;
-    for (std::size_t n = 0; n < fields.size(); ++n) {
+    for (std::size_t n = 0; n < limit; ++n) {
         std::size_t bar = record.find('|', start);
         if (bar == std::string_view::npos)
             break;
-        fields[n] = trimRightView(record.substr(start, bar - start));
+        take(n, trimRightBlanksView(record.substr(start, bar - start)));
         start = bar + 1;
     }
+}
+
+// The first 28 fields as views into the record; missing fields are empty.
+FieldViews splitFieldViews(std::string_view record) {
+    FieldViews fields{};
+    eachField(record, fields.size(), [&fields](std::size_t n, std::string_view field) { fields[n] = field; });
     return fields;
 }
 
@@ -42,14 +40,8 @@ std::string textOr(std::string_view field, const char* placeholder) {
 std::vector<std::string> splitDataRecord(std::string_view record) {
     std::vector<std::string> fields;
     fields.reserve(kDataFieldCount + 1);
-    std::size_t start = 0;
-    while (true) {
-        std::size_t bar = record.find('|', start);
-        if (bar == std::string_view::npos)
-            break;
-        fields.push_back(trimRightBlanks(record.substr(start, bar - start)));
-        start = bar + 1;
-    }
+    eachField(record, record.size() + 1,
+              [&fields](std::size_t, std::string_view field) { fields.emplace_back(field); });
     if (fields.size() < kDataFieldCount)
         fields.resize(kDataFieldCount);
     return fields;

@@ -13,12 +13,14 @@ bool isAllDigits(std::string_view text) {
     return true;
 }
 
-std::string trimRightBlanks(std::string_view text) {
+std::string_view trimRightBlanksView(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0 && text[end - 1] == ' ')
         --end;
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
 }
+
+std::string trimRightBlanks(std::string_view text) { return std::string(trimRightBlanksView(text)); }
 
 std::string trimBlanks(std::string_view text) {
     std::size_t begin = 0;

@@ -12,6 +12,8 @@ namespace mvq {
 bool isAllDigits(std::string_view text);
 
 std::string trimRightBlanks(std::string_view text);
+// The same as a view into the text.
+std::string_view trimRightBlanksView(std::string_view text);
 std::string trimBlanks(std::string_view text);
 
 // The value of a text of digits alone, or nothing when it does not fit.
