@@ -114,10 +114,13 @@ ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
     item.vatClass = numberField(field(26));
     item.name = std::string(field(28));
 
-    item.price = regional(std::string(field(12)), decimalComma);
-    if (item.price.empty()) {
+    // The regional separator keeps a price's length, so an empty price field
+    // is the one that gets the substitute.
+    if (field(12).empty()) {
         item.price = "0";
         parsed.outcome = RecordOutcome::AcceptedWithoutPrice;
+    } else {
+        item.price = regional(std::string(field(12)), decimalComma);
     }
     return parsed;
 }
