@@ -117,7 +117,7 @@ ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
     // The regional separator keeps a price's length, so an empty price field
     // is the one that gets the substitute.
     if (field(12).empty()) {
-        item.price = "0";
+        item.price.assign(1, '0');
         parsed.outcome = RecordOutcome::AcceptedWithoutPrice;
     } else {
         item.price = regional(std::string(field(12)), decimalComma);
