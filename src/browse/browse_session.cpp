@@ -219,14 +219,14 @@ void BrowseSession::collectRows(ListId list, const std::string& text, const Brow
     }
 }
 
-std::optional<RefilledList> BrowseSession::unfocusPreviousList(const BrowseFilters& filters) const {
+std::optional<RefilledList> BrowseSession::unfocusPreviousList(const BrowseFilters& filters) {
     if (activeList_ == previousList_)
         return std::nullopt;
     RefilledList refill{previousList_, {}};
     const std::string& language = filters.language;
     switch (previousList_) {
     case ListId::Com:
-        refill.entries = filteredNames(catalogue_, CatalogueFilter(filters));
+        refill.entries = filteredNames(columns(), CatalogueFilter(filters));
         break;
     case ListId::Pro:
         for (auto code : lists_.productCodes)

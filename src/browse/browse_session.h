@@ -142,7 +142,7 @@ private:
     // The compact columns of the loaded catalogue, built on first use.
     const CatalogueColumns& columns();
     void sortRowsByTitle();
-    std::optional<RefilledList> unfocusPreviousList(const BrowseFilters& filters) const;
+    std::optional<RefilledList> unfocusPreviousList(const BrowseFilters& filters);
 
     const Catalogue& catalogue_;
     const CodeTables& tables_;

@@ -182,15 +182,17 @@ std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t cou
     return signedNumberText(static_cast<std::int64_t>(count)) + text;
 }
 
-std::vector<std::string> filteredNames(const Catalogue& catalogue, const CatalogueFilter& filter) {
+std::vector<std::string> filteredNames(const CatalogueColumns& columns, const CatalogueFilter& filter) {
     std::vector<std::string> names;
-    const std::string* previousName = nullptr;
-    for (const auto& item : catalogue.items()) {
-        if (!filter.accepts(item.catalogueCode))
+    bool first = true;
+    std::uint32_t previousName = 0;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!filter.accepts(columns.catalogueCode[i]))
             continue;
-        if (!previousName || item.name != *previousName)
-            names.push_back(item.name);
-        previousName = &item.name;
+        if (first || columns.nameId[i] != previousName)
+            names.emplace_back(columns.names.text(columns.nameId[i]));
+        previousName = columns.nameId[i];
+        first = false;
     }
     return names;
 }

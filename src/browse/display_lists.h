@@ -63,6 +63,6 @@ std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t cou
 // The names of the items that pass the catalogue test, in catalogue order,
 // each dropped when it repeats the name accepted just before it. The first
 // accepted name is always taken.
-std::vector<std::string> filteredNames(const Catalogue& catalogue, const CatalogueFilter& filter);
+std::vector<std::string> filteredNames(const CatalogueColumns& columns, const CatalogueFilter& filter);
 
 } // namespace mvq

@@ -240,7 +240,7 @@ TEST(FilteredNamesTest, KeepsTheFirstNameEvenWhenEmpty) {
     catalogue.add(makeItem(10, ""));
     catalogue.add(makeItem(10, "B"));
     BrowseFilters filters;
-    EXPECT_EQ(filteredNames(catalogue, CatalogueFilter(filters)), (Strings{"", "B"}));
+    EXPECT_EQ(filteredNames(CatalogueColumns(catalogue), CatalogueFilter(filters)), (Strings{"", "B"}));
     // The rebuild starts from an empty previous name instead.
     EXPECT_EQ(displayCatalogue(catalogue, CodeTables{}, filters).names, (Strings{"B"}));
 }
