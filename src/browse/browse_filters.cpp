@@ -28,12 +28,7 @@ LetterFilter::LetterFilter(std::string_view letterBoxText) : letter_(letterBoxTe
 }
 
 bool LetterFilter::accepts(std::string_view name) const {
-    if (!active_)
-        return true;
-    if (name.empty())
-        return false;
-    char first = static_cast<char>(upperCaseByte(static_cast<unsigned char>(name.front())));
-    return letter_.size() == 1 && letter_.front() == first;
+    return acceptsInitial(name.empty() ? 0 : upperCaseByte(static_cast<unsigned char>(name.front())));
 }
 
 std::string oneLetterBoxText(std::string_view typed) {
