@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_loader.h"
 
 #include "catalogue/scrambling.h"
+#include "mini_folder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,6 @@ namespace {
 
 using test::TempFolder;
 
-// Scrambles the plain records as the publisher's file holds them, line
-// number by line number.
-std::string dataFile(const std::vector<std::string>& plainRecords) {
-    std::string bytes;
-    std::int64_t k = 0;
-    for (const auto& r : plainRecords)
-        bytes += scramble(r, ++k, "3141", "59") + "\r\n";
-    return bytes;
-}
 
 std::string item(const std::string& catalogue, const std::string& number, const std::string& price,
                  const std::string& name = "BACH, Johann Sebastian") {
@@ -34,7 +26,7 @@ std::string item(const std::string& catalogue, const std::string& number, const 
 class CatalogueLoaderTest : public ::testing::Test {
 protected:
     CatalogueLoadResult load(const std::vector<std::string>& records, CatalogueLoadOptions options = {}) {
-        folder.write("MVQCATD.TXT", dataFile(records));
+        folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
         return loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("MVQCATLOG.TXT"), options, catalogue);
     }
 
@@ -140,7 +132,7 @@ TEST_F(CatalogueLoaderTest, MissingDataFileLeavesAnEmptyCatalogueAndTheOldLog) {
 }
 
 TEST_F(CatalogueLoaderTest, LoadsWithoutALogWhenTheLogCannotBeWritten) {
-    folder.write("MVQCATD.TXT", dataFile({item("10", "MV1", "")}));
+    folder.write("MVQCATD.TXT", test::scrambledDataFile({item("10", "MV1", "")}));
     auto result =
         loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("no/such/folder/MVQCATLOG.TXT"), {}, catalogue);
     EXPECT_EQ(result.logLines, 1);

@@ -44,27 +44,22 @@ struct PlainItem {
 };
 
 inline std::string plainRecord(const PlainItem& item) {
-    std::vector<std::string> fields(28);
-    fields[0] = item.catalogue;
-    fields[2] = item.itemNumber;
-    fields[4] = item.title;
-    fields[6] = item.product;
-    fields[7] = item.subject;
-    fields[8] = item.instrumentation;
-    fields[9] = "Urtext";       // edition
-    fields[11] = "19.90";       // price
-    fields[13] = "Morvantique"; // publisher
-    fields[14] = "1";           // category
-    fields[15] = "2001";        // publication date
-    fields[17] = item.grade;
-    fields[18] = "250"; // weight
-    fields[20] = item.contents;
-    fields[25] = "1"; // VAT class
-    fields[27] = item.name;
-    std::string record;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        record += (i ? "|" : "") + fields[i];
-    return record;
+    return dataRecord({{1, item.catalogue},
+                       {3, item.itemNumber},
+                       {5, item.title},
+                       {7, item.product},
+                       {8, item.subject},
+                       {9, item.instrumentation},
+                       {10, "Urtext"},      // edition
+                       {12, "19.90"},       // price
+                       {14, "Morvantique"}, // publisher
+                       {15, "1"},           // category
+                       {16, "2001"},        // publication date
+                       {18, item.grade},
+                       {19, "250"}, // weight
+                       {21, item.contents},
+                       {26, "1"}, // VAT class
+                       {28, item.name}});
 }
 
 // Catalogue order; the comments say what each item is there for.
