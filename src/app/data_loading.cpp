@@ -25,7 +25,6 @@ void readEncryptedDB(AppState& state, Platform& platform, const std::function<vo
     if (state.nameNormaliser)
         options.normaliseName = state.nameNormaliser;
 
-    state.catalogue.clear();
     platform.feedback.setBusy(true);
     auto result = loadCatalogue(state.pathOf(state.run.catalogueFileName),
                                 state.pathOf(kLoadLogFileName), options, state.catalogue);
