@@ -4,13 +4,13 @@
 #include "app/data_loading.h"
 #include "app/name_normaliser.h"
 #include "app/program_exit.h"
+#include "app/version.h"
 #include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
-#include "app/version.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,22 +27,21 @@ constexpr int kMinimumHeightTwips = 11595;
 
 } // namespace
 
-SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowMinimizeButtonHint),
-      state_(state),
-      platform_(platform) {
+SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      state_(state), platform_(platform) {
     setObjectName(QStringLiteral("SelectionPanel"));
 
-    auto* central = new QWidget(this);
+    auto *central = new QWidget(this);
     setCentralWidget(central);
 
     SSTab1_ = new QTabWidget(central);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
     SSTab1_->setGeometry(twipsRect(60, 60, 14700, 2040));
-    auto* searchTab = new QWidget;
+    auto *searchTab = new QWidget;
     searchTab->setObjectName(QStringLiteral("tabSearch"));
-    auto* shoppingTab = new QWidget;
+    auto *shoppingTab = new QWidget;
     shoppingTab->setObjectName(QStringLiteral("tabShopping"));
     SSTab1_->addTab(searchTab, QStringLiteral("Search && Filter"));
     SSTab1_->addTab(shoppingTab, QStringLiteral("Shopping list"));
@@ -64,46 +63,34 @@ SelectionPanel::SelectionPanel(AppState& state, Platform& platform, QWidget* par
     lstCaseSensitiveText_->setObjectName(QStringLiteral("lstCaseSensitiveText"));
     lstCaseSensitiveText_->hide();
 
-    mnuFile_ = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    mnuCopyPrimary_ = mnuFile_->addAction(QStringLiteral("Copy &primary selection to clipboard"));
-    mnuCopyPrimary_->setObjectName(QStringLiteral("mnuCopyPrimary"));
-    mnuCopySecondary_ = mnuFile_->addAction(QStringLiteral("Copy &secondary selection to clipboard"));
-    mnuCopySecondary_->setObjectName(QStringLiteral("mnuCopySecondary"));
-    mnuExit_ = mnuFile_->addAction(QStringLiteral("E&xit"));
-    mnuExit_->setObjectName(QStringLiteral("mnuExit"));
-    mnuDatei_ = menuBar()->addMenu(QStringLiteral("&Datei"));
-    mnuDatei_->setObjectName(QStringLiteral("mnuDatei"));
-    mnuEnde_ = mnuDatei_->addAction(QStringLiteral("&Ende"));
-    mnuEnde_->setObjectName(QStringLiteral("mnuEnde"));
-    mnuDatei_->menuAction()->setVisible(false);
+    menus_ = buildSelectionMenus(menuBar());
     // The panel's twips layout starts below the menu bar.
     setFixedSize(px(kDesignWidthTwips), px(kMinimumHeightTwips) + menuBar()->sizeHint().height());
-    mnuClipboardHelp_ = new QAction(QStringLiteral("&Clipboard help"), this);
-    mnuClipboardHelp_->setObjectName(QStringLiteral("mnuClipboardHelp"));
 
-    browse_ = new BrowseController(state_, platform_, controls_, mnuCopyPrimary_, mnuCopySecondary_, this);
+    browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
+                                   menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
-    connect(mnuExit_, &QAction::triggered, this, &SelectionPanel::exitEnglish);
-    connect(mnuEnde_, &QAction::triggered, this, &SelectionPanel::exitGerman);
+    connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
+    connect(menus_.mnuEnde, &QAction::triggered, this, &SelectionPanel::exitGerman);
 }
 
 SelectionPanel::~SelectionPanel() = default;
 
-QWidget* SelectionPanel::searchPage() const { return SSTab1_->widget(0); }
+QWidget *SelectionPanel::searchPage() const {
+    return SSTab1_->widget(0);
+}
 
 void SelectionPanel::selectionPanelLoad() {
-    auto& run = state_.run;
-    setWindowTitle(toQString("Morvantique Offline Catalogue - Selection panel - " + run.versionText +
-                             " - " + run.revisionText));
+    auto &run = state_.run;
+    setWindowTitle(toQString("Morvantique Offline Catalogue - Selection panel - " + run.versionText + " - " +
+                             run.revisionText));
     run.buildDateText = MVQ_BUILD_DATE;
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
-    mnuFile_->menuAction()->setVisible(!german);
-    mnuDatei_->menuAction()->setVisible(german);
+    showMenuLanguage(menus_, german);
     if (german)
         applyGermanCaptions(controls_);
 
@@ -113,14 +100,14 @@ void SelectionPanel::selectionPanelLoad() {
     run.codeFileName = "MVQCODE.TXT";
 
     // The copy commands exist for the privileged user only and start disabled.
-    const auto& marker = state_.installation.privilegedMarkerFile;
+    const auto &marker = state_.installation.privilegedMarkerFile;
     const bool privileged = !marker.empty() && fileExists(state_.pathOf(marker));
     run.privilegedUser = privileged;
-    mnuCopyPrimary_->setVisible(privileged);
-    mnuCopySecondary_->setVisible(privileged);
-    mnuClipboardHelp_->setVisible(privileged);
-    mnuCopyPrimary_->setEnabled(false);
-    mnuCopySecondary_->setEnabled(false);
+    menus_.mnuCopyPrimary->setVisible(privileged);
+    menus_.mnuCopySecondary->setVisible(privileged);
+    menus_.mnuClipboardHelp->setVisible(privileged);
+    menus_.mnuCopyPrimary->setEnabled(false);
+    menus_.mnuCopySecondary->setEnabled(false);
 
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
     platform_.screen.setTaskbarVisible(!run.taskbarHidden);
@@ -149,7 +136,7 @@ void SelectionPanel::resetShoppingList() {
 
 void SelectionPanel::fillAccentExplanation() {
     lstCaseSensitiveText_->clear();
-    for (const auto& line : accentExplanationLines())
+    for (const auto &line : accentExplanationLines())
         lstCaseSensitiveText_->addItem(toQString(line));
 }
 
@@ -160,12 +147,16 @@ void SelectionPanel::exitClicked() {
         exitEnglish();
 }
 
-void SelectionPanel::exitEnglish() { leaveProgram(false); }
+void SelectionPanel::exitEnglish() {
+    leaveProgram(false);
+}
 
-void SelectionPanel::exitGerman() { leaveProgram(true); }
+void SelectionPanel::exitGerman() {
+    leaveProgram(true);
+}
 
 void SelectionPanel::leaveProgram(bool german) {
-    auto& run = state_.run;
+    auto &run = state_.run;
     auto decision = decideExit(german, run.shoppingListLineCount, run.developerMode, run.privilegedUser,
                                platform_.dialogs);
     if (decision != ExitDecision::End)
@@ -175,6 +166,8 @@ void SelectionPanel::leaveProgram(bool german) {
     platform_.programEnd.endProgram(0);
 }
 
-void SelectionPanel::minimizeClicked() { showMinimized(); }
+void SelectionPanel::minimizeClicked() {
+    showMinimized();
+}
 
 } // namespace mvq
