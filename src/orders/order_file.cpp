@@ -1,0 +1,234 @@
+#include "orders/order_file.h"
+
+#include "orders/german_format.h"
+#include "orders/order_file_name.h"
+#include "orders/order_history.h"
+#include "platform/text_util.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mvq {
+namespace {
+
+// Columns of a detail line, counted from 1 as the work file describes them.
+std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
+    if (line.size() < first)
+        return {};
+    return line.substr(first - 1, last - first + 1);
+}
+
+std::string padRight(std::string_view text, std::size_t width) {
+    std::string padded(text);
+    if (padded.size() < width)
+        padded.append(width - padded.size(), ' ');
+    return padded;
+}
+
+std::string twoDigits(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value % 100);
+    return text;
+}
+
+std::string cartDate(const DateTime &t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", t.month % 100, t.day % 100, t.year % 10000);
+    return text;
+}
+
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// Gives the finished temporary file its order file name without replacing
+// anything there: a hard link fails when the name exists; file systems
+// without hard links get a rename that refuses to replace.
+int placeWithoutReplacing(const std::string &temp, const std::string &target) {
+    if (::link(temp.c_str(), target.c_str()) == 0)
+        return 0;
+    int error = errno;
+    if (error == EEXIST)
+        return EEXIST;
+    if (error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV || error == EMLINK) {
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return 0;
+        return errno;
+    }
+    return error;
+}
+
+void syncFolder(const std::string &folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes everything to an open descriptor; the error number, or 0.
+int writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+} // namespace
+
+float orderUnitPrice(std::string_view detailLine) {
+    float units = static_cast<float>(leadingNumber(columns(detailLine, 87, 93)));
+    float cents = static_cast<float>(leadingNumber(columns(detailLine, 95, 96)));
+    return units + cents / 100.0f;
+}
+
+std::string oneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        line += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    return line;
+}
+
+OrderFileContents makeOrderFile(const OrderFileInput &input) {
+    OrderFileContents out;
+    auto &lines = out.lines;
+    lines.reserve(input.orderLines.size() + 20 + (input.workFileLines ? input.workFileLines->size() * 7 : 0));
+    lines.push_back("CartDate=" + cartDate(input.now));
+    lines.push_back("CartTime=" + twoDigits(input.now.hour) + ":" + twoDigits(input.now.minute));
+    lines.push_back("CartOrder=" + oneLine(input.userOrder));
+    for (const auto &line : input.orderLines)
+        lines.push_back(line);
+    if (input.workFileLines) {
+        for (const auto &detail : *input.workFileLines) {
+            if (detail.empty() || detail[0] != 'D')
+                continue;
+            const std::string n = std::to_string(++out.detailLines);
+            const auto quantity = static_cast<std::int64_t>(leadingNumber(columns(detail, 82, 86)));
+            const float unitPrice = orderUnitPrice(detail);
+            const auto weight = std::llround(leadingNumber(columns(detail, 97, 106)));
+            lines.push_back("OrderNr" + n + "=" + padRight(columns(detail, 72, 81), 10));
+            lines.push_back("OrderIsbn" + n + "=");
+            lines.push_back("OrderTitel" + n + "=" + padRight(columns(detail, 22, 71), 50));
+            lines.push_back("OrderMwc" + n + "=1");
+            lines.push_back("OrderAnz" + n + "=" + std::to_string(quantity));
+            lines.push_back("OrderPreis" + n + "=" + germanFormat(unitPrice));
+            lines.push_back("OrderGewicht" + n + "=" + std::to_string(weight));
+            out.quantitySum += quantity;
+            out.total += unitPrice * static_cast<float>(quantity);
+        }
+    }
+    lines.push_back("TotalPos=" + std::to_string(out.detailLines));
+    lines.push_back("TotalAnz=" + std::to_string(out.quantitySum));
+    lines.push_back("TotalPreis=" + germanFormat(out.total));
+    lines.push_back("TotalNetto=");
+    lines.push_back("TotalSumme=" + germanFormat(out.total));
+    lines.push_back("TotalSteuer=");
+    lines.push_back("Remark=" + oneLine(input.remark));
+    lines.push_back("AGBCommit=0");
+    return out;
+}
+
+OrderFileWriter::OrderFileWriter(std::string folder) : folder_(std::move(folder)) {}
+
+OrderFileWriter::~OrderFileWriter() {
+    removeTemporary();
+}
+
+void OrderFileWriter::removeTemporary() {
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool OrderFileWriter::write(const std::vector<std::string> &lines) {
+    removeTemporary();
+    reason_.clear();
+    std::string bytes;
+    for (const auto &line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    std::string temp = folder_ + "/.order-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        reason_ = systemReason(errno);
+        return false;
+    }
+    int error = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
+    if (!error)
+        error = writeAll(fd, bytes);
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    temp_ = temp;
+    if (error) {
+        removeTemporary();
+        reason_ = systemReason(error);
+        return false;
+    }
+    return true;
+}
+
+OrderWriteResult OrderFileWriter::place(std::int32_t number) {
+    OrderWriteResult result;
+    if (temp_.empty()) {
+        result.reason = reason_;
+        return result;
+    }
+    for (; number <= kHighestOrderNumber; ++number) {
+        std::string target = orderFilePath(folder_, orderFileName(number));
+        int error = placeWithoutReplacing(temp_, target);
+        if (error == EEXIST)
+            continue;
+        if (error) {
+            result.reason = systemReason(error);
+            removeTemporary();
+            return result;
+        }
+        // A hard link leaves the temporary name behind; a rename does not.
+        removeTemporary();
+        syncFolder(folder_);
+        result.written = true;
+        result.number = number;
+        result.path = target;
+        return result;
+    }
+    removeTemporary();
+    result.numbersExhausted = true;
+    return result;
+}
+
+OrderWriteResult writeNewOrderFile(const std::string &folder, std::int32_t number,
+                                   const std::vector<std::string> &lines) {
+    if (number > kHighestOrderNumber) {
+        OrderWriteResult result;
+        result.numbersExhausted = true;
+        return result;
+    }
+    OrderFileWriter writer(folder);
+    if (!writer.write(lines)) {
+        OrderWriteResult result;
+        result.reason = writer.reason();
+        return result;
+    }
+    return writer.place(number);
+}
+
+} // namespace mvq

@@ -1,0 +1,83 @@
+#pragma once
+// The order file: key=value lines for the publisher, Windows-1252 with CR LF
+// line ends. Its contents are made from the work file's detail lines and the
+// user's order lines; its writer never overwrites an order and never leaves a
+// half-written file under an order file name.
+#include "platform/system_services.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mvq {
+
+struct OrderFileInput {
+    DateTime now;
+    std::string userOrder; // the user order number, trimmed, on one line
+    std::string remark;    // as typed, on one line
+    std::vector<std::string> orderLines;
+    // The work file's lines; only those beginning with "D" are detail lines.
+    const std::vector<std::string> *workFileLines = nullptr;
+};
+
+struct OrderFileContents {
+    std::vector<std::string> lines;
+    std::int32_t detailLines = 0;
+    std::int64_t quantitySum = 0;
+    float total = 0;
+};
+
+// The unit price of a detail line as the order reads it: the number in
+// columns 87-93 plus the number in columns 95-96 divided by 100, so that a
+// point and a comma in column 94 read the same.
+float orderUnitPrice(std::string_view detailLine);
+
+OrderFileContents makeOrderFile(const OrderFileInput &input);
+
+// A text for a one-line value of the order file: every line break (CR LF,
+// LF or CR) becomes one blank.
+std::string oneLine(std::string_view text);
+
+struct OrderWriteResult {
+    bool written = false;
+    std::int32_t number = 0; // the number the file got
+    std::string path;        // its full name
+    std::string reason;      // why it could not be written
+    bool numbersExhausted = false;
+};
+
+// Writes an order file in two steps, so that an order is never lost or half
+// written: write() puts the whole file under a temporary name in the order
+// folder (a name that never follows the order file name rule), readable by
+// its owner alone since it holds payment data, and flushes it to disk;
+// place() then gives it the first free order file name from the given
+// number on, never replacing a file. A writer destroyed before place()
+// removes its temporary file.
+class OrderFileWriter {
+public:
+    explicit OrderFileWriter(std::string folder);
+    ~OrderFileWriter();
+    OrderFileWriter(const OrderFileWriter &) = delete;
+    OrderFileWriter &operator=(const OrderFileWriter &) = delete;
+
+    // False, with the reason, when the file could not be written.
+    bool write(const std::vector<std::string> &lines);
+    const std::string &reason() const { return reason_; }
+    const std::string &temporaryPath() const { return temp_; }
+
+    OrderWriteResult place(std::int32_t number);
+
+private:
+    void removeTemporary();
+
+    std::string folder_;
+    std::string temp_;
+    std::string reason_;
+};
+
+// Both steps at once.
+OrderWriteResult writeNewOrderFile(const std::string &folder, std::int32_t number,
+                                   const std::vector<std::string> &lines);
+
+} // namespace mvq

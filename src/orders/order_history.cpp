@@ -1,0 +1,139 @@
+#include "orders/order_history.h"
+
+#include "platform/text_file.h"
+#include "platform/text_util.h"
+
+#include <cstdio>
+
+namespace mvq {
+namespace {
+
+constexpr std::size_t kTotalWidth = 11;
+
+std::string padLeft(std::string_view text, std::size_t width) {
+    std::string padded;
+    if (text.size() < width)
+        padded.assign(width - text.size(), ' ');
+    padded += text;
+    return padded;
+}
+
+} // namespace
+
+void addOrderFileEntries(std::string_view contents, OrderHistoryLists &lists) {
+    // The date waits for its time line; a file without a date line shows an
+    // empty date rather than the one of the file before.
+    std::string_view date;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find('\n', start);
+        std::size_t next = end == std::string_view::npos ? contents.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = contents.size();
+        else if (end > start && contents[end - 1] == '\r')
+            --end;
+        std::string_view line = contents.substr(start, end - start);
+        start = next;
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos)
+            continue;
+        std::string_view key = line.substr(0, eq);
+        std::string_view value = line.substr(eq + 1);
+        if (key == "CartDate") {
+            date = value;
+        } else if (key == "CartTime") {
+            std::string entry(date);
+            entry += " - ";
+            entry += value;
+            lists.dateTimes.push_back(std::move(entry));
+        } else if (key == "CartOrder") {
+            lists.userOrders.emplace_back(value);
+        } else if (key == "TotalSumme") {
+            lists.totals.push_back(padLeft(value, kTotalWidth));
+        }
+    }
+}
+
+std::string orderFilePath(const std::string &folder, const std::string &name) {
+    return folder + "/" + name;
+}
+
+OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::string> &names) {
+    OrderHistory history;
+    auto &lists = history.lists;
+    lists.fileNames.reserve(names.size());
+    lists.dateTimes.reserve(names.size());
+    lists.userOrders.reserve(names.size());
+    lists.totals.reserve(names.size());
+    for (const auto &name : names) {
+        lists.fileNames.push_back(name);
+        std::string path = orderFilePath(folder, name);
+        auto contents = readWholeFile(path);
+        if (!contents) {
+            history.unreadableFile = path;
+            break;
+        }
+        addOrderFileEntries(*contents, lists);
+    }
+    return history;
+}
+
+bool deleteOrderFile(const std::string &folder, const std::string &name) {
+    return std::remove(orderFilePath(folder, name).c_str()) == 0;
+}
+
+std::vector<std::string> eraseAllButLast(const std::string &folder, const std::vector<std::string> &names) {
+    std::vector<std::string> failed;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i)
+        if (!deleteOrderFile(folder, names[i]))
+            failed.push_back(names[i]);
+    return failed;
+}
+
+std::string unreadableOrderFileMessage(const std::string &path) {
+    return "Failed to open file " + path + " for input.";
+}
+
+std::string highestFileRefusal(bool german) {
+    return german ? "Datei mit h\xF6"
+                    "chste Nummer kann nicht entfernt werden. Es entscheidet die n\xE4"
+                    "chte "
+                    "in der Reihenfolge."
+                  : "You cannot remove the highest numbered file. It is used to establish the number of the "
+                    "next file.";
+}
+
+std::string deleteOrderFileQuestion(const std::string &name, bool german) {
+    const std::string lineBreak(kLineBreak);
+    return german ? "Wollen Sie wirklich Einkaufslistedatei" + lineBreak + name + " permanent entfernen?"
+                  : "Are you sure to permanently delete Shopping list file" + lineBreak + name + " ?";
+}
+
+std::string eraseAllQuestion(std::int16_t count, bool german) {
+    const std::string lineBreak(kLineBreak);
+    // A count inside a message carries the blank of its sign position.
+    const std::string number = signedNumberText(count);
+    return german ? "Wirklich ALLE (" + number + ") Einkaufslistedateien entfernen?" + lineBreak +
+                        "(Letzte wird nicht entfernt)"
+                  : "Are you sure to erase ALL (" + number + ") Shopping list files?" + lineBreak +
+                        "(The last one will be kept)";
+}
+
+std::string deleteFailedMessage(const std::vector<std::string> &names, bool german) {
+    std::string text =
+        german ? "Folgende Dateien konnten nicht entfernt werden:" : "These files could not be deleted:";
+    for (const auto &name : names)
+        text += std::string(kLineBreak) + name;
+    return text;
+}
+
+std::string invalidMouseKeyMessage() {
+    return "Invalid mouse/key combination.";
+}
+
+std::string orderFolderUndefinedMessage(bool german) {
+    return german ? "Folder wo Bestellungen gespeichert werden ist nicht definiert."
+                  : "Folder where My Morvantique Orders are to be kept is undefined.";
+}
+
+} // namespace mvq
