@@ -1,0 +1,220 @@
+#include "orders/panels/history_panel.h"
+
+#include "app/data_loading.h"
+#include "orders/order_file_name.h"
+#include "orders/order_history.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace mvq {
+namespace {
+
+template <typename W> W *named(W *widget, const char *name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel *heading(const char *text, const char *name, QWidget *parent, const QRect &where) {
+    auto *label = named(new QLabel(QString::fromLatin1(text), parent), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setGeometry(where);
+    return label;
+}
+
+QLineEdit *readOnlyBox(const char *name, QWidget *parent, const QRect &where) {
+    auto *box = named(new QLineEdit(parent), name);
+    box->setReadOnly(true);
+    box->setGeometry(where);
+    return box;
+}
+
+void fill(QListWidget *list, const std::vector<std::string> &entries) {
+    list->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const auto &entry : entries)
+        texts << toQString(entry);
+    list->addItems(texts);
+}
+
+} // namespace
+
+HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel,
+                           std::function<void()> closed)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      orderFolder_(std::move(orderFolder)), german_(german), platform_(platform),
+      selectionPanel_(selectionPanel), closed_(std::move(closed)) {
+    setObjectName(QStringLiteral("HistoryPanel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Shopping list history"));
+    setFixedSize(px(10380), px(7200));
+
+    Label1_ = heading("Folder where My Morvantique Orders are kept", "Label1", this,
+                      twipsRect(120, 120, 10140, 300));
+    txtFolderWhere_ = readOnlyBox("txtFolderWhere", this, twipsRect(120, 420, 10140, 330));
+
+    // Each list under its heading; the headings take two lines where the
+    // German captions need them.
+    const int top = 1440, headingTop = 930, listHeight = 3900;
+    const int left[4] = {120, 2760, 5400, 8040};
+    const int width[4] = {2580, 2580, 2580, 2220};
+    lblFilename_ = heading("Filename", "lblFilename", this, twipsRect(left[0], headingTop, width[0], 480));
+    Label2_ = heading("Date/time stamp", "Label2", this, twipsRect(left[1], headingTop, width[1], 480));
+    Label3_ = heading("User order number", "Label3", this, twipsRect(left[2], headingTop, width[2], 480));
+    Label4_ = heading("Total amount (excl. postage)", "Label4", this,
+                      twipsRect(left[3], headingTop, width[3], 480));
+
+    // Fixed pitch, so that the totals line up on their decimal comma.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setFixedPitch(true);
+    QListWidget **lists[4] = {&List1_, &List2_, &List3_, &List4_};
+    const char *listNames[4] = {"List1", "List2", "List3", "List4"};
+    for (int i = 0; i < 4; ++i) {
+        auto *list = named(new QListWidget(this), listNames[i]);
+        list->setFont(fixed);
+        list->setGeometry(twipsRect(left[i], top, width[i], listHeight));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        *lists[i] = list;
+    }
+    List1_->setToolTip(QStringLiteral(
+        "Click a file name to view Shopping list file contents. ALT+Click to delete this file."));
+    List1_->viewport()->installEventFilter(this);
+
+    const int rowTop = 5520;
+    Label5_ = named(new QLabel(QStringLiteral("Number of shopping list files"), this), "Label5");
+    Label5_->setGeometry(twipsRect(120, rowTop, 3900, 330));
+    txtNumber_ = readOnlyBox("txtNumber", this, twipsRect(4080, rowTop, 1080, 330));
+    Label6_ = named(new QLabel(QStringLiteral("Highest number"), this), "Label6");
+    Label6_->setGeometry(twipsRect(120, rowTop + 420, 3900, 330));
+    txtHighest_ = readOnlyBox("txtHighest", this, twipsRect(4080, rowTop + 420, 1080, 330));
+    Label7_ = named(new QLabel(QStringLiteral("Next shopping list will have number"), this), "Label7");
+    Label7_->setGeometry(twipsRect(120, rowTop + 840, 3900, 330));
+    txtNext_ = readOnlyBox("txtNext", this, twipsRect(4080, rowTop + 840, 1080, 330));
+
+    cmdErase_ = named(new QPushButton(QStringLiteral("Erase all shopping lists"), this), "cmdErase");
+    cmdErase_->setToolTip(QStringLiteral("The last entry will be kept for numbering purposes."));
+    cmdErase_->setGeometry(twipsRect(6300, rowTop, 3960, 420));
+    cmdReturn_ = named(new QPushButton(QStringLiteral("Return"), this), "cmdReturn");
+    cmdReturn_->setGeometry(twipsRect(6300, rowTop + 780, 3960, 420));
+
+    connect(cmdErase_, &QPushButton::clicked, this, &HistoryPanel::eraseClicked);
+    connect(cmdReturn_, &QPushButton::clicked, this, &HistoryPanel::returnClicked);
+}
+
+void HistoryPanel::germanCaptions() {
+    lblFilename_->setText(QStringLiteral("Dateiname"));
+    Label2_->setText(QStringLiteral("Datum/Zeit"));
+    Label3_->setText(QStringLiteral("Bestellnr."));
+    Label4_->setText(QStringLiteral("Total Betrag ohne Postgeb\u00FChren"));
+    Label5_->setText(QStringLiteral("Anzahl Einkaufslistedateien"));
+    Label6_->setText(QStringLiteral("H\u00F6chste Nummer"));
+    Label7_->setText(QStringLiteral("N\u00E4chste Datei kriegt Nummer"));
+    Label1_->setText(QStringLiteral("Folder f\u00FCr Einkaufslistedateien"));
+    cmdErase_->setText(QStringLiteral("Entfernen aller Einkaufslistedateien"));
+    cmdReturn_->setText(QStringLiteral("Zur\u00FCck"));
+}
+
+void HistoryPanel::load() {
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    if (german_)
+        germanCaptions();
+    scan_ = scanOrderFolder(orderFolder_);
+    txtFolderWhere_->setText(toQString(orderFolder_));
+    lblFilename_->setToolTip(toQString(
+        (german_ ? "Pfad f\xFCr Einkaufslistedateien: " : "Directory path for Shopping list files: ") +
+        orderFolder_));
+    txtNumber_->setText(QString::number(scan_.count));
+    txtHighest_->setText(QString::number(scan_.highest));
+    txtNext_->setText(QString::number(scan_.nextNumber()));
+
+    auto history = loadOrderHistory(orderFolder_, scan_.names);
+    fill(List1_, history.lists.fileNames);
+    fill(List2_, history.lists.dateTimes);
+    fill(List3_, history.lists.userOrders);
+    fill(List4_, history.lists.totals);
+    if (!history.unreadableFile.empty())
+        platform_.dialogs.inform(unreadableOrderFileMessage(history.unreadableFile));
+}
+
+void HistoryPanel::open() {
+    if (selectionPanel_)
+        selectionPanel_->hide();
+    show();
+}
+
+bool HistoryPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == List1_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        fileNameMouseUp(mouse->button(), mouse->modifiers());
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HistoryPanel::fileNameMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    const auto selected = List1_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::string name = fromQString(selected.front()->text());
+    const std::string path = orderFilePath(orderFolder_, name);
+    const auto keys = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (button == Qt::LeftButton && keys == Qt::NoModifier) {
+        showInViewer(platform_, path);
+        return;
+    }
+    if (button != Qt::LeftButton || keys != Qt::AltModifier) {
+        platform_.dialogs.inform(invalidMouseKeyMessage());
+        return;
+    }
+    // The highest number decides the next one: its file stays.
+    if (QString::number(orderNumberOf(name)) == txtHighest_->text()) {
+        platform_.dialogs.inform(highestFileRefusal(german_));
+        return;
+    }
+    if (platform_.dialogs.messageBox(deleteOrderFileQuestion(name, german_), MessageIcon::Warning,
+                                     MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+        return;
+    if (!deleteOrderFile(orderFolder_, name))
+        platform_.dialogs.inform(deleteFailedMessage({name}, german_));
+    backToSelection();
+}
+
+void HistoryPanel::eraseClicked() {
+    if (scan_.count == 0)
+        return;
+    if (platform_.dialogs.messageBox(eraseAllQuestion(scan_.count, german_), MessageIcon::Warning,
+                                     MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+        return;
+    auto failed = eraseAllButLast(orderFolder_, scan_.names);
+    if (!failed.empty())
+        platform_.dialogs.inform(deleteFailedMessage(failed, german_));
+    backToSelection();
+}
+
+void HistoryPanel::returnClicked() {
+    backToSelection();
+}
+
+void HistoryPanel::backToSelection() {
+    auto closed = closed_;
+    close();
+    if (selectionPanel_)
+        selectionPanel_->show();
+    if (closed)
+        closed();
+}
+
+} // namespace mvq

@@ -1,0 +1,73 @@
+#pragma once
+// The history of the order files: their names, date/time stamps, user order
+// numbers and totals; a click shows one, Alt+click deletes one, and "Erase
+// all shopping lists" deletes all but the highest numbered.
+#include "orders/order_scan.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace mvq {
+
+struct Platform;
+
+class HistoryPanel : public QWidget {
+    Q_OBJECT
+public:
+    // closed runs when the panel closes and shows the selection panel again
+    // (after a deletion the selection panel rescans the folder).
+    HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel,
+                 std::function<void()> closed);
+
+    // Scans the folder and fills the texts and the four lists.
+    void load();
+    // Hides the selection panel and shows this one.
+    void open();
+
+    // The click on a file name, as the mouse button came up.
+    void fileNameMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void eraseClicked();
+    void returnClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void germanCaptions();
+    void backToSelection();
+
+    std::string orderFolder_;
+    bool german_;
+    Platform &platform_;
+    QWidget *selectionPanel_;
+    std::function<void()> closed_;
+    OrderFolderScan scan_;
+
+    QLabel *lblFilename_;
+    QLabel *Label1_;
+    QLabel *Label2_;
+    QLabel *Label3_;
+    QLabel *Label4_;
+    QLabel *Label5_;
+    QLabel *Label6_;
+    QLabel *Label7_;
+    QListWidget *List1_;
+    QListWidget *List2_;
+    QListWidget *List3_;
+    QListWidget *List4_;
+    QLineEdit *txtFolderWhere_;
+    QLineEdit *txtNumber_;
+    QLineEdit *txtHighest_;
+    QLineEdit *txtNext_;
+    QPushButton *cmdErase_;
+    QPushButton *cmdReturn_;
+};
+
+} // namespace mvq
