@@ -157,7 +157,7 @@ void SelectionPanel::exitGerman() {
 
 void SelectionPanel::leaveProgram(bool german) {
     auto &run = state_.run;
-    auto decision = decideExit(german, run.shoppingListLineCount, run.developerMode, run.privilegedUser,
+    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode, run.privilegedUser,
                                platform_.dialogs);
     if (decision != ExitDecision::End)
         return;

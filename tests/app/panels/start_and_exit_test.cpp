@@ -84,7 +84,7 @@ TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
     for (const auto& c : cases) {
         doubles.dialogs.messages.clear();
         state.settings.Language = c.language;
-        state.run.shoppingListLineCount = 1;
+        state.shoppingList.shoppingListLineCount = 1;
         QTest::mouseClick(panel->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
         ASSERT_EQ(doubles.dialogs.messages.size(), 1u) << c.language;
         EXPECT_EQ(doubles.dialogs.messages[0].text, c.message);
