@@ -16,20 +16,6 @@
 namespace mvq {
 namespace {
 
-// Columns of a detail line, counted from 1 as the work file describes them.
-std::string_view columns(std::string_view line, std::size_t first, std::size_t last) {
-    if (line.size() < first)
-        return {};
-    return line.substr(first - 1, last - first + 1);
-}
-
-std::string padRight(std::string_view text, std::size_t width) {
-    std::string padded(text);
-    if (padded.size() < width)
-        padded.append(width - padded.size(), ' ');
-    return padded;
-}
-
 std::string twoDigits(int value) {
     char text[8];
     std::snprintf(text, sizeof text, "%02d", value % 100);
@@ -87,10 +73,8 @@ int writeAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-float orderUnitPrice(std::string_view detailLine) {
-    float units = static_cast<float>(leadingNumber(columns(detailLine, 87, 93)));
-    float cents = static_cast<float>(leadingNumber(columns(detailLine, 95, 96)));
-    return units + cents / 100.0f;
+Cents orderUnitPrice(const ShoppingListLine& line) {
+    return leadingWholeNumber(line.column(87, 7)) * 100 + leadingWholeNumber(line.column(95, 2));
 }
 
 std::string oneLine(std::string_view text) {
@@ -108,36 +92,34 @@ std::string oneLine(std::string_view text) {
 OrderFileContents makeOrderFile(const OrderFileInput &input) {
     OrderFileContents out;
     auto &lines = out.lines;
-    lines.reserve(input.orderLines.size() + 20 + (input.workFileLines ? input.workFileLines->size() * 7 : 0));
+    lines.reserve(input.orderLines.size() + 20 + (input.detailLines ? input.detailLines->size() * 7 : 0));
     lines.push_back("CartDate=" + cartDate(input.now));
     lines.push_back("CartTime=" + twoDigits(input.now.hour) + ":" + twoDigits(input.now.minute));
     lines.push_back("CartOrder=" + oneLine(input.userOrder));
     for (const auto &line : input.orderLines)
         lines.push_back(line);
-    if (input.workFileLines) {
-        for (const auto &detail : *input.workFileLines) {
-            if (detail.empty() || detail[0] != 'D')
-                continue;
+    if (input.detailLines) {
+        for (const auto& detail : *input.detailLines) {
             const std::string n = std::to_string(++out.detailLines);
-            const auto quantity = static_cast<std::int64_t>(leadingNumber(columns(detail, 82, 86)));
-            const float unitPrice = orderUnitPrice(detail);
-            const auto weight = std::llround(leadingNumber(columns(detail, 97, 106)));
-            lines.push_back("OrderNr" + n + "=" + padRight(columns(detail, 72, 81), 10));
+            const std::int64_t quantity = detail.quantity();
+            const Cents unitPrice = orderUnitPrice(detail);
+            // A line cut short still gives the full widths.
+            lines.push_back("OrderNr" + n + "=" + padRight(detail.itemNumber(), 10));
             lines.push_back("OrderIsbn" + n + "=");
-            lines.push_back("OrderTitel" + n + "=" + padRight(columns(detail, 22, 71), 50));
+            lines.push_back("OrderTitel" + n + "=" + padRight(detail.title(), 50));
             lines.push_back("OrderMwc" + n + "=1");
             lines.push_back("OrderAnz" + n + "=" + std::to_string(quantity));
-            lines.push_back("OrderPreis" + n + "=" + germanFormat(unitPrice));
-            lines.push_back("OrderGewicht" + n + "=" + std::to_string(weight));
+            lines.push_back("OrderPreis" + n + "=" + germanFormatCents(unitPrice));
+            lines.push_back("OrderGewicht" + n + "=" + std::to_string(detail.weightGrams()));
             out.quantitySum += quantity;
-            out.total += unitPrice * static_cast<float>(quantity);
+            out.total += unitPrice * quantity;
         }
     }
     lines.push_back("TotalPos=" + std::to_string(out.detailLines));
     lines.push_back("TotalAnz=" + std::to_string(out.quantitySum));
-    lines.push_back("TotalPreis=" + germanFormat(out.total));
+    lines.push_back("TotalPreis=" + germanFormatCents(out.total));
     lines.push_back("TotalNetto=");
-    lines.push_back("TotalSumme=" + germanFormat(out.total));
+    lines.push_back("TotalSumme=" + germanFormatCents(out.total));
     lines.push_back("TotalSteuer=");
     lines.push_back("Remark=" + oneLine(input.remark));
     lines.push_back("AGBCommit=0");

@@ -3,6 +3,8 @@
 // line ends. Its contents are made from the work file's detail lines and the
 // user's order lines; its writer never overwrites an order and never leaves a
 // half-written file under an order file name.
+#include "orders/money.h"
+#include "orders/shopping_list.h"
 #include "platform/system_services.h"
 
 #include <cstdint>
@@ -17,21 +19,23 @@ struct OrderFileInput {
     std::string userOrder; // the user order number, trimmed, on one line
     std::string remark;    // as typed, on one line
     std::vector<std::string> orderLines;
-    // The work file's lines; only those beginning with "D" are detail lines.
-    const std::vector<std::string> *workFileLines = nullptr;
+    // The work file's detail lines, in order.
+    const std::vector<ShoppingListLine> *detailLines = nullptr;
 };
 
 struct OrderFileContents {
     std::vector<std::string> lines;
     std::int32_t detailLines = 0;
     std::int64_t quantitySum = 0;
-    float total = 0;
+    Cents total = 0; // the sum of unit price times quantity
 };
 
 // The unit price of a detail line as the order reads it: the number in
 // columns 87-93 plus the number in columns 95-96 divided by 100, so that a
-// point and a comma in column 94 read the same.
-float orderUnitPrice(std::string_view detailLine);
+// point and a comma in column 94 read the same. Amounts are counted in whole
+// cents, as the shopping list panel counts them, so the order's total is the
+// list's sub total to the cent however long the list is.
+Cents orderUnitPrice(const ShoppingListLine& line);
 
 OrderFileContents makeOrderFile(const OrderFileInput &input);
 

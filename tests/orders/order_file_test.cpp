@@ -14,18 +14,18 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string padRight(const std::string &text, std::size_t width) {
+std::string padR(const std::string &text, std::size_t width) {
     return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
 }
-std::string padLeft(const std::string &text, std::size_t width) {
+std::string padL(const std::string &text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
 std::string detailLine(const std::string &item, const std::string &title, int quantity,
                        const std::string &price, const std::string &weight) {
-    return "D" + padRight("Bach Johann Sebasti", 20) + padRight(title, 50) + padRight(item, 10) +
-           padLeft(std::to_string(quantity), 5) + padLeft(price, 10) + padLeft(weight, 10) +
-           padLeft("12", 10) + "1";
+    return "D" + padR("Bach Johann Sebasti", 20) + padR(title, 50) + padR(item, 10) +
+           padL(std::to_string(quantity), 5) + padL(price, 10) + padL(weight, 10) +
+           padL("12", 10) + "1";
 }
 
 const Lines kHeader = {"HShopping list for Morvantique - 09-14-2007 - 10:31:16",
@@ -34,13 +34,20 @@ const Lines kHeader = {"HShopping list for Morvantique - 09-14-2007 - 10:31:16",
 
 const Lines kOrderLines = {"AddrAn=Frau", "AddrVname=Anna", "AddrNname=Lindqvist", "CashX361=4111 1111"};
 
-OrderFileInput input(const Lines &work) {
+std::vector<ShoppingListLine> details(const Lines &work) {
+    std::string contents;
+    for (const auto &line : work)
+        contents += line + "\r\n";
+    return parseWorkFile(contents);
+}
+
+OrderFileInput input(const std::vector<ShoppingListLine> &work) {
     OrderFileInput in;
     in.now = {2007, 9, 4, 8, 5, 59};
     in.userOrder = "PO-17";
     in.remark = "Please ship before June";
     in.orderLines = kOrderLines;
-    in.workFileLines = &work;
+    in.detailLines = &work;
     return in;
 }
 
@@ -57,7 +64,7 @@ TEST(OrderFileContents, OneLineOfTwoPiecesByteForByteWithPointOrComma) {
         "CashX361=4111 1111",
         "OrderNr1=MV1234    ",
         "OrderIsbn1=",
-        "OrderTitel1=" + padRight("Cello Suites", 50),
+        "OrderTitel1=" + padR("Cello Suites", 50),
         "OrderMwc1=1",
         "OrderAnz1=2",
         "OrderPreis1=12,50",
@@ -74,11 +81,12 @@ TEST(OrderFileContents, OneLineOfTwoPiecesByteForByteWithPointOrComma) {
     for (const char *price : {"12.50", "12,50"}) {
         Lines work = kHeader;
         work.push_back(detailLine("MV1234", "Cello Suites", 2, price, "250"));
-        auto file = makeOrderFile(input(work));
+        auto lines = details(work);
+        auto file = makeOrderFile(input(lines));
         EXPECT_EQ(file.lines, expected) << price;
         EXPECT_EQ(file.detailLines, 1);
         EXPECT_EQ(file.quantitySum, 2);
-        EXPECT_FLOAT_EQ(file.total, 25.0f);
+        EXPECT_EQ(file.total, 2500);
     }
 }
 
@@ -88,7 +96,8 @@ TEST(OrderFileContents, BlocksFollowTheWorkFileAndTotalsAddUp) {
     work.push_back("X a line that is neither header nor detail");
     work.push_back(detailLine("MV2", std::string(50, 'T'), 3, "1234.56", "1500"));
     work.push_back("D short");
-    auto file = makeOrderFile(input(work));
+    auto lines = details(work);
+    auto file = makeOrderFile(input(lines));
     auto has = [&](const std::string &line) {
         return std::find(file.lines.begin(), file.lines.end(), line) != file.lines.end();
     };
@@ -109,8 +118,8 @@ TEST(OrderFileContents, BlocksFollowTheWorkFileAndTotalsAddUp) {
 }
 
 TEST(OrderFileContents, UserOrderAndRemarkStayOnOneLine) {
-    Lines work = kHeader;
-    auto in = input(work);
+    auto lines = details(kHeader);
+    auto in = input(lines);
     in.userOrder = "A\r\nB\nC\rD";
     in.remark = "one\r\ntwo";
     auto file = makeOrderFile(in);
