@@ -16,5 +16,6 @@ int runLists(const Arguments& args);
 int runSelect(const Arguments& args);
 int runSearch(const Arguments& args);
 int runHistory(const Arguments& args);
+int runExport(const Arguments& args);
 
 } // namespace mvqcat

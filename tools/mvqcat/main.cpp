@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
     {"history", mvqcat::runHistory, "history FOLDER"},
+    {"export", mvqcat::runExport, "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]"},
 };
 
 int usage() {

@@ -1,0 +1,182 @@
+#include "orders/order_export.h"
+
+#include "orders/order_file.h"
+#include "orders/order_file_name.h"
+#include "orders/shopping_list.h"
+#include "platform/cp1252.h"
+#include "platform/text_util.h"
+#include "user/user_profile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mvq {
+namespace {
+
+const std::string kBreak(kLineBreak);
+
+std::string noUserInformationMessage(bool german) {
+    return german
+               ? "Sie k\xF6nnen nur exportieren wenn Benutzerdaten anwesend sein." + kBreak +
+                     "Mache diese mit Men\xFC Benutzer."
+               : "You can only export when the user information is supplied." + kBreak + "Use the User menu.";
+}
+
+std::string insufficientUserInformationMessage() {
+    return "You can only export when sufficient user information is supplied." + kBreak +
+           "Names, or Street, or City are missing." + kBreak + "Use the User menu.";
+}
+
+std::string emptyListMessage(bool german) {
+    return german ? "Die Einkaufsliste ist leer: es gibt nichts zu exportieren."
+                  : "The shopping list is empty: there is nothing to export.";
+}
+
+std::string notStorableMessage(bool userOrderBox, bool german) {
+    if (german)
+        return std::string("Das Feld \"") + (userOrderBox ? "Bestellnr." : "Bemerkung") +
+               "\" enth\xE4lt Zeichen, die die Bestelldatei nicht speichern kann." + kBreak +
+               "Bitte \xE4ndern. Die Einkaufsliste bleibt erhalten.";
+    return std::string("The box \"") + (userOrderBox ? "User order number" : "Remarks") +
+           "\" holds characters that the order file cannot store." + kBreak +
+           "Please change them. The shopping list is kept.";
+}
+
+std::string numbersExhaustedMessage(const std::string &folder, bool german) {
+    if (german)
+        return "Die Nummer 9999 ist schon benutzt: im Folder " + folder +
+               " kann keine weitere Bestelldatei nummeriert werden." + kBreak +
+               "Bestelldateien woanders hin verschieben, dann beginnt die Nummer wieder mit 0001." + kBreak +
+               "Die Einkaufsliste bleibt erhalten.";
+    return "Order number 9999 is in use: no further order file can be numbered in the folder " + folder +
+           "." + kBreak + "Move the order files elsewhere to start again with number 0001." + kBreak +
+           "The shopping list is kept.";
+}
+
+std::string writeFailedMessage(const std::string &folder, const std::string &reason, bool german) {
+    if (german)
+        return "Error opening Order file for output." + kBreak + folder + ": " + reason + kBreak +
+               "Keine Bestellung geschrieben. Die Einkaufsliste bleibt erhalten.";
+    return "Error opening Order file for output." + kBreak + folder + ": " + reason + kBreak +
+           "No order was written. The shopping list is kept.";
+}
+
+ExportOutcome outcome(ExportStatus status, std::string message) {
+    ExportOutcome out;
+    out.status = status;
+    out.message = std::move(message);
+    return out;
+}
+
+} // namespace
+
+bool ExportOutcome::refused() const {
+    switch (status) {
+    case ExportStatus::NoUserInformation:
+    case ExportStatus::InsufficientUserInformation:
+    case ExportStatus::EmptyList:
+    case ExportStatus::TextNotStorable:
+    case ExportStatus::NumbersExhausted:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int filledAddressEntries(const UserProfile &profile) {
+    // Taken from the file's lines, not the fields: a field keeps its old
+    // value when a newer file no longer holds its key.
+    constexpr std::array<std::string_view, 5> keys = {"AddrVname", "AddrNname", "AddrFirma", "AddrStr",
+                                                      "InternalCity"};
+    std::array<bool, 5> filled{};
+    for (const auto &line : profile.lines) {
+        if (!line.hasValue)
+            continue;
+        auto key = std::find(keys.begin(), keys.end(), line.key);
+        if (key != keys.end())
+            filled[static_cast<std::size_t>(key - keys.begin())] = !trimBlanks(line.plainValue).empty();
+    }
+    return static_cast<int>(std::count(filled.begin(), filled.end(), true));
+}
+
+std::string userOrderLine(std::string_view cp1252Text) {
+    return trimBlanks(oneLine(cp1252Text));
+}
+
+bool fitsWindows1252(std::string_view utf8) {
+    return cp1252ToUtf8(utf8ToCp1252(utf8)) == utf8;
+}
+
+ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &profile, SecretStore &secrets) {
+    const bool german = request.german;
+    if (!loadUserProfile(request.userFilePath, secrets, profile))
+        return outcome(ExportStatus::NoUserInformation, noUserInformationMessage(german));
+    if (filledAddressEntries(profile) < 4)
+        return outcome(ExportStatus::InsufficientUserInformation, insufficientUserInformationMessage());
+
+    auto detailLines = readWorkFile(request.workFilePath);
+    if (!detailLines)
+        return outcome(ExportStatus::WorkFileUnreadable, "Error opening Shoppinglist file for input.");
+    if (detailLines->empty())
+        return outcome(ExportStatus::EmptyList, emptyListMessage(german));
+
+    if (!fitsWindows1252(request.userOrderTyped))
+        return outcome(ExportStatus::TextNotStorable, notStorableMessage(true, german));
+    if (!fitsWindows1252(request.remarkTyped))
+        return outcome(ExportStatus::TextNotStorable, notStorableMessage(false, german));
+
+    // The folder as it is now: a file added since the selection panel's scan
+    // moves the number on rather than being overwritten.
+    const auto scan = scanOrderFolder(request.orderFolder);
+    if (scan.highest >= kHighestOrderNumber)
+        return outcome(ExportStatus::NumbersExhausted, numbersExhaustedMessage(request.orderFolder, german));
+
+    OrderFileInput input;
+    input.now = request.now;
+    input.userOrder = userOrderLine(utf8ToCp1252(request.userOrderTyped));
+    input.remark = oneLine(utf8ToCp1252(request.remarkTyped));
+    input.orderLines = orderLines(profile);
+    input.detailLines = &*detailLines;
+    const auto contents = makeOrderFile(input);
+
+    auto written = writeNewOrderFile(request.orderFolder, scan.nextNumber(), contents.lines);
+    if (written.numbersExhausted)
+        return outcome(ExportStatus::NumbersExhausted, numbersExhaustedMessage(request.orderFolder, german));
+    if (!written.written)
+        return outcome(ExportStatus::WriteFailed,
+                       writeFailedMessage(request.orderFolder, written.reason, german));
+    ExportOutcome done = outcome(ExportStatus::Completed, {});
+    done.orderFilePath = written.path;
+    done.orderNumber = written.number;
+    done.detailLines = contents.detailLines;
+    return done;
+}
+
+std::string noUserOrderQuestion(bool german) {
+    return german ? "Es gibt keine Bestellnummer." + kBreak + "Weiter gehen ohne? "
+                  : "There is no User Order Number." + kBreak + "Continue export without this number? ";
+}
+
+std::string orderSavedQuestion(const std::string &path, bool german) {
+    if (german)
+        return "Ihre Bestellung wurde als Datei geschrieben: " + path + kBreak +
+               "Diese Datei kann als Email-Anhang an Morvantique geschickt werden." + kBreak + kBreak +
+               "Wollen Sie den Inhalt sehen?";
+    return "Your order has been saved as " + path + kBreak +
+           "This file needs to be presented to Morvantique as an email attachment." + kBreak + kBreak +
+           "Do you want to display its contents?";
+}
+
+std::string emailOfferQuestion(const std::string &address, bool german) {
+    return german ? "Wollen Sie jetzt eine Email an " + address +
+                        " mit dieser Datei als Anhang \xF6"
+                        "ffnen?"
+                  : "Do you want to open an email to " + address + " with this file attached now?";
+}
+
+std::string noMailHandlerMessage(const std::string &path, bool german) {
+    return german ? "Es wurde kein Email-Programm gefunden. Die Bestelldatei ist: " + path
+                  : "No email program could be opened. The order file is: " + path;
+}
+
+} // namespace mvq

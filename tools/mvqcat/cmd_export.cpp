@@ -1,0 +1,130 @@
+// mvqcat export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]:
+// the order export of the working folder DIR without its questions, as if
+// each were answered Yes and no viewer were wanted. Prints the order file's
+// full name; a refusal exits 2 and a failure 1, neither changing anything.
+#include "app/installation_settings.h"
+#include "app/program_profile.h"
+#include "app/run_values.h"
+#include "commands.h"
+#include "folder_loader.h"
+#include "orders/order_export.h"
+#include "orders/shopping_list.h"
+#include "output.h"
+#include "platform/cp1252.h"
+#include "platform/file_system.h"
+#include "platform/text_util.h"
+#include "platform/user_key_secret_store.h"
+#include "user/user_profile.h"
+
+#include <ctime>
+
+namespace mvqcat {
+namespace {
+
+struct ExportArguments {
+    std::string folder;
+    std::string orders;
+    std::string userOrder;
+    std::string remark;
+};
+
+bool parse(const Arguments &args, ExportArguments &out) {
+    bool haveFolder = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const auto &a = args[i];
+        auto value = [&](std::string &target) {
+            if (i + 1 >= args.size())
+                return false;
+            target = args[++i];
+            return true;
+        };
+        if (a == "--orders") {
+            if (!value(out.orders))
+                return false;
+        } else if (a == "--user-order") {
+            if (!value(out.userOrder))
+                return false;
+        } else if (a == "--remark") {
+            if (!value(out.remark))
+                return false;
+        } else if (!a.starts_with("--") && !haveFolder) {
+            out.folder = a;
+            haveFolder = true;
+        } else {
+            return false;
+        }
+    }
+    return haveFolder;
+}
+
+mvq::DateTime localNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+// A message box text on the console: its lines on lines of their own.
+std::string consoleText(const std::string &cp1252) {
+    std::string text = mvq::cp1252ToUtf8(cp1252);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, mvq::kLineBreak.size(), mvq::kLineBreak) == 0) {
+            out += '\n';
+            i += mvq::kLineBreak.size() - 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int runExport(const Arguments &args) {
+    ExportArguments options;
+    if (!parse(args, options)) {
+        reportError("usage: mvqcat export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]");
+        return 64;
+    }
+    const std::string &dir = options.folder;
+    mvq::ProgramSettings settings;
+    mvq::readProgramProfile(mvq::joinPath(dir, mvq::kProfileFileName), settings);
+    // The order folder the program uses: the profile's, or the installation's
+    // default when the profile names none.
+    std::string orders = options.orders;
+    if (orders.empty())
+        orders = settings.MyOrderFolder;
+    if (orders.empty())
+        orders = mvq::defaultOrderFolder(
+            mvq::readInstallationSettings(mvq::joinPath(dir, mvq::kInstallationFileName)));
+
+    mvq::ExportRequest request;
+    request.userFilePath = mvq::joinPath(dir, mvq::kUserFileName);
+    request.workFilePath = mvq::joinPath(dir, mvq::kWorkFileName);
+    request.orderFolder = messageFolder(orders);
+    request.userOrderTyped = options.userOrder;
+    request.remarkTyped = options.remark;
+    request.now = localNow();
+    request.german = settings.german();
+
+    mvq::UserKeySecretStore secrets;
+    mvq::UserProfile profile;
+    auto result = mvq::exportShoppingList(request, profile, secrets);
+    if (!result.completed()) {
+        reportError(consoleText(result.message));
+        return result.refused() ? 2 : 1;
+    }
+    if (!writeOut(result.orderFilePath + "\n"))
+        return 1;
+    // The order is in place: the list starts anew, as after the program's export.
+    mvq::ShoppingList list;
+    list.workFilePath = request.workFilePath;
+    if (!mvq::resetShoppingList(list, request.now)) {
+        reportError("the order was written, but the work file could not be emptied: " + request.workFilePath);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace mvqcat
