@@ -24,8 +24,7 @@ std::string padL(const std::string &text, std::size_t width) {
 std::string detailLine(const std::string &item, const std::string &title, int quantity,
                        const std::string &price, const std::string &weight) {
     return "D" + padR("Bach Johann Sebasti", 20) + padR(title, 50) + padR(item, 10) +
-           padL(std::to_string(quantity), 5) + padL(price, 10) + padL(weight, 10) +
-           padL("12", 10) + "1";
+           padL(std::to_string(quantity), 5) + padL(price, 10) + padL(weight, 10) + padL("12", 10) + "1";
 }
 
 const Lines kHeader = {"HShopping list for Morvantique - 09-14-2007 - 10:31:16",
