@@ -88,6 +88,11 @@ std::string clearFailedMessage(bool german) {
                         "The list was not cleared.";
 }
 
+std::string workFileReadFailedMessage(bool german) {
+    return german ? "Die Einkaufsliste MVQCATL.TXT kann nicht gelesen werden. Das Programm wird beendet."
+                  : "The shopping list file MVQCATL.TXT cannot be read. The program ends.";
+}
+
 std::string workFileCreateFailedMessage(bool german) {
     return german ? "Die Einkaufsliste MVQCATL.TXT kann nicht angelegt werden. Das Programm wird beendet."
                   : "The shopping list file MVQCATL.TXT cannot be created. The program ends.";

@@ -23,6 +23,8 @@ inline constexpr const char *kInputNotNumeric = "Input not numeric. Ignored.";
 std::string addFailedMessage(bool german);
 std::string quantityChangeFailedMessage(bool german);
 std::string clearFailedMessage(bool german);
+// The work file could not be read; the program ends.
+std::string workFileReadFailedMessage(bool german);
 // The selection panel's load could not create the work file; the program ends.
 std::string workFileCreateFailedMessage(bool german);
 

@@ -7,6 +7,8 @@
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
+#include "orders/panels/shopping_controller.h"
+#include "orders/shopping_texts.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
@@ -48,10 +50,6 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
 
     controls_ = buildSelectionControls(searchTab, shoppingTab, central);
 
-    lblNumberOfItems_ = new QLabel(QStringLiteral("0"), shoppingTab);
-    lblNumberOfItems_->setObjectName(QStringLiteral("lblNumberOfItems"));
-    lblNumberOfItems_->setGeometry(twipsRect(120, 900, 1200, 300));
-
     cmdMinimize_ = new QPushButton(QStringLiteral("Minimize"), central);
     cmdMinimize_->setObjectName(QStringLiteral("cmdMinimize"));
     cmdMinimize_->setGeometry(twipsRect(11400, 10950, 1500, 420));
@@ -70,6 +68,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
+    shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
@@ -91,8 +90,10 @@ void SelectionPanel::selectionPanelLoad() {
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
-    if (german)
+    if (german) {
         applyGermanCaptions(controls_);
+        shopping_->applyGerman();
+    }
 
     run.catalogueFileName = "MVQCATD.TXT";
     run.workFileName = "MVQCATL.TXT";
@@ -113,7 +114,10 @@ void SelectionPanel::selectionPanelLoad() {
     platform_.screen.setTaskbarVisible(!run.taskbarHidden);
 
     browse_->setCurrentStatus();
-    resetShoppingList();
+    if (!shopping_->resetShoppingList()) {
+        platform_.dialogs.critical(workFileCreateFailedMessage(german));
+        platform_.programEnd.endProgram(1);
+    }
     loadCodeTables(state_, platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());
     installNameNormaliser(state_);
@@ -127,11 +131,6 @@ void SelectionPanel::selectionPanelLoad() {
         displayCatalogue();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
-}
-
-void SelectionPanel::resetShoppingList() {
-    state_.run.shoppingListLineCount = 0;
-    lblNumberOfItems_->setText(QStringLiteral("0"));
 }
 
 void SelectionPanel::fillAccentExplanation() {
@@ -157,8 +156,8 @@ void SelectionPanel::exitGerman() {
 
 void SelectionPanel::leaveProgram(bool german) {
     auto &run = state_.run;
-    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode, run.privilegedUser,
-                               platform_.dialogs);
+    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode,
+                               run.privilegedUser, platform_.dialogs);
     if (decision != ExitDecision::End)
         return;
     run.taskbarHidden = false;

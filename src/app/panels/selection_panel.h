@@ -17,6 +17,7 @@ class QTabWidget;
 namespace mvq {
 
 class BrowseController;
+class ShoppingController;
 struct AppState;
 struct Platform;
 
@@ -39,12 +40,12 @@ public:
     SelectionControls &controls() { return controls_; }
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
+    ShoppingController &shopping() { return *shopping_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
 private:
     void leaveProgram(bool german);
-    void resetShoppingList();
     void fillAccentExplanation();
 
     AppState &state_;
@@ -52,11 +53,11 @@ private:
     QTabWidget *SSTab1_;
     QPushButton *cmdExit_;
     QPushButton *cmdMinimize_;
-    QLabel *lblNumberOfItems_;
     QListWidget *lstCaseSensitiveText_;
     SelectionMenus menus_;
     SelectionControls controls_;
     BrowseController *browse_;
+    ShoppingController *shopping_;
 };
 
 } // namespace mvq
