@@ -24,6 +24,8 @@ InstallationSettings readInstallationSettings(const std::string& path) {
             settings.developerPasswordHash = value;
         } else if (key == "orderFolder") {
             settings.orderFolder = value;
+        } else if (key == "orderEmail") {
+            settings.orderEmail = value;
         } else if (key == "nameException") {
             auto bar = value.find('|');
             if (bar != std::string::npos && bar > 0)
@@ -39,6 +41,7 @@ std::vector<std::string> installationSettingsLines(const InstallationSettings& s
         "privilegedMarkerFile=" + settings.privilegedMarkerFile,
         "developerPasswordHash=" + settings.developerPasswordHash,
         "orderFolder=" + settings.orderFolder,
+        "orderEmail=" + settings.orderEmail,
     };
     for (const auto& e : settings.nameExceptions)
         lines.push_back("nameException=" + e.upperCaseFamilyName + "|" + e.mixedCaseName);

@@ -21,10 +21,13 @@ struct InstallationSettings {
     // Where orders are kept; empty means the MyMorvantiqueOrders folder in
     // the user's home folder.
     std::string orderFolder;
+    // The publisher's address for orders; when set, a completed export
+    // offers an e-mail to it with the order file attached.
+    std::string orderEmail;
     std::vector<NameException> nameExceptions;
 };
 
-// Keys: privilegedMarkerFile, developerPasswordHash, orderFolder, and
+// Keys: privilegedMarkerFile, developerPasswordHash, orderFolder, orderEmail, and
 // nameException=FAMILY NAME|Mixed Case Name (any number of them). A missing
 // file gives empty settings.
 InstallationSettings readInstallationSettings(const std::string& path);

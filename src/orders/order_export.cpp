@@ -152,6 +152,22 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     return done;
 }
 
+bool isUsableOrderEmail(std::string_view address) {
+    const auto at = address.find('@');
+    if (address.empty() || address.size() > 254 || at == 0 || at == std::string_view::npos ||
+        at + 1 == address.size() || address.find('@', at + 1) != std::string_view::npos || address[0] == '-')
+        return false;
+    auto allowed = [](char c, bool domain) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-')
+            return true;
+        return !domain && (c == '_' || c == '+' || c == '%');
+    };
+    for (std::size_t i = 0; i < address.size(); ++i)
+        if (i != at && !allowed(address[i], i > at))
+            return false;
+    return true;
+}
+
 std::string noUserOrderQuestion(bool german) {
     return german ? "Es gibt keine Bestellnummer." + kBreak + "Weiter gehen ohne? "
                   : "There is no User Order Number." + kBreak + "Continue export without this number? ";

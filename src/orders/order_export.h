@@ -65,6 +65,12 @@ std::string userOrderLine(std::string_view cp1252Text);
 // True when a UTF-8 text can be stored in Windows-1252.
 bool fitsWindows1252(std::string_view utf8);
 
+// The publisher's order address from the installation settings is offered
+// for an e-mail only when it is a plain address: it goes to the mail handler
+// as an argument, and nothing in it may read as an option or add to the
+// mail (no "?", "&", blanks or a leading "-").
+bool isUsableOrderEmail(std::string_view address);
+
 // Texts of the export.
 std::string noUserOrderQuestion(bool german);
 std::string orderSavedQuestion(const std::string &path, bool german);

@@ -7,6 +7,7 @@
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
+#include "orders/panels/order_controller.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_texts.h"
 #include "platform/file_system.h"
@@ -69,6 +70,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
     shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
+    orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
@@ -129,6 +131,7 @@ void SelectionPanel::selectionPanelLoad() {
     });
     if (displayCatalogue)
         displayCatalogue();
+    orders_->scanOrderFolder();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
 }

@@ -17,6 +17,7 @@ class QTabWidget;
 namespace mvq {
 
 class BrowseController;
+class OrderController;
 class ShoppingController;
 struct AppState;
 struct Platform;
@@ -41,6 +42,7 @@ public:
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
     ShoppingController &shopping() { return *shopping_; }
+    OrderController &orders() { return *orders_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -58,6 +60,7 @@ private:
     SelectionControls controls_;
     BrowseController *browse_;
     ShoppingController *shopping_;
+    OrderController *orders_;
 };
 
 } // namespace mvq

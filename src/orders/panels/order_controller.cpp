@@ -1,0 +1,117 @@
+#include "orders/panels/order_controller.h"
+
+#include "app/app_state.h"
+#include "app/data_loading.h"
+#include "orders/order_export.h"
+#include "orders/order_history.h"
+#include "orders/panels/history_panel.h"
+#include "orders/panels/shopping_controller.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mvq {
+
+OrderController::OrderController(AppState& state, Platform& platform, ShoppingController& shopping,
+                                 QWidget* selectionPanel, std::function<void()> setUpAgain)
+    : QObject(selectionPanel), state_(state), platform_(platform), shopping_(shopping),
+      selectionPanel_(selectionPanel), setUpAgain_(std::move(setUpAgain)) {
+    shopping_.showHistory = [this] { cmdHistory_Click(); };
+    shopping_.exportShoppingList = [this] { cmdExportShoppingList_Click(); };
+}
+
+HistoryPanel* OrderController::historyPanel() const { return historyPanel_.data(); }
+
+void OrderController::scanOrderFolder() {
+    const bool german = state_.settings.german();
+    scan_ = mvq::scanOrderFolder(state_.settings.MyOrderFolder);
+    auto& tab = shopping_.tab();
+    tab.cmdHistory->setEnabled(historyButtonEnabled(scan_));
+    tab.cmdHistory->setToolTip(toQString(historyButtonHint(scan_, german)));
+    tab.cmdExportShoppingList->setToolTip(toQString(exportButtonHint(scan_, german)));
+}
+
+void OrderController::cmdHistory_Click() {
+    const bool german = state_.settings.german();
+    const std::string& folder = state_.settings.MyOrderFolder;
+    if (folder.empty()) {
+        platform_.dialogs.inform(orderFolderUndefinedMessage(german));
+        return;
+    }
+    if (historyPanel_)
+        return;
+    auto* panel = new HistoryPanel(folder, german, platform_, selectionPanel_, [this] { scanOrderFolder(); });
+    historyPanel_ = panel;
+    panel->load();
+    panel->open();
+}
+
+void OrderController::cmdExportShoppingList_Click() {
+    const bool german = state_.settings.german();
+    auto& tab = shopping_.tab();
+    if (userOrderLine(fromQString(tab.txtUserOrder->text())).empty() &&
+        platform_.dialogs.messageBox(noUserOrderQuestion(german), MessageIcon::Warning, MessageButtons::YesNo,
+                                     {}) != MessageAnswer::Yes)
+        return;
+    // A list is only filled while the order folder is set; should it be
+    // unset all the same, nothing is written anywhere else.
+    if (state_.settings.MyOrderFolder.empty()) {
+        platform_.dialogs.inform(orderFolderUndefinedMessage(german));
+        return;
+    }
+
+    ExportRequest request;
+    request.userFilePath = state_.pathOf(kUserFileName);
+    request.workFilePath = state_.pathOf(state_.run.workFileName);
+    request.orderFolder = state_.settings.MyOrderFolder;
+    request.userOrderTyped = tab.txtUserOrder->text().toStdString();
+    request.remarkTyped = tab.txtRemark->text().toStdString();
+    request.now = platform_.clock.now();
+    request.german = german;
+    auto result = exportShoppingList(request, state_.user, platform_.secrets);
+    if (result.status == ExportStatus::WorkFileUnreadable) {
+        platform_.dialogs.critical(result.message);
+        platform_.programEnd.endProgram(1);
+    }
+    if (!result.completed()) {
+        // The shopping list and the panel stay as they were.
+        platform_.dialogs.inform(result.message);
+        return;
+    }
+
+    // The order file is in place: only now is the list given up.
+    state_.shoppingList.shoppingListLineCount = 0;
+    shopping_.showCount();
+    shopping_.setViewButton();
+    if (platform_.dialogs.messageBox(orderSavedQuestion(result.orderFilePath, german), MessageIcon::Warning,
+                                     MessageButtons::YesNo, {}) == MessageAnswer::Yes)
+        showInViewer(platform_, result.orderFilePath);
+    offerEmail(result.orderFilePath);
+
+    // The panel anew: an empty work file, the catalogue read again and the
+    // folder rescanned, so the hints show the new numbers. The order boxes
+    // keep their text.
+    if (setUpAgain_)
+        setUpAgain_();
+    platform_.feedback.setBusy(false);
+}
+
+void OrderController::offerEmail(const std::string& orderFilePath) {
+    const std::string& address = state_.installation.orderEmail;
+    if (!isUsableOrderEmail(address))
+        return;
+    const bool german = state_.settings.german();
+    if (platform_.dialogs.messageBox(emailOfferQuestion(address, german), MessageIcon::Warning,
+                                     MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+        return;
+    const std::string subject = "Morvantique order " + orderFilePath.substr(orderFilePath.rfind('/') + 1);
+    if (platform_.processes.runAndWait("xdg-email", {"--attach", orderFilePath, "--subject", subject, address}) ==
+        0)
+        return;
+    platform_.dialogs.inform(noMailHandlerMessage(orderFilePath, german));
+    platform_.processes.runAndWait("xdg-open", {state_.settings.MyOrderFolder});
+}
+
+} // namespace mvq

@@ -1,0 +1,49 @@
+#pragma once
+// The selection panel's order commands: the scan of the order folder behind
+// the History and Export buttons, "Export list" and "History".
+#include "orders/order_scan.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+
+namespace mvq {
+
+struct AppState;
+struct Platform;
+class HistoryPanel;
+class ShoppingController;
+
+class OrderController : public QObject {
+    Q_OBJECT
+public:
+    // setUpAgain runs the selection panel's load, as after a completed export.
+    OrderController(AppState& state, Platform& platform, ShoppingController& shopping, QWidget* selectionPanel,
+                    std::function<void()> setUpAgain);
+
+    // Scans the order folder: the History button's state and both hints.
+    void scanOrderFolder();
+    const OrderFolderScan& scan() const { return scan_; }
+
+    void cmdHistory_Click();
+    void cmdExportShoppingList_Click();
+    // The history panel while it is open.
+    HistoryPanel* historyPanel() const;
+
+private:
+    // After a completed export: the e-mail to the publisher with the order
+    // file attached, when the installation names its order address.
+    void offerEmail(const std::string& orderFilePath);
+
+    AppState& state_;
+    Platform& platform_;
+    ShoppingController& shopping_;
+    QWidget* selectionPanel_;
+    std::function<void()> setUpAgain_;
+    OrderFolderScan scan_;
+    QPointer<HistoryPanel> historyPanel_;
+};
+
+} // namespace mvq
