@@ -14,20 +14,22 @@
 
 namespace mvq {
 
-OrderController::OrderController(AppState& state, Platform& platform, ShoppingController& shopping,
-                                 QWidget* selectionPanel, std::function<void()> setUpAgain)
+OrderController::OrderController(AppState &state, Platform &platform, ShoppingController &shopping,
+                                 QWidget *selectionPanel, std::function<void()> setUpAgain)
     : QObject(selectionPanel), state_(state), platform_(platform), shopping_(shopping),
       selectionPanel_(selectionPanel), setUpAgain_(std::move(setUpAgain)) {
     shopping_.showHistory = [this] { cmdHistory_Click(); };
     shopping_.exportShoppingList = [this] { cmdExportShoppingList_Click(); };
 }
 
-HistoryPanel* OrderController::historyPanel() const { return historyPanel_.data(); }
+HistoryPanel *OrderController::historyPanel() const {
+    return historyPanel_.data();
+}
 
 void OrderController::scanOrderFolder() {
     const bool german = state_.settings.german();
     scan_ = mvq::scanOrderFolder(state_.settings.MyOrderFolder);
-    auto& tab = shopping_.tab();
+    auto &tab = shopping_.tab();
     tab.cmdHistory->setEnabled(historyButtonEnabled(scan_));
     tab.cmdHistory->setToolTip(toQString(historyButtonHint(scan_, german)));
     tab.cmdExportShoppingList->setToolTip(toQString(exportButtonHint(scan_, german)));
@@ -35,14 +37,14 @@ void OrderController::scanOrderFolder() {
 
 void OrderController::cmdHistory_Click() {
     const bool german = state_.settings.german();
-    const std::string& folder = state_.settings.MyOrderFolder;
+    const std::string &folder = state_.settings.MyOrderFolder;
     if (folder.empty()) {
         platform_.dialogs.inform(orderFolderUndefinedMessage(german));
         return;
     }
     if (historyPanel_)
         return;
-    auto* panel = new HistoryPanel(folder, german, platform_, selectionPanel_, [this] { scanOrderFolder(); });
+    auto *panel = new HistoryPanel(folder, german, platform_, selectionPanel_, [this] { scanOrderFolder(); });
     historyPanel_ = panel;
     panel->load();
     panel->open();
@@ -50,7 +52,7 @@ void OrderController::cmdHistory_Click() {
 
 void OrderController::cmdExportShoppingList_Click() {
     const bool german = state_.settings.german();
-    auto& tab = shopping_.tab();
+    auto &tab = shopping_.tab();
     if (userOrderLine(fromQString(tab.txtUserOrder->text())).empty() &&
         platform_.dialogs.messageBox(noUserOrderQuestion(german), MessageIcon::Warning, MessageButtons::YesNo,
                                      {}) != MessageAnswer::Yes)
@@ -98,8 +100,8 @@ void OrderController::cmdExportShoppingList_Click() {
     platform_.feedback.setBusy(false);
 }
 
-void OrderController::offerEmail(const std::string& orderFilePath) {
-    const std::string& address = state_.installation.orderEmail;
+void OrderController::offerEmail(const std::string &orderFilePath) {
+    const std::string &address = state_.installation.orderEmail;
     if (!isUsableOrderEmail(address))
         return;
     const bool german = state_.settings.german();
@@ -107,8 +109,8 @@ void OrderController::offerEmail(const std::string& orderFilePath) {
                                      MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
     const std::string subject = "Morvantique order " + orderFilePath.substr(orderFilePath.rfind('/') + 1);
-    if (platform_.processes.runAndWait("xdg-email", {"--attach", orderFilePath, "--subject", subject, address}) ==
-        0)
+    if (platform_.processes.runAndWait("xdg-email",
+                                       {"--attach", orderFilePath, "--subject", subject, address}) == 0)
         return;
     platform_.dialogs.inform(noMailHandlerMessage(orderFilePath, german));
     platform_.processes.runAndWait("xdg-open", {state_.settings.MyOrderFolder});

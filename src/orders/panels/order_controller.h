@@ -20,27 +20,27 @@ class OrderController : public QObject {
     Q_OBJECT
 public:
     // setUpAgain runs the selection panel's load, as after a completed export.
-    OrderController(AppState& state, Platform& platform, ShoppingController& shopping, QWidget* selectionPanel,
-                    std::function<void()> setUpAgain);
+    OrderController(AppState &state, Platform &platform, ShoppingController &shopping,
+                    QWidget *selectionPanel, std::function<void()> setUpAgain);
 
     // Scans the order folder: the History button's state and both hints.
     void scanOrderFolder();
-    const OrderFolderScan& scan() const { return scan_; }
+    const OrderFolderScan &scan() const { return scan_; }
 
     void cmdHistory_Click();
     void cmdExportShoppingList_Click();
     // The history panel while it is open.
-    HistoryPanel* historyPanel() const;
+    HistoryPanel *historyPanel() const;
 
 private:
     // After a completed export: the e-mail to the publisher with the order
     // file attached, when the installation names its order address.
-    void offerEmail(const std::string& orderFilePath);
+    void offerEmail(const std::string &orderFilePath);
 
-    AppState& state_;
-    Platform& platform_;
-    ShoppingController& shopping_;
-    QWidget* selectionPanel_;
+    AppState &state_;
+    Platform &platform_;
+    ShoppingController &shopping_;
+    QWidget *selectionPanel_;
     std::function<void()> setUpAgain_;
     OrderFolderScan scan_;
     QPointer<HistoryPanel> historyPanel_;
