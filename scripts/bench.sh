@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMVQ_BUILD_TESTS=OFF >/dev/null
-ninja -C build-bench catalogue_bench panel_bench mvqcat
+ninja -C build-bench catalogue_bench panel_bench orders_bench history_panel_bench mvqcat
 build-bench/bench/catalogue_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
 build-bench/bench/panel_bench "$@"
+build-bench/bench/orders_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+build-bench/bench/history_panel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
