@@ -21,8 +21,8 @@
 
 namespace mvq {
 
-MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
-                                    const std::string &title) {
+MessageAnswer QtDialogs::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                                    const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setText(toQString(text));
     box.setWindowTitle(title.empty() ? QStringLiteral("Morvantique Offline Catalogue") : toQString(title));
@@ -62,19 +62,19 @@ MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, M
     }
 }
 
-std::optional<std::string> QtDialogs::inputBox(const std::string &prompt, const std::string &title,
-                                               bool secret) {
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                             bool secret) {
     bool ok = false;
-    QString answer = QInputDialog::getText(
-        QApplication::activeWindow(), title.empty() ? QStringLiteral("Morvantique") : toQString(title),
-        toQString(prompt), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+    QString answer = QInputDialog::getText(QApplication::activeWindow(),
+                                           title.empty() ? QStringLiteral("Morvantique") : toQString(title),
+                                           toQString(prompt), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return fromQString(answer);
 }
 
-std::optional<std::string> QtDialogs::inputBoxProposing(const std::string &prompt, const std::string &title,
-                                                        const std::string &proposed) {
+std::optional<std::string> QtDialogs::inputBoxProposing(const std::string& prompt, const std::string& title,
+                                                      const std::string& proposed) {
     bool ok = false;
     QString answer = QInputDialog::getText(QApplication::activeWindow(),
                                            title.empty() ? QStringLiteral("Morvantique") : toQString(title),
@@ -84,9 +84,9 @@ std::optional<std::string> QtDialogs::inputBoxProposing(const std::string &promp
     return fromQString(answer);
 }
 
-int QtProcessRunner::runAndWait(const std::string &program, const std::vector<std::string> &arguments) {
+int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList list;
-    for (const auto &a : arguments)
+    for (const auto& a : arguments)
         list << QString::fromStdString(a);
     QProcess process;
     process.start(QString::fromStdString(program), list);
@@ -98,9 +98,9 @@ int QtProcessRunner::runAndWait(const std::string &program, const std::vector<st
     return process.exitCode();
 }
 
-bool QtProcessRunner::showInViewer(const std::string &filePath) {
+bool QtProcessRunner::showInViewer(const std::string& filePath) {
     // A plain text editor that stays in the foreground until it is closed.
-    for (const char *viewer : {"gnome-text-editor", "gedit", "mousepad", "kate", "xedit"}) {
+    for (const char* viewer : {"gnome-text-editor", "gedit", "mousepad", "kate", "xedit"}) {
         QString found = QStandardPaths::findExecutable(QString::fromLatin1(viewer));
         if (found.isEmpty())
             continue;
@@ -113,12 +113,12 @@ bool QtProcessRunner::showInViewer(const std::string &filePath) {
 }
 
 int QtScreen::workAreaHeightPixels() {
-    QScreen *screen = QGuiApplication::primaryScreen();
+    QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().height() : 768;
 }
 
 ScreenSize QtScreen::fullScreenPixels() {
-    QScreen *screen = QGuiApplication::primaryScreen();
+    QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {1024, 768};
     return {screen->geometry().width(), screen->geometry().height()};
@@ -126,7 +126,7 @@ ScreenSize QtScreen::fullScreenPixels() {
 
 DateTime SystemClock::now() {
     QDateTime t = QDateTime::currentDateTime();
-    return {t.date().year(), t.date().month(),  t.date().day(),
+    return {t.date().year(), t.date().month(), t.date().day(),
             t.time().hour(), t.time().minute(), t.time().second()};
 }
 
@@ -142,13 +142,9 @@ std::optional<std::string> PosixHostName::computerName() {
     return std::string(buffer);
 }
 
-void QtClipboard::clear() {
-    QGuiApplication::clipboard()->clear();
-}
+void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
 
-void QtClipboard::setText(const std::string &text) {
-    QGuiApplication::clipboard()->setText(toQString(text));
-}
+void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
 
 void ProcessExit::endProgram(int exitCode) {
     QApplication::restoreOverrideCursor();
@@ -165,8 +161,6 @@ void QtUiFeedback::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtUiFeedback::processPendingEvents() {
-    QApplication::processEvents();
-}
+void QtUiFeedback::processPendingEvents() { QApplication::processEvents(); }
 
 } // namespace mvq

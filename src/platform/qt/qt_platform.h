@@ -11,18 +11,18 @@ namespace mvq {
 
 class QtDialogs : public Dialogs {
 public:
-    MessageAnswer messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
-                             const std::string &title) override;
-    std::optional<std::string> inputBox(const std::string &prompt, const std::string &title,
+    MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                             const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         bool secret) override;
-    std::optional<std::string> inputBoxProposing(const std::string &prompt, const std::string &title,
-                                                 const std::string &proposed) override;
+    std::optional<std::string> inputBoxProposing(const std::string& prompt, const std::string& title,
+                                                 const std::string& proposed) override;
 };
 
 class QtProcessRunner : public ProcessRunner {
 public:
-    int runAndWait(const std::string &program, const std::vector<std::string> &arguments) override;
-    bool showInViewer(const std::string &filePath) override;
+    int runAndWait(const std::string& program, const std::vector<std::string>& arguments) override;
+    bool showInViewer(const std::string& filePath) override;
 };
 
 class QtScreen : public Screen {
@@ -51,7 +51,7 @@ public:
 class QtClipboard : public Clipboard {
 public:
     void clear() override;
-    void setText(const std::string &text) override;
+    void setText(const std::string& text) override;
 };
 
 class ProcessExit : public ProgramEnd {
@@ -80,8 +80,8 @@ struct QtPlatform {
     UserKeySecretStore secrets;
     ProcessExit programEnd;
     QtUiFeedback feedback;
-    Platform platform{dialogs,  processes, screen,  clock,      regional,
-                      hostName, clipboard, secrets, programEnd, feedback};
+    Platform platform{dialogs, processes, screen, clock, regional, hostName,
+                      clipboard, secrets, programEnd, feedback};
 };
 
 } // namespace mvq
