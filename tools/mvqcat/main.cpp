@@ -24,6 +24,12 @@ const Command kCommands[] = {
      "select [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
+    {"list", mvqcat::runList,
+     "list new DIR | list add DIR [--decimal-comma] [--upper-case-names] POSITION... | "
+     "list show DIR [--language L] [--decimal-comma] | list print DIR [--decimal-comma]"},
+    {"postage", mvqcat::runPostage,
+     "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
+     "[--other-goods]"},
     {"history", mvqcat::runHistory, "history FOLDER"},
     {"export", mvqcat::runExport, "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]"},
 };

@@ -159,8 +159,8 @@ void SelectionPanel::exitGerman() {
 
 void SelectionPanel::leaveProgram(bool german) {
     auto &run = state_.run;
-    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode,
-                               run.privilegedUser, platform_.dialogs);
+    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode, run.privilegedUser,
+                               platform_.dialogs);
     if (decision != ExitDecision::End)
         return;
     run.taskbarHidden = false;

@@ -32,6 +32,10 @@ QString q(const std::string &cp1252) {
 
 // Characters of each list: the work file's columns, then two amounts.
 constexpr int kListChars[7] = {20, 50, 10, 5, 10, 10, 10};
+const char *const kHeadingsEnglish[7] = {
+    "Composer/interpreter/author", "Title", "Item", "Quantity", "Unit price", "Price", "Non EU tax rebate"};
+const char *const kHeadingsGerman[7] = {
+    "Komponist, Interpret, Autor", "Titel", "Artikel", "Anzahl", "Einheitspreis", "Preis", "Rabatt nicht-EU"};
 constexpr int kListTop = 122;
 constexpr int kListHeight = 330;
 constexpr int kPanelWidth = 990;
@@ -93,8 +97,6 @@ void ShoppingListPanel::buildControls() {
     Label10_->setGeometry(480, 76, 500, 20);
 
     const char *headingNames[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
-    const char *headingTexts[6] = {
-        "Composer/interpreter/author", "Title", "Item", "Quantity", "Unit price", "Price"};
     const char *listNames[7] = {"List1", "List2", "List3", "List4", "List5", "List6", "List7"};
     int left = 10;
     for (int i = 0; i < 7; ++i) {
@@ -104,13 +106,16 @@ void ShoppingListPanel::buildControls() {
         // One vertical bar, on the last list; the others follow it.
         list->setVerticalScrollBarPolicy(i == 6 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         int width = metrics.horizontalAdvance(QString(kListChars[i], QLatin1Char('0'))) + 10;
+        // Room for the heading in either language.
+        const QFontMetrics headingMetrics(font());
+        for (const char *caption : {kHeadingsEnglish[i], kHeadingsGerman[i]})
+            width = std::max(width, headingMetrics.horizontalAdvance(q(caption)) + 6);
         if (i == 6)
             width += list->verticalScrollBar()->sizeHint().width();
         list->setGeometry(left, kListTop, width, kListHeight);
         lists_[i] = list;
-        QLabel *heading = i < 6
-                              ? named(new QLabel(QString::fromLatin1(headingTexts[i]), this), headingNames[i])
-                              : named(new QLabel(QStringLiteral("Non EU tax rebate"), this), "lblRebate");
+        QLabel *heading =
+            named(new QLabel(q(kHeadingsEnglish[i]), this), i < 6 ? headingNames[i] : "lblRebate");
         heading->setGeometry(left, kListTop - 22, width, 20);
         heading->setWordWrap(false);
         if (i >= 4)
@@ -199,11 +204,9 @@ void ShoppingListPanel::buildControls() {
 
 void ShoppingListPanel::GermanText() {
     lblLicensee2_->setText(q("Lizenzhaber"));
-    const char *headings[6] = {
-        "Komponist, Interpret, Autor", "Titel", "Artikel", "Anzahl", "Einheitspreis", "Preis"};
     for (int i = 0; i < 6; ++i)
-        headings_[i]->setText(q(headings[i]));
-    lblRebate_->setText(q("Rabatt nicht-EU"));
+        headings_[i]->setText(q(kHeadingsGerman[i]));
+    lblRebate_->setText(q(kHeadingsGerman[6]));
     Label9_->setText(q("Gewicht"));
     lblGrams_->setText(q(" "));
     Label8_->setText(q("Zeilen"));
