@@ -15,12 +15,9 @@ int runHashPassword(const Arguments& args);
 int runLists(const Arguments& args);
 int runSelect(const Arguments& args);
 int runSearch(const Arguments& args);
-<<<<<<< HEAD
-int runHistory(const Arguments& args);
-int runExport(const Arguments& args);
-=======
 int runList(const Arguments& args);
 int runPostage(const Arguments& args);
->>>>>>> issue-9
+int runHistory(const Arguments& args);
+int runExport(const Arguments& args);
 
 } // namespace mvqcat
