@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# End to end: on the sample under Xvfb, select an item and answer Yes to the
+# beginner's question, type a user order number, export the list, answer No
+# to showing the file, open the history panel and save a screenshot of it,
+# return and leave. The order file must be in the order folder and the
+# history must list it.
+set -euo pipefail
+program=$1
+mvqcat=$2
+source_dir=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+"$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
+read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
+printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=Quartett Lindqvist' \
+  'AddrStr=Hauptstr. 1' 'AddrOrt=D 53111 Bonn' 'AddrEmail=anna@example.org' 'CashVart=Rechnung' \
+  'InternalCity=Bonn' 'InternalCountry=Deutschland' 'InternalGermany=True' 'InternalIndividual=True' \
+  >"$out/folder/MVQCATU.TXT"
+
+# Window coordinates, menu bar included: the name list's first row is
+# centred at y 170 and the title column's at y 338 (rows 14 pixels high);
+# the beginner's Yes at (523, 766); on the shopping tab the user order box
+# at (625, 76), "Export list" at (290, 65) and "History" at (290, 97), the
+# tab itself at (166, 36); on
+# the history panel "Return" at (552, 434).
+export NAME_ROW=$name_row ITEM_ROW=$item_row OUT=$out
+cat >"$out/extra.sh" <<'EXTRA'
+xdotool mousemove --window "$selection" 60 $((170 + 14 * NAME_ROW)) click 1
+sleep 1
+xdotool mousemove --window "$selection" 300 $((338 + 14 * ITEM_ROW)) click 1
+sleep 1
+xdotool mousemove --window "$selection" 523 766 click 1
+sleep 1
+xdotool mousemove --window "$selection" 625 76 click 1
+xdotool type --delay 30 "PO-E2E-7"
+sleep 0.5
+xdotool windowfocus --sync "$selection" key F12
+sleep 1
+xdotool mousemove --window "$selection" 290 65 click 1
+box=$(wait_window "$message_box") || fail "no question after the export"
+sleep 0.5
+xdotool windowfocus --sync "$box" key Escape
+sleep 3
+mkdir -p "$OUT/orders"
+cp "$HOME"/MyMorvantiqueOrders/* "$OUT/orders/" || fail "no order file written"
+selection=$(wait_window 'Selection panel') || fail "no selection panel after the export"
+# The panel was set up anew on its first tab.
+xdotool mousemove --window "$selection" 166 36 click 1
+sleep 0.5
+xdotool mousemove --window "$selection" 290 97 click 1
+history=$(wait_window 'Shopping list history') || fail "no history panel"
+sleep 1
+xdotool windowfocus --sync "$history" key F12
+sleep 1
+xdotool mousemove --window "$history" 552 434 click 1
+selection=$(wait_window 'Selection panel') || fail "no selection panel after the history"
+sleep 1
+EXTRA
+MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
+
+order=$out/orders/MORVANTIQUE0001.VUZ
+test -f "$order" || { echo "no order file MORVANTIQUE0001.VUZ: $(ls "$out/orders")"; exit 1; }
+grep -q $'^CartOrder=PO-E2E-7\r$' "$order" || { echo "order file without the user order number"; exit 1; }
+grep -q $'^OrderAnz1=1\r$' "$order" || { echo "order file without the item"; exit 1; }
+grep -q $'^AGBCommit=0\r$' "$order" || { echo "order file not complete"; exit 1; }
+[[ $(grep -ac '^D' "$out/folder/MVQCATL.TXT") -eq 0 ]] || { echo "the work file still holds lines"; exit 1; }
+"$mvqcat" history "$out/orders" | grep -qx 'PO-E2E-7' || { echo "history does not list the order"; exit 1; }
+shots=("$out"/shots/*-panel.png)
+[[ ${#shots[@]} -ge 2 ]] || { echo "no screenshot of the history panel"; exit 1; }
+mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
+for shot in "$out"/shots/*; do cp "$shot" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/export-$(basename "$shot")"; done
+echo "export order: passed"
