@@ -1,111 +1,80 @@
-// The order export of a 2 000-line shopping list (target: 20 ms) and the
-// scan of an order folder holding 5 000 order files among 5 000 other files
-// (target: 20 ms).
-#include "orders/order_export.h"
-#include "orders/order_scan.h"
-#include "orders/shopping_list.h"
-#include "platform/text_file.h"
-#include "user/user_profile.h"
+// The shopping list's core on a work file of 2 000 detail lines: adding one
+// item (target 1 ms), the shopping list panel's load without its widgets
+// (3 ms), a quantity change with its rewrite (10 ms) and the print file
+// (10 ms).
+#include "shopping_list_data.h"
+
+#include "browse/item_detail.h"
+#include "orders/print_file.h"
+#include "orders/shopping_customer.h"
+#include "orders/shopping_list_view.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 namespace {
 
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mvqbench.XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
+constexpr int kLines = 2000;
+const mvq::DateTime kTime{2007, 3, 21, 10, 0, 0};
 
-private:
-    std::string path_;
+struct Folder {
+    std::string path = mvq::bench::shoppingListFolder(kLines);
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string workFile() const { return path + "/" + mvq::kWorkFileName; }
 };
 
-// Key=value lines without sealed values, so no key store is needed.
-class PlainSecrets : public mvq::SecretStore {
-public:
-    std::optional<std::string> seal(const std::string& plain) override { return plain; }
-    std::optional<std::string> open(const std::string& sealed) override { return sealed; }
-};
-
-std::string detailLine(int k) {
-    char line[160];
-    std::snprintf(line, sizeof line, "D%-20s%-50s%-10s%5d%10s%10d%10d%d", "Composer Name", "A title of some length",
-                  ("MV" + std::to_string(k)).c_str(), 1 + k % 7, (std::to_string(1 + k % 90) + ".50").c_str(),
-                  100 + k % 900, 10 + k % 80, 1 + k % 2);
-    return line;
+void BM_AddItemToList(benchmark::State &state) {
+    Folder folder;
+    mvq::ShoppingList list{folder.workFile(), kLines};
+    mvq::SelectedItem item;
+    item.composerName = "Bach Johann Sebastian";
+    item.title = "Goldberg Variations";
+    item.itemNumber = "MV491";
+    item.unitPrice = "     12.50";
+    item.weightGrams = "350";
+    item.subjectCode = "12";
+    item.taxClass = "1";
+    for (auto _ : state)
+        if (!mvq::addSelectedItem(list, item))
+            state.SkipWithError("append failed");
 }
 
-void BM_ExportShoppingList(benchmark::State& state) {
+void BM_ShoppingListCoreLoad(benchmark::State &state) {
     Folder folder;
-    std::filesystem::create_directory(folder.file("orders"));
-    // A user file of the usual 38 order lines and the program's own lines.
-    std::vector<std::string> user;
-    for (const char* key : {"AddrAn", "AddrVname", "AddrNname", "AddrFirma", "AddrZusatz", "AddrStr", "AddrOrt",
-                            "AddrTel", "AddrEmail", "LiefAn", "LiefVname", "LiefNname", "LiefFirma", "LiefZusatz",
-                            "LiefStr", "LiefOrt", "LiefTel", "LiefEmail", "CashVart", "CashZart", "CashX321",
-                            "CashX322", "CashX323", "CashX324", "CashX325", "CashX326", "CashX361", "CashX362",
-                            "CashX363", "CashX364", "CashX365", "CashX366", "CashX367", "CashCard", "CashBank",
-                            "CashBblz", "CashBkto", "CashBinh", "InternalZip", "InternalCity", "InternalCountry"})
-        user.push_back(std::string(key) + "=value of " + key);
-    mvq::writeTextLines(folder.file("MVQCATU.TXT"), user);
-    std::vector<std::string> work = mvq::workFileHeaderLines({2007, 9, 14, 10, 31, 16});
-    for (int k = 0; k < state.range(0); ++k)
-        work.push_back(detailLine(k));
-    mvq::writeTextLines(folder.file("MVQCATL.TXT"), work);
-
-    mvq::ExportRequest request;
-    request.userFilePath = folder.file("MVQCATU.TXT");
-    request.workFilePath = folder.file("MVQCATL.TXT");
-    request.orderFolder = folder.file("orders");
-    request.userOrderTyped = "PO-17";
-    request.now = {2007, 9, 14, 10, 31, 16};
-    PlainSecrets secrets;
     for (auto _ : state) {
-        mvq::UserProfile profile;
-        auto result = mvq::exportShoppingList(request, profile, secrets);
-        if (!result.completed()) {
-            state.SkipWithError(result.message.c_str());
-            break;
-        }
-        state.PauseTiming();
-        std::filesystem::remove(result.orderFilePath);
-        state.ResumeTiming();
+        auto customer = mvq::readShoppingCustomer(folder.path + "/MVQCATU.TXT");
+        auto lines = mvq::readWorkFile(folder.workFile());
+        auto view = mvq::loadShoppingListView(*lines, customer.postage, customer.licensee, false, '.');
+        benchmark::DoNotOptimize(view.totals.total);
     }
 }
 
-void BM_ScanOrderFolder(benchmark::State& state) {
+void BM_QuantityChange(benchmark::State &state) {
     Folder folder;
-    char name[32];
-    for (int k = 1; k <= state.range(0); ++k) {
-        std::snprintf(name, sizeof name, "MORVANTIQUE%04d.VUZ", k);
-        std::FILE* f = std::fopen(folder.file(name).c_str(), "wb");
-        std::fclose(f);
-        std::snprintf(name, sizeof name, "other%05d.txt", k);
-        f = std::fopen(folder.file(name).c_str(), "wb");
-        std::fclose(f);
-    }
+    mvq::ShoppingList list{folder.workFile(), kLines};
+    int n = 0;
+    for (auto _ : state)
+        if (mvq::changeQuantity(list, 1000, (++n % 2) ? "2" : "1", kTime) != mvq::QuantityChange::Rewritten)
+            state.SkipWithError("rewrite failed");
+}
+
+void BM_PrintFile(benchmark::State &state) {
+    Folder folder;
     for (auto _ : state) {
-        auto scan = mvq::scanOrderFolder(folder.path());
-        benchmark::DoNotOptimize(scan.highest);
+        auto customer = mvq::readShoppingCustomer(folder.path + "/MVQCATU.TXT");
+        auto lines = mvq::readWorkFile(folder.workFile());
+        auto printed = mvq::printFileLines(*lines, customer.postage, customer.licensee, '.', kTime);
+        if (!mvq::writePrintFile(folder.path + "/" + mvq::kPrintFileName, printed))
+            state.SkipWithError("print file failed");
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_ExportShoppingList)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScanOrderFolder)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddItemToList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShoppingListCoreLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuantityChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintFile)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,7 +7,8 @@
 # are reused by the next run. A long run: scripts/fuzz.sh 600
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile fuzz_order_history)
+all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile fuzz_work_file
+     fuzz_order_history)
 
 if [[ "${1:-}" == "--no-build" ]]; then
   build=$2
@@ -49,6 +50,11 @@ PY
     fuzz_program_profile)
       printf '%s\r\n' '* comment' 'FirstExecution=09-14-2007 - 10:31:16' 'TimesExecuted=3' \
         'PanelBackground= 16777088 ' 'FontBold=True' 'Language=Deutsch' 'MyOrderFolder=/a=b' >"$dir/profile"
+      ;;
+    fuzz_work_file)
+      "$build/tools/mvqcat" list add "$seeds" 1 2 3 5 8 13 >/dev/null
+      cp "$seeds/MVQCATL.TXT" "$dir/list"
+      "$build/tools/mvqcat" list new "$seeds"
       ;;
     fuzz_order_history)
       printf '%s\r\n' 'CartDate=09-14-2007' 'CartTime=10:31' 'CartOrder=PO-17' 'AddrVname=Anna' \

@@ -19,15 +19,29 @@ bool isDigit(char c) {
 
 } // namespace
 
+Cents saturatingAdd(Cents a, Cents b) {
+    Cents sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<Cents>::max() : std::numeric_limits<Cents>::min();
+    return sum;
+}
+
+Cents saturatingMul(Cents a, std::int64_t b) {
+    Cents product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) != (b < 0) ? std::numeric_limits<Cents>::min() : std::numeric_limits<Cents>::max();
+    return product;
+}
+
 Cents percentOf(Cents amount, std::int64_t rate) {
-    Cents product = amount * rate;
-    Cents whole = product / 100;
-    Cents rest = product % 100;
+    __int128 product = static_cast<__int128>(amount) * rate;
+    __int128 whole = product / 100;
+    __int128 rest = product % 100;
     if (rest >= 50)
         ++whole;
     else if (rest <= -50)
         --whole;
-    return whole;
+    return static_cast<Cents>(whole);
 }
 
 Cents pointAmountCents(std::string_view text) {

@@ -12,6 +12,11 @@ using Cents = std::int64_t;
 // Which tax a price holds: the reduced rate, the standard rate, or none.
 enum class TaxClass { None, Reduced, Standard };
 
+// Sums and products that stop at the largest (or smallest) amount instead
+// of wrapping: a hand-edited work file may hold any digits in its columns.
+Cents saturatingAdd(Cents a, Cents b);
+Cents saturatingMul(Cents a, std::int64_t b);
+
 // rate % of an amount, rounded to the cent with halves away from zero.
 Cents percentOf(Cents amount, std::int64_t rate);
 

@@ -34,7 +34,7 @@ Cents percentage(std::int64_t rate, Cents amount) {
     Cents rest = share % 5;
     if (rest < 0)
         rest += 5;
-    return rest == 0 ? share : share + (5 - rest);
+    return rest == 0 ? share : saturatingAdd(share, 5 - rest);
 }
 
 Cents computePostage(Cents orderValue, const PostageChoice &choice, std::int32_t otherGoodsLineCount) {

@@ -56,7 +56,7 @@ Cents ShoppingListLine::unitPrice() const {
     // A decimal comma (or no separator): euros in the first 7 characters,
     // cents in the last 2, the sign of the euros applying to both.
     std::int64_t euros = leadingWholeNumber(field.substr(0, 7));
-    std::int64_t cents = field.size() >= 9 ? leadingWholeNumber(field.substr(field.size() - 2)) : 0;
+    std::int64_t cents = field.size() > 8 ? leadingWholeNumber(field.substr(8, 2)) : 0;
     bool negative = field.substr(0, 7).find('-') != std::string_view::npos;
     return negative ? euros * 100 - cents : euros * 100 + cents;
 }

@@ -20,14 +20,14 @@ ShoppingLineAmounts lineAmounts(const ShoppingListLine &line, bool euCustomer) {
     ShoppingLineAmounts a;
     a.quantity = line.quantity();
     a.unitPrice = line.unitPrice();
-    a.linePrice = a.quantity * a.unitPrice;
-    a.weightGrams = a.quantity * line.weightGrams();
+    a.linePrice = saturatingMul(a.unitPrice, a.quantity);
+    a.weightGrams = saturatingMul(line.weightGrams(), a.quantity);
     if (!euCustomer) {
         TaxClass taxClass = line.taxClass();
         if (taxClass != TaxClass::None) {
             a.hasRebate = true;
             a.rebate = taxRebate(a.linePrice, taxClass);
-            a.linePrice -= a.rebate;
+            a.linePrice = saturatingAdd(a.linePrice, -a.rebate);
         }
     }
     return a;
@@ -39,15 +39,15 @@ ShoppingTotals computeTotals(const std::vector<ShoppingListLine> &lines, const P
     for (const auto &line : lines) {
         auto amounts = lineAmounts(line, eu);
         ++totals.lineCount;
-        totals.subTotal += amounts.linePrice;
-        totals.weightGrams += amounts.weightGrams;
+        totals.subTotal = saturatingAdd(totals.subTotal, amounts.linePrice);
+        totals.weightGrams = saturatingAdd(totals.weightGrams, amounts.weightGrams);
         if (line.isOtherGoods())
             ++totals.otherGoodsLineCount;
         else
             ++totals.printedMatterLineCount;
     }
     totals.postage = computePostage(totals.subTotal, choice, totals.otherGoodsLineCount);
-    totals.total = totals.subTotal + totals.postage;
+    totals.total = saturatingAdd(totals.subTotal, totals.postage);
     return totals;
 }
 

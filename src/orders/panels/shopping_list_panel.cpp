@@ -36,8 +36,8 @@ const char *const kHeadingsEnglish[7] = {
     "Composer/interpreter/author", "Title", "Item", "Quantity", "Unit price", "Price", "Non EU tax rebate"};
 const char *const kHeadingsGerman[7] = {
     "Komponist, Interpret, Autor", "Titel", "Artikel", "Anzahl", "Einheitspreis", "Preis", "Rabatt nicht-EU"};
-constexpr int kListTop = 122;
-constexpr int kListHeight = 330;
+constexpr int kListTop = 136;
+constexpr int kListHeight = 316;
 constexpr int kPanelWidth = 990;
 constexpr int kPanelHeight = 640;
 
@@ -106,20 +106,24 @@ void ShoppingListPanel::buildControls() {
         // One vertical bar, on the last list; the others follow it.
         list->setVerticalScrollBarPolicy(i == 6 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         int width = metrics.horizontalAdvance(QString(kListChars[i], QLatin1Char('0'))) + 10;
-        // Room for the heading in either language.
+        // Room for every word of the heading in either language; a heading
+        // of several words wraps onto a second line.
         const QFontMetrics headingMetrics(font());
         for (const char *caption : {kHeadingsEnglish[i], kHeadingsGerman[i]})
-            width = std::max(width, headingMetrics.horizontalAdvance(q(caption)) + 6);
+            for (const QString &word : q(caption).split(QLatin1Char(' ')))
+                width = std::max(width, headingMetrics.horizontalAdvance(word) + 12);
         if (i == 6)
             width += list->verticalScrollBar()->sizeHint().width();
         list->setGeometry(left, kListTop, width, kListHeight);
         lists_[i] = list;
         QLabel *heading =
             named(new QLabel(q(kHeadingsEnglish[i]), this), i < 6 ? headingNames[i] : "lblRebate");
-        heading->setGeometry(left, kListTop - 22, width, 20);
-        heading->setWordWrap(false);
+        heading->setGeometry(left, kListTop - 36, width, 34);
+        heading->setWordWrap(true);
+        heading->setAlignment((i >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
+        // Amount headings end where the amounts end, clear of the next heading.
         if (i >= 4)
-            heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            heading->setContentsMargins(0, 0, 6, 0);
         if (i < 6)
             headings_[i] = heading;
         else

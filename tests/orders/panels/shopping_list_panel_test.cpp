@@ -335,10 +335,15 @@ TEST_F(ShoppingListPanelTest, GermanCaptions) {
     EXPECT_EQ(fromQString(widget<QLabel>("lblHintClear")->toolTip()),
               "Alle Artikel entfernen von dieser Einkaufsliste und 'Zur\xFC"
               "ck'.");
-    for (const char *name : {"Label1", "Label5", "Label6", "lblLicensee2"}) {
+    // Headings may wrap between words; no word is cut.
+    for (const char *name : {"Label1", "Label4", "Label5", "Label6", "lblRebate", "lblLicensee2"}) {
         auto *label = widget<QLabel>(name);
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
+        for (const QString &word : label->text().split(QLatin1Char(' ')))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width()) << name;
     }
+    // All seven lists fit the panel.
+    auto *last = widget<TextList>("List7");
+    EXPECT_LE(last->x() + last->width(), panel->width() - 4);
 }
 
 } // namespace
