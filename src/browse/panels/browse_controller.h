@@ -40,6 +40,8 @@ public:
     void lstSelection_Click(); // also the shopping list question's "No"
     void Image1_Click();
     void txtSelection_Click();
+    void mnuCopyPrimary_Click();
+    void mnuCopySecondary_Click();
 
     // The natural size of the picture shown last, in twips.
     std::int32_t pictureWidth() const { return pictureWidth_; }
