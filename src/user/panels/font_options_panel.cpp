@@ -21,7 +21,7 @@ constexpr const char *kSampleNames[4] = {"txtFontDefault", "txtFontBold", "txtFo
 
 constexpr int kMargin = 16;
 constexpr int kOptionWidth = 90;
-constexpr int kSampleWidth = 250;
+constexpr int kSampleWidth = 290;
 constexpr int kRowHeight = 30;
 constexpr int kRowGap = 12;
 
