@@ -13,7 +13,7 @@
 namespace mvqcat {
 namespace {
 
-std::optional<mvq::ListId> entryList(const std::string& name) {
+std::optional<mvq::ListId> entryList(const std::string &name) {
     if (name == "com")
         return mvq::ListId::Com;
     if (name == "pro")
@@ -27,7 +27,7 @@ std::optional<mvq::ListId> entryList(const std::string& name) {
 
 } // namespace
 
-int runCopy(const Arguments& args) {
+int runCopy(const Arguments &args) {
     auto parsed = parseArguments(args, {"list", "text", "catalogues", "criterion", "language"});
     auto list = entryList(parsed.values.count("list") ? parsed.values["list"] : "");
     if (!parsed.error.empty() || parsed.positionals.size() > 1 || !list || !parsed.values.count("text")) {

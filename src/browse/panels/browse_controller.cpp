@@ -410,6 +410,11 @@ void BrowseController::lstSelection_Click() {
     clearColumns(true);
 }
 
+void BrowseController::clearAfterAdding() {
+    applyControls(addedToListChanges());
+    clearColumns(true);
+}
+
 void BrowseController::mnuCopyPrimary_Click() {
     platform_.clipboard.clear();
     platform_.clipboard.setText(

@@ -38,6 +38,8 @@ public:
     void cmdSearchAnywhere_Click();
     void cmdClearSearchAnywhere_Click();
     void lstSelection_Click(); // also the shopping list question's "No"
+    // The selection display after "Add selection to list" took the item.
+    void clearAfterAdding();
     void Image1_Click();
     void txtSelection_Click();
     void mnuCopyPrimary_Click();

@@ -98,6 +98,18 @@ TEST_F(ClipboardCopyPanel, ANewResultSetAndItsClearingSwitchTheEntries) {
     EXPECT_FALSE(action("mnuCopySecondary")->isEnabled());
 }
 
+TEST_F(ClipboardCopyPanel, AfterAddingTheItemThePrimaryCopyStillCopiesTheLastResultSet) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    clickRow("shoTit", 1);
+    panel->browse().clearAfterAdding();
+    EXPECT_EQ(lines("shoTit"), std::vector<std::string>{});
+    EXPECT_FALSE(action("mnuCopySecondary")->isEnabled());
+    EXPECT_FALSE(widget<QGroupBox>("fraSelection")->isVisible());
+    copy("mnuCopyPrimary");
+    EXPECT_EQ(doubles.clipboard.text, kBachRows);
+}
+
 TEST_F(ClipboardCopyPanel, TheCopyEntriesAreOfferedOnlyToThePrivilegedUser) {
     openPanel();
     auto *file = widget<QMenu>("mnuFile");
