@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "user/panels/display_options_controller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -71,6 +72,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     displayCatalogue = [this] { browse_->displayCatalogue(); };
     shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
     orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
+    displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
@@ -96,6 +98,7 @@ void SelectionPanel::selectionPanelLoad() {
         applyGermanCaptions(controls_);
         shopping_->applyGerman();
     }
+    displayOptions_->applyPanelBackground();
 
     run.catalogueFileName = "MVQCATD.TXT";
     run.workFileName = "MVQCATL.TXT";
@@ -115,7 +118,9 @@ void SelectionPanel::selectionPanelLoad() {
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
     platform_.screen.setTaskbarVisible(!run.taskbarHidden);
 
+    displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
+    displayOptions_->applyFontSettings();
     if (!shopping_->resetShoppingList()) {
         platform_.dialogs.critical(workFileCreateFailedMessage(german));
         platform_.programEnd.endProgram(1);

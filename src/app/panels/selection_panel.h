@@ -19,6 +19,7 @@ namespace mvq {
 class BrowseController;
 class OrderController;
 class ShoppingController;
+class DisplayOptionsController;
 struct AppState;
 struct Platform;
 
@@ -43,6 +44,7 @@ public:
     BrowseController &browse() { return *browse_; }
     ShoppingController &shopping() { return *shopping_; }
     OrderController &orders() { return *orders_; }
+    DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -61,6 +63,7 @@ private:
     BrowseController *browse_;
     ShoppingController *shopping_;
     OrderController *orders_;
+    DisplayOptionsController *displayOptions_;
 };
 
 } // namespace mvq
