@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -82,6 +83,12 @@ PaymentInformationPanel::PaymentInformationPanel(bool german, Platform &platform
         hide();
         emit returned();
     });
+}
+
+void PaymentInformationPanel::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    hide();
+    emit returned();
 }
 
 void PaymentInformationPanel::openPanel() {

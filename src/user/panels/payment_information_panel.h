@@ -19,6 +19,10 @@ signals:
     // cmdClose: the panel closed.
     void returned();
 
+protected:
+    // Closed by the window system: as Return.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     Platform &platform_;
 };

@@ -11,6 +11,7 @@
 #include "user/user_checks.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
@@ -495,14 +496,32 @@ void UserInformationPanel::centre() {
 }
 
 void UserInformationPanel::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton)
-        setWide(false);
+    releaseOfDoubleClick_ = false;
     QWidget::mousePressEvent(event);
 }
 
+// A click narrows the panel when the button comes up, unless that release
+// ends a double-click, which widens it.
+void UserInformationPanel::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        if (releaseOfDoubleClick_)
+            releaseOfDoubleClick_ = false;
+        else
+            setWide(false);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void UserInformationPanel::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    cancelClicked();
+}
+
 void UserInformationPanel::mouseDoubleClickEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        releaseOfDoubleClick_ = true;
         setWide(true);
+    }
     QWidget::mouseDoubleClickEvent(event);
 }
 

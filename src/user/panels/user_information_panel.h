@@ -65,7 +65,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Closed by the window system (there is no close box): as Cancel.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildControls();
@@ -81,6 +84,8 @@ private:
     AppState &state_;
     Platform &platform_;
     bool wide_ = false;
+    // The release that ends a double-click is not a click of its own.
+    bool releaseOfDoubleClick_ = false;
     PaymentInformationPanel *paymentPanel_ = nullptr;
 
     QComboBox *cmbMister_;
