@@ -496,7 +496,10 @@ void UserInformationPanel::centre() {
 }
 
 void UserInformationPanel::mousePressEvent(QMouseEvent *event) {
-    releaseOfDoubleClick_ = false;
+    // The window system may deliver the second press of a double-click
+    // after the double-click itself, with the same time stamp.
+    if (event->timestamp() != doubleClickTime_)
+        releaseOfDoubleClick_ = false;
     QWidget::mousePressEvent(event);
 }
 
@@ -520,6 +523,7 @@ void UserInformationPanel::closeEvent(QCloseEvent *event) {
 void UserInformationPanel::mouseDoubleClickEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton) {
         releaseOfDoubleClick_ = true;
+        doubleClickTime_ = event->timestamp();
         setWide(true);
     }
     QWidget::mouseDoubleClickEvent(event);

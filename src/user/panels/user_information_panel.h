@@ -86,6 +86,7 @@ private:
     bool wide_ = false;
     // The release that ends a double-click is not a click of its own.
     bool releaseOfDoubleClick_ = false;
+    quint64 doubleClickTime_ = 0;
     PaymentInformationPanel *paymentPanel_ = nullptr;
 
     QComboBox *cmbMister_;
