@@ -37,25 +37,25 @@ field 166 229 "Germany"
 field 166 255 "0761 555 1234"
 field 166 281 "anna@example.org"
 xdotool mousemove --window "$user" 484 58 click 1
-field 170 367 "Visa"
-field 154 395 "4111"
-field 218 395 "2222"
-field 282 395 "3333"
-field 346 395 "4444"
-field 148 423 "09"
-field 198 423 "2029"
-field 200 451 "A Beispiel"
-field 154 475 "737"
-field 466 383 "Sparkasse Freiburg"
-field 466 427 "68050101"
-field 466 471 "99887766"
+field 170 349 "Visa"
+field 154 377 "4111"
+field 218 377 "2222"
+field 282 377 "3333"
+field 346 377 "4444"
+field 148 405 "09"
+field 198 405 "2029"
+field 200 433 "A Beispiel"
+field 154 457 "737"
+field 466 365 "Sparkasse Freiburg"
+field 466 409 "68050101"
+field 466 453 "99887766"
 xdotool mousemove --window "$user" 558 577 click 1
 sleep 1
 xdotool search --onlyvisible --name 'User information' >/dev/null 2>&1 && fail "Return left the panel open"
 open_user_panel
 xdotool windowfocus --sync "$user" key F12
 sleep 1
-xdotool mousemove --window "$user" 316 320 click --repeat 2 --delay 80 1
+xdotool mousemove --window "$user" 317 150 click --repeat 2 --delay 80 1
 sleep 1
 xdotool windowfocus --sync "$user" key F12
 sleep 1

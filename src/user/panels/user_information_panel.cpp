@@ -169,7 +169,7 @@ void UserInformationPanel::buildControls() {
     cmdClearUser_ = button(this, "cmdClearUser", t.clearUser, QRect(rightX, 276, rightW, 30));
 
     // Card data, shown for an individual only, and the bank beside it.
-    fraIndividual_ = frame(this, "fraIndividual", t.creditCard, QRect(8, 334, 392, 158));
+    fraIndividual_ = frame(this, "fraIndividual", t.creditCard, QRect(8, 316, 392, 158));
     const int cardLabelW = 118, cardBoxX = 126;
     lblCard_ = label(fraIndividual_, "lblCard", t.cardType, QRect(8, 25, cardLabelW, 20));
     cmbCard_ = new QComboBox(fraIndividual_);
@@ -190,7 +190,7 @@ void UserInformationPanel::buildControls() {
     lblCheckValue_ = label(fraIndividual_, "lblCheckValue", t.checkValue, QRect(8, 131, cardLabelW, 20));
     txtCheckValue_ = textBox(fraIndividual_, "txtCheckValue", QRect(cardBoxX, 130, 56, 22));
 
-    fraBank_ = frame(this, "fraBank", t.bank, QRect(408, 334, 214, 158));
+    fraBank_ = frame(this, "fraBank", t.bank, QRect(408, 316, 214, 158));
     lblBank_ = label(fraBank_, "lblBank", "Bank/Geldinstitut", QRect(8, 20, 198, 18));
     txtBank_ = textBox(fraBank_, "txtBank", QRect(8, 38, 198, 22));
     lblBLZ_ = label(fraBank_, "lblBLZ", "BLZ", QRect(8, 64, 198, 18));
@@ -198,8 +198,9 @@ void UserInformationPanel::buildControls() {
     lblKonto_ = label(fraBank_, "lblKonto", "Konto-Nr.", QRect(8, 108, 198, 18));
     txtKonto_ = textBox(fraBank_, "txtKonto", QRect(8, 126, 198, 22));
 
-    fraNotice_ = frame(this, "fraNotice", t.securityNotice, QRect(8, 498, 614, 58));
-    lblNotice_ = label(fraNotice_, "lblNotice", t.notice, QRect(8, 18, 598, 38));
+    fraNotice_ = frame(this, "fraNotice", t.securityNotice, QRect(8, 478, 614, 78));
+    lblNotice_ = label(fraNotice_, "lblNotice", t.notice, QRect(8, 18, 598, 56));
+    lblNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotice_->setWordWrap(true);
     lblNotice_->setStyleSheet(QStringLiteral("color: red; font-style: italic;"));
     lblNotice_->setToolTip(lblNotice_->text());
