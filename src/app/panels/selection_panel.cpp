@@ -80,7 +80,9 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     connect(menus_.mnuBenutzer, &QAction::triggered, this, &SelectionPanel::openUserPanel);
 }
 
-SelectionPanel::~SelectionPanel() = default;
+SelectionPanel::~SelectionPanel() {
+    delete userPanel_;
+}
 
 QWidget *SelectionPanel::searchPage() const {
     return SSTab1_->widget(0);
