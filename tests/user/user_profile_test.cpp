@@ -81,29 +81,38 @@ TEST(UserProfileReading, ReadsPlainPaymentValuesAsTheyStand) {
     EXPECT_FALSE(profile.lines[0].unreadable);
 }
 
-TEST(UserProfileReading, DefaultFileHasFiftyLines) {
-    auto lines = defaultUserFileLines();
-    ASSERT_EQ(lines.size(), 50u);
-    EXPECT_EQ(lines[0], "AddrAn=");
-    EXPECT_EQ(lines[9], "AddrLandCode=");
-    EXPECT_EQ(lines[19], "CashVart=1");
-    EXPECT_EQ(lines[20], "CashZart=6");
-    EXPECT_EQ(lines[42], "InternalGermany=False");
-    EXPECT_EQ(lines[43], "InternalEuropeEU=True");
-    EXPECT_EQ(lines[46], "InternalFastest=True");
-    EXPECT_EQ(lines[49], "InternalIndividual=True");
-}
-
-TEST(UserProfileWriting, DefaultFileIsOwnerOnlyWithCrLfLines) {
+TEST(UserProfileWriting, DefaultFileHasTheFiftyLinesByteForByte) {
     TempFolder folder;
     ASSERT_TRUE(createDefaultUserFile(folder.file("MVQCATU.TXT")));
-    std::string expected;
-    for (const auto &line : defaultUserFileLines())
-        expected += line + "\r\n";
+    const char *const expected =
+        "AddrAn=\r\nAddrVname=\r\nAddrNname=\r\nAddrFirma=\r\nAddrZusatz=\r\nAddrStr=\r\nAddrOrt=\r\n"
+        "AddrTel=\r\nAddrEmail=\r\nAddrLandCode=\r\nLiefAn=\r\nLiefVname=\r\nLiefNname=\r\nLiefFirma=\r\n"
+        "LiefZusatz=\r\nLiefStr=\r\nLiefOrt=\r\nLiefTel=\r\nLiefEmail=\r\nCashVart=1\r\nCashZart=6\r\n"
+        "CashX321=\r\nCashX322=\r\nCashX323=\r\nCashX324=\r\nCashX325=\r\nCashX326=\r\nCashX361=\r\n"
+        "CashX362=\r\nCashX363=\r\nCashX364=\r\nCashX365=\r\nCashX366=\r\nCashX367=\r\nCashCard=\r\n"
+        "CashBank=\r\nCashBblz=\r\nCashBkto=\r\nCashBinh=\r\nInternalZip=\r\nInternalCity=\r\n"
+        "InternalCountry=\r\nInternalGermany=False\r\nInternalEuropeEU=True\r\nInternalEuropeNonEU=False\r\n"
+        "InternalROW=False\r\nInternalFastest=True\r\nInternalSurface=False\r\nInternalDealer=False\r\n"
+        "InternalIndividual=True\r\n";
     EXPECT_EQ(folder.read("MVQCATU.TXT"), expected);
-    struct stat info {};
-    ASSERT_EQ(::stat(folder.file("MVQCATU.TXT").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(defaultUserFileLines().size(), 50u);
+}
+
+TEST(UserProfileWriting, FilesAreOwnerOnly) {
+    TempFolder folder;
+    auto mode = [&folder] {
+        struct stat info {};
+        EXPECT_EQ(::stat(folder.file("MVQCATU.TXT").c_str(), &info), 0);
+        return info.st_mode & 0777;
+    };
+    ASSERT_TRUE(createDefaultUserFile(folder.file("MVQCATU.TXT")));
+    EXPECT_EQ(mode(), 0600u);
+    // A file left readable by others becomes owner-only at the next save.
+    ::chmod(folder.file("MVQCATU.TXT").c_str(), 0644);
+    FakeSecretStore secrets;
+    UserProfile profile;
+    ASSERT_TRUE(saveUserProfile(folder.file("MVQCATU.TXT"), UserPanelValues{}, secrets, profile));
+    EXPECT_EQ(mode(), 0600u);
 }
 
 TEST(UserProfileWriting, SealsPaymentValuesAndReadsThemBack) {
