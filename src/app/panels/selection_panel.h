@@ -18,6 +18,7 @@ namespace mvq {
 
 class BrowseController;
 class UserInformationPanel;
+class DisplayOptionsController;
 struct AppState;
 struct Platform;
 
@@ -40,6 +41,7 @@ public:
     SelectionControls &controls() { return controls_; }
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
+    DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -68,6 +70,7 @@ private:
     SelectionControls controls_;
     BrowseController *browse_;
     UserInformationPanel *userPanel_ = nullptr;
+    DisplayOptionsController *displayOptions_;
 };
 
 } // namespace mvq
