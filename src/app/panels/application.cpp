@@ -22,6 +22,9 @@ void Application::start() {
 }
 
 void Application::openSelectionPanel() {
+    // Once only: the selection panel is the home of the run from here on.
+    if (selectionPanel_)
+        return;
     selectionPanel_ = std::make_unique<SelectionPanel>(state_, platform_);
     selectionPanel_->selectionPanelLoad();
     selectionPanel_->show();

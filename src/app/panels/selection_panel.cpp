@@ -13,6 +13,7 @@
 #include "platform/qt/twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -164,6 +165,12 @@ void SelectionPanel::leaveProgram(bool german) {
     run.taskbarHidden = false;
     platform_.screen.setTaskbarVisible(true);
     platform_.programEnd.endProgram(0);
+}
+
+void SelectionPanel::closeEvent(QCloseEvent *event) {
+    // Only an accepted exit ends the program, and it does so itself.
+    event->ignore();
+    exitClicked();
 }
 
 void SelectionPanel::minimizeClicked() {

@@ -42,6 +42,11 @@ public:
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
+protected:
+    // The window manager's close runs the exit command: it is refused or
+    // confirmed as cmdExit is, and never ends the run on its own.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void leaveProgram(bool german);
     void resetShoppingList();

@@ -8,6 +8,7 @@
 #include "mini_folder.h"
 #include "scripted_platform.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -172,4 +173,73 @@ TEST_F(StartAndExit, CancelOnTheStartPanelEndsTheProgram) {
     application.start();
     EXPECT_THROW(application.startPanel()->cancelClicked(), ProgramEnded);
     EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
+}
+
+TEST_F(StartAndExit, TheWindowManagersCloseRunsTheExitCommand) {
+    createOrderFolder();
+    SelectionPanel* panel = startAndAccept();
+
+    state.run.shoppingListLineCount = 1;
+    EXPECT_FALSE(panel->close()) << "refused while the shopping list has lines";
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].text.substr(0, 47), "You made a shopping list but did not export it.");
+    EXPECT_TRUE(panel->isVisible());
+
+    state.run.shoppingListLineCount = 0;
+    doubles.dialogs.messages.clear();
+    doubles.dialogs.answers = {MessageAnswer::No};
+    EXPECT_FALSE(panel->close());
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(doubles.programEnd.calls.empty());
+
+    doubles.dialogs.answers = {MessageAnswer::Yes};
+    state.run.taskbarHidden = true;
+    QCloseEvent close;
+    EXPECT_THROW(static_cast<QObject*>(panel)->event(&close), ProgramEnded);
+    EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
+    EXPECT_FALSE(state.run.taskbarHidden) << "the exit's own steps ran";
+}
+
+TEST_F(StartAndExit, TheStartPanelsButtonsWaitWhileTheSelectionPanelLoads) {
+    createOrderFolder();
+    // Enough records for the load to pass pending events on.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 45; ++i)
+        records.push_back(test::dataRecord({{1, "10"}, {3, "A" + std::to_string(i)}, {5, "Study"}, {7, "1"},
+                                            {8, "2"}, {12, "1.00"}, {26, "1"}, {28, "CZERNY, Carl"}}));
+    folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
+
+    application.start();
+    StartPanel* start = application.startPanel();
+    auto* accept = start->findChild<QPushButton*>("cmdNotAgree");
+    auto* cancel = start->findChild<QPushButton*>("cmdAgree");
+    std::vector<std::pair<bool, bool>> enabledDuringLoad;
+    SelectionPanel* loading = nullptr;
+    doubles.feedback.duringEventPass = [&] {
+        enabledDuringLoad.emplace_back(accept->isEnabled(), cancel->isEnabled());
+        loading = application.selectionPanel();
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    };
+    QTest::mouseClick(accept, Qt::LeftButton);
+    doubles.feedback.duringEventPass = nullptr;
+
+    ASSERT_FALSE(enabledDuringLoad.empty());
+    for (auto [acceptEnabled, cancelEnabled] : enabledDuringLoad) {
+        EXPECT_FALSE(acceptEnabled);
+        EXPECT_FALSE(cancelEnabled);
+    }
+    EXPECT_TRUE(doubles.programEnd.calls.empty()) << "Cancel did not end the run during the load";
+    EXPECT_EQ(application.selectionPanel(), loading) << "the panel that loaded is the one shown";
+    EXPECT_EQ(state.catalogue.itemCount(), 45);
+    EXPECT_TRUE(application.selectionPanel()->isVisible());
+}
+
+TEST_F(StartAndExit, ASecondRequestForTheSelectionPanelLeavesTheOpenOneAlone) {
+    createOrderFolder();
+    SelectionPanel* first = startAndAccept();
+    application.openSelectionPanel();
+    EXPECT_EQ(application.selectionPanel(), first);
 }
