@@ -89,6 +89,9 @@ void BrowseController::connectControls() {
             if (button == Qt::LeftButton)
                 clickList(id);
         });
+        // A keyboard move of the highlight acts as a click on the new entry,
+        // so that the highlighted entry and the result columns agree.
+        connect(list, &TextList::keyboardSelected, this, [this, id = id] { clickList(id); });
     }
 
     for (auto column : kColumns) {
@@ -131,10 +134,14 @@ bool BrowseController::eventFilter(QObject* watched, QEvent* event) {
             Image1_Click();
         else if (watched == c_.txtSelection->viewport())
             txtSelection_Click();
-    } else if (event->type() == QEvent::KeyRelease && watched == c_.txtSearchAnywhere) {
+    } else if (event->type() == QEvent::KeyPress && watched == c_.txtSearchAnywhere) {
+        // On the press: the release of the Enter that closes a refusal box
+        // lands in this box again and must not search once more.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cmdSearchAnywhere_Click();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -261,8 +268,10 @@ void BrowseController::resultColumnReleased(ResultColumn column, Qt::MouseButton
         platform_.feedback.setBusy(false);
         return;
     }
-    if (button != Qt::LeftButton || column == ResultColumn::Cri)
-        return; // shoCri selects through its change of selection
+    if (button != Qt::LeftButton)
+        return;
+    // Also in shoCri, whose change of line selects too: a click on the line
+    // already highlighted there must select its item as well.
     int row = list->selectedRow();
     if (row < 0)
         return;

@@ -191,3 +191,54 @@ TEST_F(ListNavigation, ALeftClickInAColumnSelectsTheItemOfThatRow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListNavigation, AClickBelowTheLastEntryChangesNothing) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    clickRow("shoTit", 1);
+    ASSERT_TRUE(widget<QGroupBox>("fraSelection")->isVisible());
+    for (const char* name : {"lstCom", "lstPro", "lstSub"}) {
+        SCOPED_TRACE(name);
+        TextList* entries = list(name);
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, entries->viewport()->height() - 4));
+        EXPECT_EQ(list("lstCom")->selectedRow(), rowOf(list("lstCom"), "Bach Johann"));
+        EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Air", "Partita", "Sonata No. 1"}));
+        EXPECT_TRUE(widget<QGroupBox>("fraSelection")->isVisible());
+        EXPECT_EQ(lines("lstSelection")[1], "Partita");
+        EXPECT_TRUE(widget<QGroupBox>("fraAddToList")->isVisible());
+    }
+}
+
+TEST_F(ListNavigation, AClickOnTheLineAlreadyHighlightedInTheCriterionColumnSelectsItsItem) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    clickRow("shoCri", 0);
+    ASSERT_EQ(lines("lstSelection")[1], "Air");
+    clickRow("shoTit", 2);
+    ASSERT_EQ(lines("lstSelection")[1], "Sonata No. 1");
+    clickRow("shoCri", 0);
+    EXPECT_EQ(lines("lstSelection")[1], "Air");
+}
+
+TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    TextList* names = list("lstCom");
+    names->setFocus();
+    QTest::keyClick(names, Qt::Key_Down);
+    EXPECT_EQ(names->line(names->selectedRow()), "Beethoven Ludwig");
+    EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Symphonies"}));
+    EXPECT_EQ(lines("lstSelection")[1], "Symphonies") << "one row: selected at once";
+
+    clickEntry("lstPro", "Sheet music");
+    TextList* products = list("lstPro");
+    products->setFocus();
+    QTest::keyClick(products, Qt::Key_Down);
+    EXPECT_EQ(products->line(products->selectedRow()), "CD");
+    EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Concert film", "Symphonies"}));
+}
+
+} // namespace
