@@ -41,7 +41,7 @@ void readEncryptedDB(AppState& state, Platform& platform, const std::function<vo
 
 void showInViewer(Platform& platform, const std::string& path) {
     if (!platform.processes.showInViewer(path)) {
-        platform.dialogs.critical("Failed to execute xdg-open " + path);
+        platform.dialogs.critical("Failed to show the file " + path);
         platform.programEnd.endProgram(1);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/text_viewer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -88,17 +89,14 @@ int QtProcessRunner::runAndWait(const std::string& program, const std::vector<st
 }
 
 bool QtProcessRunner::showInViewer(const std::string& filePath) {
-    // A plain text editor that stays in the foreground until it is closed.
-    for (const char* viewer : {"gnome-text-editor", "gedit", "mousepad", "kate", "xedit"}) {
-        QString found = QStandardPaths::findExecutable(QString::fromLatin1(viewer));
-        if (found.isEmpty())
-            continue;
-        return runAndWait(found.toStdString(), {filePath}) != -1;
-    }
-    QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (xdg.isEmpty())
+    // The program's own viewer: an outside editor returns at once or only
+    // when all its windows are closed, depending on the desktop.
+    auto text = TextViewer::readFile(filePath);
+    if (!text)
         return false;
-    return runAndWait(xdg.toStdString(), {filePath}) != -1;
+    TextViewer viewer(filePath, *text, dialogs_, QApplication::activeWindow());
+    viewer.exec();
+    return true;
 }
 
 int QtScreen::workAreaHeightPixels() {
