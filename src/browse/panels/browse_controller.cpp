@@ -224,9 +224,8 @@ void BrowseController::clickList(ListId list) {
     if (int row = clicked->selectedRow(); row >= 0)
         text = clicked->line(row);
 
-    auto outcome = session_.clickList(list, text, readFilters());
-    if (outcome.busyPointer)
-        platform_.feedback.setBusy(true);
+    // The pointer turns busy before the scan starts, not after it.
+    auto outcome = session_.clickList(list, text, readFilters(), [this] { platform_.feedback.setBusy(true); });
     if (outcome.criterionReset) {
         for (auto* option : c_.criterionOptions) {
             QSignalBlocker block(option);
@@ -392,14 +391,13 @@ void BrowseController::cmdSearchAnywhere_Click() {
     request.options.extendedRules = c_.chkExtendedRules->isChecked();
     request.options.caseSensitive = c_.chkSearchTitleCaseSensitive->isChecked();
     auto filters = readFilters();
-    auto outcome = session_.searchAnywhere(request, filters);
+    auto outcome = session_.searchAnywhere(request, filters, [this] { platform_.feedback.setBusy(true); });
     applyControls(outcome.controls);
     if (outcome.refusal != SearchRefusal::None) {
         platform_.dialogs.inform(outcome.message);
         return;
     }
     c_.chkAll->setChecked(allCataloguesTicked(filters));
-    platform_.feedback.setBusy(true);
     showColumns(outcome.columns);
     setColumnHints(outcome.hint);
     platform_.feedback.setBusy(false);

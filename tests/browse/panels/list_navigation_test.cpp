@@ -1,5 +1,6 @@
 // Clicks in the four entry lists and in the result columns of the selection
 // panel, driven through the real widgets.
+#include "browse/panels/browse_controller.h"
 #include "browse_panel_fixture.h"
 
 using namespace mvq;
@@ -239,6 +240,38 @@ TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
     QTest::keyClick(products, Qt::Key_Down);
     EXPECT_EQ(products->line(products->selectedRow()), "CD");
     EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Concert film", "Symphonies"}));
+}
+
+} // namespace
+
+namespace {
+
+// The busy pointer shows while the catalogue is scanned: it turns on before
+// the rows are collected, and off after the columns are filled.
+TEST_F(ListNavigation, TheBusyPointerComesBeforeTheScan) {
+    openPanel();
+    std::vector<std::size_t> rowsWhenBusy;
+    doubles.feedback.onBusy = [&](bool busy) {
+        if (busy)
+            rowsWhenBusy.push_back(panel->browse().session().resultSet().size());
+    };
+    clickEntry("lstCom", "Bach Johann");
+    EXPECT_TRUE(rowsWhenBusy.empty()) << "a name click shows no busy pointer";
+
+    doubles.feedback.busyCalls.clear();
+    clickEntry("lstPro", "Sheet music");
+    ASSERT_EQ(rowsWhenBusy.size(), 1u);
+    EXPECT_EQ(rowsWhenBusy[0], 0u) << "busy before the rows were collected";
+    EXPECT_EQ(doubles.feedback.busyCalls, (std::vector<bool>{true, false}));
+    ASSERT_EQ(list("shoTit")->count(), 6);
+
+    rowsWhenBusy.clear();
+    widget<QLineEdit>("txtSearchAnywhere")->setText(QStringLiteral("prelude"));
+    click("cmdSearchAnywhere");
+    ASSERT_EQ(rowsWhenBusy.size(), 1u);
+    EXPECT_EQ(rowsWhenBusy[0], 6u) << "busy before the search replaced the rows";
+    EXPECT_EQ(list("shoTit")->count(), 4);
+    EXPECT_EQ(doubles.feedback.busyCalls.back(), false);
 }
 
 } // namespace
