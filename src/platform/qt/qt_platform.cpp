@@ -2,6 +2,7 @@
 
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/text_viewer.h"
+#include "platform/text_util.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,8 @@ namespace mvq {
 MessageAnswer QtDialogs::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
                                     const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
-    box.setText(toQString(text));
+    // One line break per LF CR: Qt would count the CR as a second one.
+    box.setText(toQString(withScreenLineBreaks(text)));
     box.setWindowTitle(title.empty() ? QStringLiteral("Morvantique Offline Catalogue") : toQString(title));
     switch (icon) {
     case MessageIcon::Information:
@@ -68,7 +70,7 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     bool ok = false;
     QString answer = QInputDialog::getText(QApplication::activeWindow(),
                                            title.empty() ? QStringLiteral("Morvantique") : toQString(title),
-                                           toQString(prompt), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+                                           toQString(withScreenLineBreaks(prompt)), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return fromQString(answer);

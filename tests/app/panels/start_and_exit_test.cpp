@@ -65,7 +65,7 @@ TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
     EXPECT_EQ(state.codeTables.products[3], "CD;CD;CD");
     EXPECT_EQ(folder.read("MVQCATLOG.TXT"), "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
     ASSERT_EQ(loadMessages.size(), 1u);
-    EXPECT_EQ(loadMessages[0].substr(0, 31), "This program needs folder MyMor");
+    EXPECT_EQ(loadMessages[0].substr(0, 32), "This program needs folder orders");
     EXPECT_EQ(doubles.feedback.eventPasses, 0) << "fewer than 20 lines: no pass of pending events";
 }
 
@@ -150,11 +150,11 @@ TEST_F(StartAndExit, FirstRunOffersToCreateTheOrderFolder) {
     application.start();
     ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
     EXPECT_EQ(doubles.dialogs.messages[0].text,
-              "This program needs folder MyMorvantiqueOrders to be created in the root directory." + kLineBreak +
+              "This program needs folder orders to be created in the folder " + folder.path() + "." + kLineBreak +
                   "Do you want to create it now?");
     EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(doubles.dialogs.messages[1].text, "Created the folder in the root directory - " + orders);
+    EXPECT_EQ(doubles.dialogs.messages[1].text, "Created the folder - " + orders);
     EXPECT_TRUE(std::filesystem::is_directory(orders));
     EXPECT_EQ(state.settings.MyOrderFolder, orders);
 }
