@@ -1,6 +1,7 @@
 #include "app/panels/selection_panel.h"
 
 #include "app/app_state.h"
+#include "app/build_date.h"
 #include "app/data_loading.h"
 #include "app/name_normaliser.h"
 #include "app/program_exit.h"
@@ -88,7 +89,7 @@ void SelectionPanel::selectionPanelLoad() {
     auto &run = state_.run;
     setWindowTitle(toQString("Morvantique Offline Catalogue - Selection panel - " + run.versionText + " - " +
                              run.revisionText));
-    run.buildDateText = MVQ_BUILD_DATE;
+    run.buildDateText = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY);
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
