@@ -77,8 +77,14 @@ void BrowseController::connectControls() {
     });
     for (int i = 0; i < 6; ++i)
         connect(c_.criterionOptions[i], &QRadioButton::clicked, this, [this, i] { criterionChosen(kCriteria[i]); });
-    connect(c_.chkShowFilterCat, &QCheckBox::toggled, c_.fraFilterCat, &QWidget::setVisible);
-    connect(c_.chkShowFilterCri, &QCheckBox::toggled, c_.fraFilterCri, &QWidget::setVisible);
+    connect(c_.chkShowFilterCat, &QCheckBox::toggled, this, [this](bool ticked) {
+        c_.fraFilterCat->setVisible(ticked);
+        layOutFilterArea(c_);
+    });
+    connect(c_.chkShowFilterCri, &QCheckBox::toggled, this, [this](bool ticked) {
+        c_.fraFilterCri->setVisible(ticked);
+        layOutFilterArea(c_);
+    });
     connect(c_.txtOneLetter, &QLineEdit::textEdited, this, &BrowseController::oneLetterTyped);
     c_.txtOneLetter->installEventFilter(this);
 
