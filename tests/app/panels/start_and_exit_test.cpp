@@ -243,3 +243,31 @@ TEST_F(StartAndExit, ASecondRequestForTheSelectionPanelLeavesTheOpenOneAlone) {
     application.openSelectionPanel();
     EXPECT_EQ(application.selectionPanel(), first);
 }
+
+TEST_F(StartAndExit, TheWindowManagersCloseOfTheStartPanelIsItsCancel) {
+    createOrderFolder();
+    // During the load it is refused.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 25; ++i)
+        records.push_back(test::dataRecord({{1, "10"}, {3, "A" + std::to_string(i)}, {5, "Study"}, {7, "1"},
+                                            {8, "2"}, {12, "1.00"}, {26, "1"}, {28, "CZERNY, Carl"}}));
+    folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
+    application.start();
+    StartPanel* start = application.startPanel();
+    bool closedDuringLoad = true;
+    doubles.feedback.duringEventPass = [&] { closedDuringLoad = start->close(); };
+    QTest::mouseClick(start->findChild<QPushButton*>("cmdNotAgree"), Qt::LeftButton);
+    doubles.feedback.duringEventPass = nullptr;
+    EXPECT_FALSE(closedDuringLoad);
+    EXPECT_TRUE(doubles.programEnd.calls.empty());
+    ASSERT_NE(application.selectionPanel(), nullptr);
+    EXPECT_TRUE(application.selectionPanel()->isVisible());
+}
+
+TEST_F(StartAndExit, ClosingTheStartPanelBeforeAcceptEndsTheProgram) {
+    createOrderFolder();
+    application.start();
+    QCloseEvent close;
+    EXPECT_THROW(QCoreApplication::sendEvent(application.startPanel(), &close), ProgramEnded);
+    EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
+}
