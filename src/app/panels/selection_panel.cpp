@@ -3,6 +3,8 @@
 #include "app/app_state.h"
 #include "app/data_loading.h"
 #include "app/name_normaliser.h"
+#include "app/panels/help_menu.h"
+#include "app/panels/panel_sizing.h"
 #include "app/program_exit.h"
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
@@ -71,6 +73,9 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
 
+    sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
+    help_ = new HelpMenu(state_, platform_, *this, menus_, controls_);
+
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
@@ -92,7 +97,7 @@ void SelectionPanel::selectionPanelLoad() {
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
     if (german)
-        applyGermanCaptions(controls_);
+        mainPanelGerman();
 
     run.catalogueFileName = "MVQCATD.TXT";
     run.workFileName = "MVQCATL.TXT";
@@ -109,8 +114,9 @@ void SelectionPanel::selectionPanelLoad() {
     menus_.mnuCopyPrimary->setEnabled(false);
     menus_.mnuCopySecondary->setEnabled(false);
 
+    sizing_->setScreen();
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
-    platform_.screen.setTaskbarVisible(!run.taskbarHidden);
+    sizing_->showTaskbarMenu();
 
     browse_->setCurrentStatus();
     resetShoppingList();
@@ -127,6 +133,15 @@ void SelectionPanel::selectionPanelLoad() {
         displayCatalogue();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
+}
+
+void SelectionPanel::mainPanelGerman() {
+    showMenuLanguage(menus_, true);
+    cmdExit_->setText(QStringLiteral("Ende"));
+    cmdMinimize_->setText(QStringLiteral("Minimal"));
+    SSTab1_->setTabText(0, QStringLiteral("Suchen und Filter"));
+    SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
+    applyGermanCaptions(controls_);
 }
 
 void SelectionPanel::resetShoppingList() {
@@ -162,7 +177,7 @@ void SelectionPanel::leaveProgram(bool german) {
     if (decision != ExitDecision::End)
         return;
     run.taskbarHidden = false;
-    platform_.screen.setTaskbarVisible(true);
+    sizing_->showTaskbarMenu();
     platform_.programEnd.endProgram(0);
 }
 

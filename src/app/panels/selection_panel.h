@@ -17,6 +17,8 @@ class QTabWidget;
 namespace mvq {
 
 class BrowseController;
+class HelpMenu;
+class PanelSizing;
 struct AppState;
 struct Platform;
 
@@ -33,12 +35,15 @@ public:
     void exitEnglish();
     void exitGerman();
     void minimizeClicked();
+    // German captions and the German menu bar; the panel is designed in English.
+    void mainPanelGerman();
 
     // The first tab's page, where the browsing controls live.
     QWidget *searchPage() const;
     SelectionControls &controls() { return controls_; }
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
+    PanelSizing &sizing() { return *sizing_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -57,6 +62,8 @@ private:
     SelectionMenus menus_;
     SelectionControls controls_;
     BrowseController *browse_;
+    PanelSizing *sizing_;
+    HelpMenu *help_;
 };
 
 } // namespace mvq
