@@ -14,6 +14,7 @@ struct RecordedMessage {
     std::string text;
     MessageIcon icon;
     MessageButtons buttons;
+    std::string title;
 };
 
 class ScriptedDialogs : public Dialogs {
