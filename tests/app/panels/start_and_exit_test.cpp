@@ -31,9 +31,9 @@ protected:
     // Start panel loaded and accepted: the selection panel is loaded. Without
     // a profile the empty MyOrderFolder brings the folder question (answered
     // OK: the existing folder is taken without a further message).
-    SelectionPanel *startAndAccept() {
+    SelectionPanel* startAndAccept() {
         application.start();
-        QTest::mouseClick(application.startPanel()->findChild<QPushButton *>("cmdNotAgree"), Qt::LeftButton);
+        QTest::mouseClick(application.startPanel()->findChild<QPushButton*>("cmdNotAgree"), Qt::LeftButton);
         loadMessages = doubles.dialogs.texts();
         doubles.dialogs.messages.clear();
         return application.selectionPanel();
@@ -54,17 +54,15 @@ const std::string kLineBreak = "\n\r";
 
 TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
     createOrderFolder();
-    SelectionPanel *panel = startAndAccept();
+    SelectionPanel* panel = startAndAccept();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->windowTitle().toStdString(),
-              "Morvantique Offline Catalogue - Selection panel - v1.00 - 001");
+    EXPECT_EQ(panel->windowTitle().toStdString(), "Morvantique Offline Catalogue - Selection panel - v1.00 - 001");
     EXPECT_EQ(state.catalogue.itemCount(), 3);
     EXPECT_EQ(state.catalogue.item(1).name, "Bach Johann Sebastian") << "names are shaped as they load";
     EXPECT_EQ(state.catalogue.item(3).price, "19.90");
     EXPECT_EQ(state.codeTables.products[3], "CD;CD;CD");
-    EXPECT_EQ(folder.read("MVQCATLOG.TXT"),
-              "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
+    EXPECT_EQ(folder.read("MVQCATLOG.TXT"), "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
     ASSERT_EQ(loadMessages.size(), 1u);
     EXPECT_EQ(loadMessages[0].substr(0, 31), "This program needs folder MyMor");
     EXPECT_EQ(doubles.feedback.eventPasses, 0) << "fewer than 20 lines: no pass of pending events";
@@ -72,7 +70,7 @@ TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
 
 TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
     struct Case {
-        const char *language;
+        const char* language;
         std::string message;
     };
     const Case cases[] = {
@@ -82,12 +80,12 @@ TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
                         "Entweder exportieren oder Einkaufsliste l\xF6schen."},
     };
     createOrderFolder();
-    SelectionPanel *panel = startAndAccept();
-    for (const auto &c : cases) {
+    SelectionPanel* panel = startAndAccept();
+    for (const auto& c : cases) {
         doubles.dialogs.messages.clear();
         state.settings.Language = c.language;
         state.run.shoppingListLineCount = 1;
-        QTest::mouseClick(panel->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
+        QTest::mouseClick(panel->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
         ASSERT_EQ(doubles.dialogs.messages.size(), 1u) << c.language;
         EXPECT_EQ(doubles.dialogs.messages[0].text, c.message);
         EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Information);
@@ -97,12 +95,12 @@ TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
 
 TEST_F(StartAndExit, ExitAsksForConfirmationAndRestoresTheTaskbar) {
     createOrderFolder();
-    SelectionPanel *panel = startAndAccept();
+    SelectionPanel* panel = startAndAccept();
     doubles.dialogs.answers = {MessageAnswer::No};
     panel->exitClicked();
     ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
-    EXPECT_EQ(doubles.dialogs.messages[0].text, "Thank you for shopping with Morvantique Verlag." +
-                                                    kLineBreak + kLineBreak + "Exit application?");
+    EXPECT_EQ(doubles.dialogs.messages[0].text,
+              "Thank you for shopping with Morvantique Verlag." + kLineBreak + kLineBreak + "Exit application?");
     EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(doubles.programEnd.calls.empty()) << "No keeps the program running";
 
@@ -117,7 +115,7 @@ TEST_F(StartAndExit, ExitAsksForConfirmationAndRestoresTheTaskbar) {
 
 TEST_F(StartAndExit, PrivilegedAndDeveloperModesExitWithoutAsking) {
     createOrderFolder();
-    SelectionPanel *panel = startAndAccept();
+    SelectionPanel* panel = startAndAccept();
     for (auto mode : {&RunValues::privilegedUser, &RunValues::developerMode}) {
         state.run.privilegedUser = false;
         state.run.developerMode = false;
@@ -129,7 +127,7 @@ TEST_F(StartAndExit, PrivilegedAndDeveloperModesExitWithoutAsking) {
 }
 
 TEST_F(StartAndExit, MissingDataFilesEndTheProgramWithTheirMessage) {
-    for (const char *missing : {"MVQCODE.TXT", "MVQCATD.TXT"}) {
+    for (const char* missing : {"MVQCODE.TXT", "MVQCATD.TXT"}) {
         test::TempFolder other;
         test::writeMiniWorkingFolder(other);
         std::filesystem::remove(other.file(missing));
@@ -138,7 +136,7 @@ TEST_F(StartAndExit, MissingDataFilesEndTheProgramWithTheirMessage) {
         SelectionPanel panel(state, doubles.platform);
         EXPECT_THROW(panel.selectionPanelLoad(), ProgramEnded) << missing;
         ASSERT_FALSE(doubles.dialogs.messages.empty());
-        const RecordedMessage &last = doubles.dialogs.messages.back();
+        const RecordedMessage& last = doubles.dialogs.messages.back();
         EXPECT_EQ(last.text, std::string("Open input error on file ") + missing +
                                  ". The file should be in directory: " + other.path());
         EXPECT_EQ(last.icon, MessageIcon::Critical);
@@ -151,8 +149,8 @@ TEST_F(StartAndExit, FirstRunOffersToCreateTheOrderFolder) {
     application.start();
     ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
     EXPECT_EQ(doubles.dialogs.messages[0].text,
-              "This program needs folder MyMorvantiqueOrders to be created in the root directory." +
-                  kLineBreak + "Do you want to create it now?");
+              "This program needs folder MyMorvantiqueOrders to be created in the root directory." + kLineBreak +
+                  "Do you want to create it now?");
     EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(doubles.dialogs.messages[1].text, "Created the folder in the root directory - " + orders);
