@@ -39,6 +39,8 @@ PanelSizing::PanelSizing(AppState &state, Platform &platform, QMainWindow &panel
 
 void PanelSizing::setScreen() {
     const auto &settings = state_.settings;
+    // Taken again for the screen the panel is on now.
+    state_.run.workAreaHeight = platform_.screen.workAreaHeightPixels();
     const int workArea = state_.run.workAreaHeight;
     const bool german = settings.german();
     screenTooSmall_ = false;

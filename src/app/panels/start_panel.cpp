@@ -12,6 +12,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
+#include "user/user_profile.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -252,10 +253,12 @@ void StartPanel::applyLayout(const StartPanelLayout &layout) {
 }
 
 void StartPanel::loadLicensee() {
-    // The user information as read at start-up; without the reader every
-    // run counts as one without a user information file.
-    LicenseeFields fields;
-    showLicensee(fields);
+    // A missing user information file is no error here: fileFound stays
+    // false and the licensee stays hidden.
+    auto &user = state_.user;
+    loadUserProfile(state_.pathOf(kUserFileName), platform_.secrets, user);
+    showLicensee({user.fileFound, user.AddrVname, user.AddrNname, user.AddrFirma, user.AddrZusatz,
+                  user.InternalCity, user.InternalCountry});
 }
 
 void StartPanel::showLicensee(const LicenseeFields &fields) {

@@ -41,6 +41,8 @@ protected:
         panel = std::make_unique<SelectionPanel>(state, doubles.platform);
         panel->selectionPanelLoad();
         panel->show();
+        // The layout is taken again once the panel is framed.
+        QApplication::processEvents();
         return *panel;
     }
 

@@ -124,20 +124,46 @@ TEST_F(StartPanelPresentation, AnUnknownLanguageKeepsTheDesignCaptions) {
         EXPECT_EQ(text(name), caption) << name;
 }
 
-TEST_F(StartPanelPresentation, LicenseeLines) {
-    StartPanel &p = load();
-    for (const char *name : {"lblLicensee", "lblLine1", "lblLine2"})
-        EXPECT_TRUE(widget<QLabel>(name)->isHidden()) << name << " hidden without user information";
-    p.showLicensee({true, "", "", "", "", "", ""});
-    EXPECT_FALSE(widget<QLabel>("lblLicensee")->isHidden());
-    EXPECT_EQ(text("lblLine1"), " ");
-    EXPECT_EQ(text("lblLine2"), "");
-    p.showLicensee({true, "Anna", "Berg", "Musikhaus", "Nord", "Bonn", ""});
-    EXPECT_EQ(text("lblLine1"), "Anna Berg - Musikhaus Nord");
-    EXPECT_EQ(text("lblLine2"), "");
-    p.showLicensee({true, "My", "Name", "", "", "Bonn", "Germany"});
-    EXPECT_TRUE(widget<QLabel>("lblLine1")->isHidden());
-    EXPECT_TRUE(widget<QLabel>("lblLicensee")->isHidden());
+TEST_F(StartPanelPresentation, LicenseeLinesFromTheUserInformation) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> userFile; // empty: no file
+        bool shown;
+        const char *line1;
+        const char *line2;
+    };
+    const Case cases[] = {
+        {"no user information file", {}, false, "", ""},
+        {"the placeholder name",
+         {"AddrVname=My", "AddrNname=Name", "InternalCity=Bonn", "InternalCountry=Germany"},
+         false,
+         "",
+         ""},
+        {"empty names", {"AddrVname=", "AddrNname="}, true, " ", ""},
+        {"My Name with a company",
+         {"AddrVname=Anna", "AddrNname=Berg", "AddrFirma=Musikhaus", "AddrZusatz=Nord", "InternalCity=Bonn",
+          "InternalCountry=Germany"},
+         true,
+         "Anna Berg - Musikhaus Nord",
+         "Bonn, Germany"},
+        {"a city without a country",
+         {"AddrVname=Anna", "AddrNname=Berg", "InternalCity=Bonn", "InternalCountry="},
+         true,
+         "Anna Berg",
+         ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.file("MVQCATU.TXT"));
+        if (!c.userFile.empty())
+            folder.writeLines("MVQCATU.TXT", c.userFile);
+        state.user = {};
+        load();
+        for (const char *name : {"lblLicensee", "lblLine1", "lblLine2"})
+            EXPECT_EQ(widget<QLabel>(name)->isHidden(), !c.shown) << name;
+        EXPECT_EQ(text("lblLine1"), c.line1);
+        EXPECT_EQ(text("lblLine2"), c.line2);
+    }
 }
 
 TEST_F(StartPanelPresentation, ScreenDimensionsBox) {
