@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace mvq {
@@ -286,6 +287,12 @@ void StartPanel::applyLanguageTexts() {
     cmdAgree_->setText(toQString(texts.cancel));
     cmdNotAgree_->setText(toQString(texts.accept));
     cmdScreen_->setText(toQString(texts.screen));
+    // The button ends at the agreement list's right edge and grows to the
+    // left when a caption needs more room than its 2052 twips.
+    const int right = px(120 + 10092);
+    const int needed = cmdScreen_->fontMetrics().horizontalAdvance(cmdScreen_->text()) + 20;
+    const int width = std::max(px(2052), needed);
+    cmdScreen_->setGeometry(right - width, cmdScreen_->y(), width, cmdScreen_->height());
     lblLicensee_->setText(toQString(texts.licensee));
     chkDoNotShowSLA_->setText(toQString(texts.doNotShow));
     chkSuppressScreenSizeMsg_->setText(toQString(texts.suppress));
