@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "user/panels/display_options_controller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -72,6 +73,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
+    displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
     help_ = new HelpMenu(state_, platform_, *this, menus_, controls_);
@@ -98,6 +100,7 @@ void SelectionPanel::selectionPanelLoad() {
     showMenuLanguage(menus_, german);
     if (german)
         mainPanelGerman();
+    displayOptions_->applyPanelBackground();
 
     run.catalogueFileName = "MVQCATD.TXT";
     run.workFileName = "MVQCATL.TXT";
@@ -118,7 +121,9 @@ void SelectionPanel::selectionPanelLoad() {
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
     sizing_->showTaskbarMenu();
 
+    displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
+    displayOptions_->applyFontSettings();
     resetShoppingList();
     loadCodeTables(state_, platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());

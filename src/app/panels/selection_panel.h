@@ -17,6 +17,7 @@ class QTabWidget;
 namespace mvq {
 
 class BrowseController;
+class DisplayOptionsController;
 class HelpMenu;
 class PanelSizing;
 struct AppState;
@@ -44,6 +45,7 @@ public:
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
     PanelSizing &sizing() { return *sizing_; }
+    DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -64,6 +66,7 @@ private:
     BrowseController *browse_;
     PanelSizing *sizing_;
     HelpMenu *help_;
+    DisplayOptionsController *displayOptions_;
 };
 
 } // namespace mvq
