@@ -15,6 +15,7 @@ int runHashPassword(const Arguments& args);
 int runLists(const Arguments& args);
 int runSelect(const Arguments& args);
 int runSearch(const Arguments& args);
+int runUser(const Arguments& args);
 int runCopy(const Arguments& args);
 
 } // namespace mvqcat

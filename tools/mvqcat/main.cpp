@@ -24,6 +24,7 @@ const Command kCommands[] = {
      "select [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
+    {"user", mvqcat::runUser, "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
     {"copy", mvqcat::runCopy,
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
 };

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "user/panels/user_information_panel.h"
 #include "user/panels/display_options_controller.h"
 
 #include <QAction>
@@ -82,9 +83,13 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
     connect(menus_.mnuEnde, &QAction::triggered, this, &SelectionPanel::exitGerman);
+    connect(menus_.mnuUser, &QAction::triggered, this, &SelectionPanel::openUserPanel);
+    connect(menus_.mnuBenutzer, &QAction::triggered, this, &SelectionPanel::openUserPanel);
 }
 
-SelectionPanel::~SelectionPanel() = default;
+SelectionPanel::~SelectionPanel() {
+    delete userPanel_;
+}
 
 QWidget *SelectionPanel::searchPage() const {
     return SSTab1_->widget(0);
@@ -184,6 +189,23 @@ void SelectionPanel::leaveProgram(bool german) {
     run.taskbarHidden = false;
     sizing_->showTaskbarMenu();
     platform_.programEnd.endProgram(0);
+}
+
+void SelectionPanel::openUserPanel() {
+    if (userPanel_)
+        return;
+    // Each opening reads the file again into a fresh panel.
+    userPanel_ = new UserInformationPanel(state_, platform_);
+    userPanel_->openPostageRules = openPostageRules;
+    connect(userPanel_, &UserInformationPanel::finished, this, [this] {
+        auto *panel = userPanel_;
+        userPanel_ = nullptr;
+        show();
+        panel->deleteLater();
+    });
+    hide();
+    userPanel_->openPanel();
+    userPanel_->show();
 }
 
 void SelectionPanel::minimizeClicked() {
