@@ -35,9 +35,15 @@ constexpr int kGap = 4;
 constexpr int kListWidths[3] = {262, 200, 240};
 constexpr int kHeadingsTop = 116;
 constexpr int kLetterBoxWidth = 28;
-// The filter frames, their contents below the frame's caption.
-constexpr int kFrameContentTop = 18;
-constexpr int kCatFrameWidth = 170;
+// The filter frames, their contents below the frame's caption. They fit
+// the lowest lists of the panel's forms (about 135 pixels, the maximum form
+// on the lowest screen that allows it): six rows of boxes or options, and
+// eight lines of lstCri.
+constexpr int kFrameContentTop = 16;
+constexpr int kFrameRow = 19;
+constexpr int kCatBoxWidth = 152;
+constexpr int kCatButtonWidth = 54;
+constexpr int kCatFrameWidth = 8 + kCatBoxWidth + 4 + kCatButtonWidth + 8;
 constexpr int kCriFrameWidth = 260;
 constexpr int kOptionWidth = 126;
 
@@ -112,25 +118,24 @@ void buildListHeadings(SelectionControls& c, QWidget* area) {
 
 void buildFilters(SelectionControls& c, QWidget* area) {
     // The catalogue frame: the six boxes one under the other, the two
-    // buttons below them, so that the longest caption in either language
-    // has the frame's width.
+    // buttons beside them.
     c.fraFilterCat = named(new QGroupBox(q("Filter catalogue"), area), "fraFilterCat");
     const char* names[6] = {"chkBooks", "chkRecord", "chkVideo", "chkStrings", "chkAccess", "chkCDRom"};
     const char* captions[6] = {"Books, printed music", "Recordings on CD", "DVDs",
                                "Strings", "Accessories", "CD-Roms"};
     for (int i = 0; i < 6; ++i) {
         auto* box = named(new QCheckBox(q(captions[i]), c.fraFilterCat), names[i]);
-        box->setGeometry(8, kFrameContentTop + i * 19, kCatFrameWidth - 16, 19);
+        box->setGeometry(8, kFrameContentTop + i * kFrameRow, kCatBoxWidth, kFrameRow);
         box->setChecked(true);
         c.catalogueBoxes[i] = box;
     }
     c.chkAll = named(new QCheckBox(q("All"), c.fraFilterCat), "chkAll");
     c.chkAll->hide();
-    const int buttonsTop = kFrameContentTop + 6 * 19 + 3;
+    const int buttonsLeft = 8 + kCatBoxWidth + 4;
     c.cmdFilterCatAll = named(new QPushButton(q("All"), c.fraFilterCat), "cmdFilterCatAll");
-    c.cmdFilterCatAll->setGeometry(8, buttonsTop, 72, 22);
+    c.cmdFilterCatAll->setGeometry(buttonsLeft, kFrameContentTop, kCatButtonWidth, 24);
     c.cmdFilterCatReset = named(new QPushButton(q("Reset"), c.fraFilterCat), "cmdFilterCatReset");
-    c.cmdFilterCatReset->setGeometry(86, buttonsTop, 76, 22);
+    c.cmdFilterCatReset->setGeometry(buttonsLeft, kFrameContentTop + 28, kCatButtonWidth, 24);
     c.fraFilterCat->hide();
 
     // The criterion frame: the six options in one column, lstCri beside
@@ -140,7 +145,7 @@ void buildFilters(SelectionControls& c, QWidget* area) {
     const char* optionCaptions[6] = {"Instrumentation", "Publisher", "Edition", "Grade", "Style", "None"};
     for (int i = 0; i < 6; ++i) {
         auto* option = named(new QRadioButton(q(optionCaptions[i]), c.fraFilterCri), optionNames[i]);
-        option->setGeometry(8, kFrameContentTop + i * 20, kOptionWidth, 20);
+        option->setGeometry(8, kFrameContentTop + i * kFrameRow, kOptionWidth, kFrameRow);
         c.criterionOptions[i] = option;
     }
     c.criterionOptions[5]->setChecked(true);
@@ -236,14 +241,14 @@ void layOutFilterArea(SelectionControls& c) {
         if (frame->isVisibleTo(frame->parentWidget()))
             right -= width + kGap;
     }
-    c.lstCri->setGeometry(8 + kOptionWidth + kGap, kFrameContentTop, kCriFrameWidth - 8 - kOptionWidth - kGap - 8,
-                          height - kFrameContentTop - 6);
+    // lstCri starts level with the caption, which stands at the left.
+    c.lstCri->setGeometry(8 + kOptionWidth + kGap, 14, kCriFrameWidth - 8 - kOptionWidth - kGap - 8, height - 14 - 3);
     // A box or an option reacts to a click on its indicator and caption:
     // it is as wide as they are (in the language shown) within its column.
     for (auto* option : c.criterionOptions)
         option->resize(std::min(option->sizeHint().width(), kOptionWidth), option->height());
     for (auto* box : c.catalogueBoxes)
-        box->resize(std::min(box->sizeHint().width(), kCatFrameWidth - 16), box->height());
+        box->resize(std::min(box->sizeHint().width(), kCatBoxWidth), box->height());
 
     // The lists keep their widths while they fit, and share what is left
     // in the same proportions when the frames need the room.

@@ -100,7 +100,9 @@ TEST_F(PanelLayout, TheFilterFramesStayBesideTheListsAndAboveTheResultColumns) {
     ASSERT_GT(criteria->count(), 0);
     const int rowHeight = criteria->sizeHintForRow(0);
     ASSERT_GT(rowHeight, 0);
-    EXPECT_GE(criteria->viewport()->height() / rowHeight, 8) << "lstCri shows at least eight values";
+    EXPECT_GE(criteria->viewport()->height() / rowHeight, 8)
+        << "lstCri shows at least eight values; rows " << rowHeight << " viewport " << criteria->viewport()->height()
+        << " lists " << list("lstCom")->height();
 
     // Hidden again, the frames give the room back to the lists.
     const int narrow = list("lstSub")->geometry().right();
