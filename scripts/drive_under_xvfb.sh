@@ -2,7 +2,9 @@
 # Runs the real program on a virtual display and drives it like a person:
 # answers the first-run order folder questions, accepts the start panel,
 # waits for the selection panel, and leaves through File > Exit. The program
-# saves a screenshot of each panel it opens into SHOTS.
+# saves a screenshot of each panel it opens into SHOTS. MVQ_DRIVE_START_EXTRA
+# and MVQ_DRIVE_EXTRA name scripts of further steps on the start panel and
+# on the selection panel; MVQ_DRIVE_EXIT_KEYS the menu and entry keys of Exit.
 #   drive_under_xvfb.sh PROGRAM FOLDER SHOTS [--keep-home]
 # Without --keep-home the program runs with a temporary HOME, so the order
 # folder and the user's key land there and not in the real home folder.
@@ -22,11 +24,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+# Starts Xvfb and waits until it accepts a client: the display number is
+# named before the server takes connections, and on a busy machine a
+# client that comes too early is refused.
+start_display() {
+  rm -f "$work/display"
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [[ -s "$work/display" ]] || return 1
+  DISPLAY=":$(head -1 "$work/display")"
+  for _ in $(seq 100); do
+    DISPLAY=$DISPLAY xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+for attempt in 1 2 3; do
+  start_display && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  if ((attempt == 3)); then
+    echo "drive: the virtual display did not accept connections" >&2
+    cat "$work/xvfb.log" >&2 || true
+    exit 1
+  fi
+  echo "drive: the virtual display did not come up; starting it again" >&2
+done
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 [[ "$keep_home" == "--keep-home" ]] || export HOME="$work/home"
 mkdir -p "${HOME}"
@@ -71,6 +104,11 @@ done
 echo "drive: start panel shown"
 sleep 1
 
+if [[ -n "${MVQ_DRIVE_START_EXTRA:-}" ]]; then
+  # Scripted steps on the start panel (xdotool commands on "$start").
+  source "$MVQ_DRIVE_START_EXTRA"
+fi
+
 # Accept: the right-hand button at the bottom of the start panel.
 eval "$(xdotool getwindowgeometry --shell "$start")"
 xdotool mousemove --window "$start" 420 $((HEIGHT - 52)) click 1
@@ -84,9 +122,11 @@ if [[ -n "${MVQ_DRIVE_EXTRA:-}" ]]; then
   source "$MVQ_DRIVE_EXTRA"
 fi
 
-xdotool windowfocus --sync "$selection" key alt+f
+# File > Exit, or the keys given (Datei > Ende for a German panel).
+read -r menu_key entry_key <<<"${MVQ_DRIVE_EXIT_KEYS:-alt+f x}"
+xdotool windowfocus --sync "$selection" key "$menu_key"
 sleep 0.3
-xdotool key x
+xdotool key "$entry_key"
 # The privileged user is not asked; everyone else confirms.
 if box=$(wait_window "$message_box"); then
   xdotool windowfocus --sync "$box" key Return

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct RecordedMessage {
     std::string text;
     MessageIcon icon;
     MessageButtons buttons;
+    std::string title;
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -50,8 +52,8 @@ public:
 
 class FakeScreen : public Screen {
 public:
-    int workArea = 738;
-    ScreenSize full{1024, 768};
+    int workArea = 773; // just high enough for the minimum form
+    ScreenSize full{1024, 800};
     std::vector<bool> taskbarCalls;
     int workAreaHeightPixels() override { return workArea; }
     ScreenSize fullScreenPixels() override { return full; }
@@ -106,8 +108,20 @@ class CountingFeedback : public UiFeedback {
 public:
     std::vector<bool> busyCalls;
     int eventPasses = 0;
-    void setBusy(bool busy) override { busyCalls.push_back(busy); }
-    void processPendingEvents() override { ++eventPasses; }
+    // What a person does while pending events are passed on, and what is
+    // done by the time the busy pointer changes.
+    std::function<void()> duringEventPass;
+    std::function<void(bool busy)> onBusy;
+    void setBusy(bool busy) override {
+        busyCalls.push_back(busy);
+        if (onBusy)
+            onBusy(busy);
+    }
+    void processPendingEvents() override {
+        ++eventPasses;
+        if (duringEventPass)
+            duringEventPass();
+    }
 };
 
 // Owns one of each double; platform() hands them out as the seam.

@@ -1,8 +1,11 @@
 #include "app/panels/selection_panel.h"
 
 #include "app/app_state.h"
+#include "app/build_date.h"
 #include "app/data_loading.h"
 #include "app/name_normaliser.h"
+#include "app/panels/help_menu.h"
+#include "app/panels/panel_sizing.h"
 #include "app/program_exit.h"
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
@@ -18,6 +21,7 @@
 #include "user/panels/display_options_controller.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -75,6 +79,9 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
+    sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
+    help_ = new HelpMenu(state_, platform_, *this, menus_, controls_);
+
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
@@ -95,12 +102,12 @@ void SelectionPanel::selectionPanelLoad() {
     auto &run = state_.run;
     setWindowTitle(toQString("Morvantique Offline Catalogue - Selection panel - " + run.versionText + " - " +
                              run.revisionText));
-    run.buildDateText = MVQ_BUILD_DATE;
+    run.buildDateText = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY);
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
     if (german) {
-        applyGermanCaptions(controls_);
+        mainPanelGerman();
         shopping_->applyGerman();
     }
     displayOptions_->applyPanelBackground();
@@ -120,8 +127,9 @@ void SelectionPanel::selectionPanelLoad() {
     menus_.mnuCopyPrimary->setEnabled(false);
     menus_.mnuCopySecondary->setEnabled(false);
 
+    sizing_->setScreen();
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
-    platform_.screen.setTaskbarVisible(!run.taskbarHidden);
+    sizing_->showTaskbarMenu();
 
     displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
@@ -144,6 +152,15 @@ void SelectionPanel::selectionPanelLoad() {
     orders_->scanOrderFolder();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
+}
+
+void SelectionPanel::mainPanelGerman() {
+    showMenuLanguage(menus_, true);
+    cmdExit_->setText(QStringLiteral("Ende"));
+    cmdMinimize_->setText(QStringLiteral("Minimal"));
+    SSTab1_->setTabText(0, QStringLiteral("Suchen und Filter"));
+    SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
+    applyGermanCaptions(controls_);
 }
 
 void SelectionPanel::fillAccentExplanation() {
@@ -174,8 +191,14 @@ void SelectionPanel::leaveProgram(bool german) {
     if (decision != ExitDecision::End)
         return;
     run.taskbarHidden = false;
-    platform_.screen.setTaskbarVisible(true);
+    sizing_->showTaskbarMenu();
     platform_.programEnd.endProgram(0);
+}
+
+void SelectionPanel::closeEvent(QCloseEvent *event) {
+    // Only an accepted exit ends the program, and it does so itself.
+    event->ignore();
+    exitClicked();
 }
 
 void SelectionPanel::openUserPanel() {

@@ -21,6 +21,8 @@ class OrderController;
 class ShoppingController;
 class UserInformationPanel;
 class DisplayOptionsController;
+class HelpMenu;
+class PanelSizing;
 struct AppState;
 struct Platform;
 
@@ -37,6 +39,8 @@ public:
     void exitEnglish();
     void exitGerman();
     void minimizeClicked();
+    // German captions and the German menu bar; the panel is designed in English.
+    void mainPanelGerman();
 
     // The first tab's page, where the browsing controls live.
     QWidget *searchPage() const;
@@ -45,6 +49,7 @@ public:
     BrowseController &browse() { return *browse_; }
     ShoppingController &shopping() { return *shopping_; }
     OrderController &orders() { return *orders_; }
+    PanelSizing &sizing() { return *sizing_; }
     DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
@@ -57,6 +62,11 @@ public:
     // postage rules"; the rules panel's Return calls showAgain() on it.
     // While unset, that button does nothing.
     std::function<void(UserInformationPanel &)> openPostageRules;
+
+protected:
+    // The window manager's close runs the exit command: it is refused or
+    // confirmed as cmdExit is, and never ends the run on its own.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void leaveProgram(bool german);
@@ -73,6 +83,8 @@ private:
     BrowseController *browse_;
     ShoppingController *shopping_;
     OrderController *orders_;
+    PanelSizing *sizing_;
+    HelpMenu *help_;
     UserInformationPanel *userPanel_ = nullptr;
     DisplayOptionsController *displayOptions_;
 };
