@@ -12,6 +12,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 "$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
+# The minimum form, whose rows stand at the places below whatever the screen.
+printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
 read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
 printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=Quartett Lindqvist' \
   'AddrStr=Hauptstr. 1' 'AddrOrt=D 53111 Bonn' 'AddrEmail=anna@example.org' 'CashVart=Rechnung' \
@@ -19,18 +21,18 @@ printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=
   >"$out/folder/MVQCATU.TXT"
 
 # Window coordinates, menu bar included: the name list's first row is
-# centred at y 170 and the title column's at y 338 (rows 14 pixels high);
-# the beginner's Yes at (523, 766); on the shopping tab the user order box
+# centred at y 170 and the title column's at y 338 (rows 13 pixels high);
+# the beginner's Yes at (628, 766); on the shopping tab the user order box
 # at (625, 76), "Export list" at (290, 65) and "History" at (290, 97), the
 # tab itself at (166, 36); on
 # the history panel "Return" at (552, 434).
 export NAME_ROW=$name_row ITEM_ROW=$item_row OUT=$out
 cat >"$out/extra.sh" <<'EXTRA'
-xdotool mousemove --window "$selection" 60 $((170 + 14 * NAME_ROW)) click 1
+xdotool mousemove --window "$selection" 60 $((170 + 13 * NAME_ROW)) click 1
 sleep 1
-xdotool mousemove --window "$selection" 300 $((338 + 14 * ITEM_ROW)) click 1
+xdotool mousemove --window "$selection" 300 $((338 + 13 * ITEM_ROW)) click 1
 sleep 1
-xdotool mousemove --window "$selection" 523 766 click 1
+xdotool mousemove --window "$selection" 628 766 click 1
 sleep 1
 xdotool mousemove --window "$selection" 625 76 click 1
 xdotool type --delay 30 "PO-E2E-7"
