@@ -15,5 +15,6 @@ int runHashPassword(const Arguments& args);
 int runLists(const Arguments& args);
 int runSelect(const Arguments& args);
 int runSearch(const Arguments& args);
+int runIcon(const Arguments& args);
 
 } // namespace mvqcat
