@@ -4,12 +4,15 @@
 # waits for the selection panel, and leaves through File > Exit. The program
 # saves a screenshot of each panel it opens into SHOTS.
 #   drive_under_xvfb.sh PROGRAM FOLDER SHOTS [--keep-home]
+# FOLDER --from-menu starts the program without a folder, in the current
+# folder, as the desktop's menu does.
 # Without --keep-home the program runs with a temporary HOME, so the order
 # folder and the user's key land there and not in the real home folder.
 set -euo pipefail
 
 program=$(realpath "$1")
-folder=$(realpath "$2")
+folder_args=()
+[[ "$2" == "--from-menu" ]] || folder_args=("$(realpath "$2")")
 shots=$(realpath -m "$3")
 keep_home=${4:-}
 mkdir -p "$shots"
@@ -31,7 +34,7 @@ export QT_QPA_PLATFORM=xcb
 [[ "$keep_home" == "--keep-home" ]] || export HOME="$work/home"
 mkdir -p "${HOME}"
 
-"$program" "$folder" --screenshots "$shots" >"$work/app.log" 2>&1 &
+"$program" "${folder_args[@]}" --screenshots "$shots" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 fail() {
