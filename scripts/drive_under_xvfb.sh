@@ -26,7 +26,8 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A larger screen (MVQ_XVFB_SCREEN) for runs at a scale factor above 1.
+Xvfb -displayfd 3 -screen 0 "${MVQ_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
@@ -76,7 +77,10 @@ sleep 1
 
 # Accept: the right-hand button at the bottom of the start panel.
 eval "$(xdotool getwindowgeometry --shell "$start")"
-xdotool mousemove --window "$start" 420 $((HEIGHT - 52)) click 1
+# The window is QT_SCALE_FACTOR times larger than its design on a scaled run.
+scale=${QT_SCALE_FACTOR:-1}
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+xdotool mousemove --window "$start" "$(scaled 420)" $((HEIGHT - $(scaled 52))) click 1
 
 selection=$(wait_window 'Selection panel') || fail "no selection panel"
 echo "drive: selection panel shown"
