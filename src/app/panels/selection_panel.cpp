@@ -9,6 +9,7 @@
 #include "catalogue/normalisation.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 
@@ -75,6 +76,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
     connect(menus_.mnuEnde, &QAction::triggered, this, &SelectionPanel::exitGerman);
+    makeKeyboardFriendly(this);
 }
 
 SelectionPanel::~SelectionPanel() = default;

@@ -6,6 +6,7 @@
 #include "app/program_profile.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
@@ -160,6 +161,7 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
         state_.settings.BypassScreenSizeMsg = ticked ? 1 : 0;
         writeProgramProfile(state_, platform_);
     });
+    makeKeyboardFriendly(this);
 }
 
 void StartPanel::startPanelLoad() {

@@ -3,13 +3,7 @@
 // (QT_SCALE_FACTOR=2), where fonts and sizes grow by rounding of their own.
 // The check walks every button, label, frame and tab of a panel, so a new
 // panel is covered once it is added to the list below.
-#include "app/app_state.h"
-#include "app/panels/selection_panel.h"
-#include "app/panels/start_panel.h"
-#include "mini_folder.h"
-#include "platform/qt/qstring_convert.h"
-#include "scripted_platform.h"
-#include "temp_folder.h"
+#include "every_panel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -20,8 +14,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -39,31 +31,32 @@ QString shownText(QString text) {
     return text;
 }
 
-std::string describe(const QWidget* w, const QString& text, QSize needed) {
-    return (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : w->objectName().toStdString()) +
+std::string describe(const QWidget *w, const QString &text, QSize needed) {
+    return (w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                      : w->objectName().toStdString()) +
            " \"" + text.toStdString() + "\" needs " + std::to_string(needed.width()) + "x" +
            std::to_string(needed.height()) + ", has " + std::to_string(w->width()) + "x" +
            std::to_string(w->height());
 }
 
 // The captions of the panel's visible widgets that do not fit them.
-std::vector<std::string> captionsThatDoNotFit(QWidget* panel) {
+std::vector<std::string> captionsThatDoNotFit(QWidget *panel) {
     std::vector<std::string> cut;
-    auto check = [&](const QWidget* w, const QString& text, QSize needed) {
+    auto check = [&](const QWidget *w, const QString &text, QSize needed) {
         if (needed.width() > w->width() || needed.height() > w->height())
             cut.push_back(describe(w, text, needed));
     };
-    for (QWidget* w : panel->findChildren<QWidget*>()) {
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(panel))
             continue;
         w->ensurePolished();
         const QFontMetrics metrics = w->fontMetrics();
-        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
             // The indicator, the gap and the text, as the style lays them out.
-            auto* button = static_cast<QAbstractButton*>(w);
+            auto *button = static_cast<QAbstractButton *>(w);
             if (!button->text().isEmpty())
                 check(w, button->text(), QSize(button->sizeHint().width(), metrics.height()));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (button->text().isEmpty())
                 continue;
             const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
@@ -71,19 +64,20 @@ std::vector<std::string> captionsThatDoNotFit(QWidget* panel) {
             if (!button->icon().isNull())
                 width += button->iconSize().width() + 4;
             check(w, button->text(), QSize(width, metrics.height()));
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
             if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
                 continue;
             if (label->wordWrap())
                 check(w, label->text(), QSize(0, label->heightForWidth(label->width())));
             else
                 check(w, label->text(), label->sizeHint());
-        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        } else if (auto *frame = qobject_cast<QGroupBox *>(w)) {
             if (!frame->title().isEmpty())
                 check(w, frame->title(),
-                      QSize(metrics.horizontalAdvance(shownText(frame->title())) + 2 * metrics.averageCharWidth(),
+                      QSize(metrics.horizontalAdvance(shownText(frame->title())) +
+                                2 * metrics.averageCharWidth(),
                             metrics.height()));
-        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
             QString all;
             for (int i = 0; i < tabs->count(); ++i)
                 all += tabs->tabText(i) + QLatin1Char('|');
@@ -94,71 +88,28 @@ std::vector<std::string> captionsThatDoNotFit(QWidget* panel) {
     return cut;
 }
 
-// One working folder with the mini catalogue, an order folder, and a
-// profile in the language under test.
-struct PanelWorld {
-    explicit PanelWorld(const char* language) {
-        test::writeMiniWorkingFolder(folder);
-        std::filesystem::create_directory(folder.file("orders"));
-        folder.writeLines("MVQCATP.TXT", {std::string("Language=") + language,
-                                          "MyOrderFolder=" + folder.file("orders")});
-        state.workingFolder = folder.path();
-        state.installation.orderFolder = folder.file("orders");
-    }
-    test::TempFolder folder;
-    test::TestPlatform doubles;
-    AppState state;
-};
-
-struct PanelUnderTest {
-    const char* name;
-    // Builds and loads the panel as the run does and shows it.
-    std::function<std::unique_ptr<QWidget>(PanelWorld&)> open;
-};
-
-const std::vector<PanelUnderTest>& panels() {
-    static const std::vector<PanelUnderTest> list = {
-        {"StartPanel",
-         [](PanelWorld& w) -> std::unique_ptr<QWidget> {
-             auto panel = std::make_unique<StartPanel>(w.state, w.doubles.platform);
-             panel->startPanelLoad();
-             return panel;
-         }},
-        {"SelectionPanel",
-         [](PanelWorld& w) -> std::unique_ptr<QWidget> {
-             // The start panel's load sets the values of the run first.
-             StartPanel start(w.state, w.doubles.platform);
-             start.startPanelLoad();
-             auto panel = std::make_unique<SelectionPanel>(w.state, w.doubles.platform);
-             panel->selectionPanelLoad();
-             return panel;
-         }},
-    };
-    return list;
-}
-
 } // namespace
 
 TEST(CaptionsFit, EveryPanelInEnglishAndGerman) {
-    for (const char* language : {"English", "Deutsch"}) {
-        for (const auto& entry : panels()) {
-            PanelWorld world(language);
+    for (const char *language : {"English", "Deutsch"}) {
+        for (const auto &entry : test::everyPanel()) {
+            test::PanelWorld world(language);
             std::unique_ptr<QWidget> panel = entry.open(world);
             panel->show();
-            for (const auto& cut : captionsThatDoNotFit(panel.get()))
-                ADD_FAILURE() << entry.name << " (" << language << ", scale "
-                              << panel->devicePixelRatioF() << "): " << cut;
+            for (const auto &cut : captionsThatDoNotFit(panel.get()))
+                ADD_FAILURE() << entry.name << " (" << language << ", scale " << panel->devicePixelRatioF()
+                              << "): " << cut;
         }
     }
 }
 
 TEST(CaptionsFit, TheCheckFindsACutCaption) {
     QWidget panel;
-    auto* button = new QPushButton(QStringLiteral("&Add selection to list"), &panel);
+    auto *button = new QPushButton(QStringLiteral("&Add selection to list"), &panel);
     button->setGeometry(0, 0, 40, 24);
-    auto* label = new QLabel(QStringLiteral("Number of items in the shopping list"), &panel);
+    auto *label = new QLabel(QStringLiteral("Number of items in the shopping list"), &panel);
     label->setGeometry(0, 30, 300, 4);
-    auto* fits = new QPushButton(QStringLiteral("OK"), &panel);
+    auto *fits = new QPushButton(QStringLiteral("OK"), &panel);
     fits->setGeometry(0, 60, 80, 24);
     panel.show();
     const auto cut = captionsThatDoNotFit(&panel);
