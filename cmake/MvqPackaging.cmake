@@ -58,7 +58,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # without it), the desktop's own folder dialog through the portal or GTK
 # theme plugins, and the opener of the text viewer for help and order files.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, xdg-utils")
 include(CPack)

@@ -27,6 +27,8 @@ const Command kCommands[] = {
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
     {"icon", mvqcat::runIcon, "icon --out DIR --name NAME"},
+    {"copy", mvqcat::runCopy,
+     "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
 };
 
 void printUsage(std::FILE *stream) {

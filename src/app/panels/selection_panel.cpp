@@ -12,6 +12,7 @@
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "user/panels/display_options_controller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -71,6 +72,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
+    displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
@@ -95,6 +97,7 @@ void SelectionPanel::selectionPanelLoad() {
     showMenuLanguage(menus_, german);
     if (german)
         applyGermanCaptions(controls_);
+    displayOptions_->applyPanelBackground();
 
     run.catalogueFileName = "MVQCATD.TXT";
     run.workFileName = "MVQCATL.TXT";
@@ -114,7 +117,9 @@ void SelectionPanel::selectionPanelLoad() {
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
     platform_.screen.setTaskbarVisible(!run.taskbarHidden);
 
+    displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
+    displayOptions_->applyFontSettings();
     resetShoppingList();
     loadCodeTables(state_, platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());

@@ -17,6 +17,7 @@ class QTabWidget;
 namespace mvq {
 
 class BrowseController;
+class DisplayOptionsController;
 struct AppState;
 struct Platform;
 
@@ -39,6 +40,7 @@ public:
     SelectionControls &controls() { return controls_; }
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
+    DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -57,6 +59,7 @@ private:
     SelectionMenus menus_;
     SelectionControls controls_;
     BrowseController *browse_;
+    DisplayOptionsController *displayOptions_;
 };
 
 } // namespace mvq
