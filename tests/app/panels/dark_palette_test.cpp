@@ -58,9 +58,11 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> textRoles(const QWidget *w) 
 bool showsText(const QWidget *w) {
     if (auto *label = qobject_cast<const QLabel *>(w))
         return !label->text().isEmpty();
-    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QGroupBox *>(w) ||
-           qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QLineEdit *>(w) ||
-           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w);
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return !button->text().isEmpty();
+    return qobject_cast<const QGroupBox *>(w) || qobject_cast<const QAbstractItemView *>(w) ||
+           qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w);
 }
 
 } // namespace

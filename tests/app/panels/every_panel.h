@@ -5,10 +5,16 @@
 #include "app/app_state.h"
 #include "app/panels/selection_panel.h"
 #include "app/panels/start_panel.h"
+#include "app/program_profile.h"
+#include "browse/panels/contents_panel.h"
+#include "browse/panels/picture_panel.h"
 #include "mini_folder.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
+#include "user/panels/colour_selection_panel.h"
+#include "user/panels/font_options_panel.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -56,6 +62,29 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              auto panel = std::make_unique<SelectionPanel>(w.state, w.doubles.platform);
              panel->selectionPanelLoad();
              return panel;
+         }},
+        {"PicturePanel",
+         [](PanelWorld &) -> std::unique_ptr<QWidget> {
+             QPixmap picture(300, 420);
+             picture.fill(Qt::darkBlue);
+             return std::make_unique<PicturePanel>(picture, "MVA1.jpg", 300 * 15, 420 * 15, nullptr);
+         }},
+        {"ContentsPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             return std::make_unique<ContentsPanel>(QStringLiteral("Allegro and Adagio"), QFont(),
+                                                    w.state.settings.german(), nullptr);
+         }},
+        {"ColourSelectionPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             return std::make_unique<ColourSelectionPanel>(w.state.settings.PanelBackground,
+                                                           w.state.settings.german(), nullptr);
+         }},
+        {"FontOptionsPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             return std::make_unique<FontOptionsPanel>(w.state.settings.PanelBackground,
+                                                       w.state.settings.german(), nullptr);
          }},
     };
     return list;
