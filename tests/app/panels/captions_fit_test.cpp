@@ -1,8 +1,8 @@
 // No caption of any panel is wider (or taller) than its widget, in English
-// and in German. The suite runs once more on a screen scaled by two
-// (QT_SCALE_FACTOR=2), where fonts and sizes grow by rounding of their own.
+// and in German. The suite runs again on screens scaled by one and a half
+// and by two (QT_SCALE_FACTOR), where fonts and sizes round on their own.
 // The check walks every button, label, frame and tab of a panel, so a new
-// panel is covered once it is added to the list below.
+// panel is covered once it is added to every_panel.h.
 #include "every_panel.h"
 
 #include <QAbstractButton>
