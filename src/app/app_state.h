@@ -6,6 +6,7 @@
 #include "app/run_values.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
+#include "user/user_profile.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,9 @@ struct AppState {
     RunValues run;
     CodeTables codeTables;
     Catalogue catalogue;
+    // The user information, read at start-up and refreshed by the user
+    // information panel and the order export.
+    UserProfile user;
     // Shapes the names while the catalogue loads (family-name case); empty
     // leaves them as read.
     std::function<std::string(const std::string&)> nameNormaliser;

@@ -38,7 +38,7 @@ public:
 };
 
 // Keeps a secret for the current user account: authenticated encryption
-// with a key that only this account can read.
+// with a key that only this account can read. Sealed texts are hex digits.
 class SecretStore {
 public:
     virtual ~SecretStore() = default;

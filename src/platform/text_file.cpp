@@ -54,7 +54,7 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
     return splitLines(*contents);
 }
 
-AtomicTextFile::AtomicTextFile(std::string path) : path_(std::move(path)) {}
+AtomicTextFile::AtomicTextFile(std::string path, unsigned mode) : path_(std::move(path)), mode_(mode) {}
 
 AtomicTextFile::~AtomicTextFile() { discard(); }
 
@@ -67,7 +67,7 @@ bool AtomicTextFile::open() {
         tempPath_.clear();
         return false;
     }
-    ::fchmod(fd, 0644);
+    ::fchmod(fd, static_cast<mode_t>(mode_));
     file_ = ::fdopen(fd, "wb");
     if (!file_) {
         ::close(fd);
@@ -115,8 +115,8 @@ void AtomicTextFile::discard() {
     }
 }
 
-bool writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    AtomicTextFile file(path);
+bool writeTextLines(const std::string& path, const std::vector<std::string>& lines, unsigned mode) {
+    AtomicTextFile file(path, mode);
     if (!file.open())
         return false;
     for (const auto& line : lines)

@@ -21,7 +21,8 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path);
 
 class AtomicTextFile {
 public:
-    explicit AtomicTextFile(std::string path);
+    // mode: the permissions of the written file (0600 for personal data).
+    explicit AtomicTextFile(std::string path, unsigned mode = 0644);
     ~AtomicTextFile();
     AtomicTextFile(const AtomicTextFile&) = delete;
     AtomicTextFile& operator=(const AtomicTextFile&) = delete;
@@ -42,9 +43,10 @@ private:
     std::string tempPath_;
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    unsigned mode_ = 0644;
 };
 
 // Writes all lines, each ended by CR LF, atomically.
-bool writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+bool writeTextLines(const std::string& path, const std::vector<std::string>& lines, unsigned mode = 0644);
 
 } // namespace mvq

@@ -42,10 +42,38 @@ bool RecordingProcesses::showInViewer(const std::string& filePath) {
     return viewerWorks;
 }
 
-std::optional<std::string> FakeSecretStore::open(const std::string& sealed) {
-    if (sealed.rfind("sealed:", 0) != 0)
+std::optional<std::string> FakeSecretStore::seal(const std::string& plain) {
+    if (!works)
         return std::nullopt;
-    return sealed.substr(7);
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : "sealed:" + plain) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+std::optional<std::string> FakeSecretStore::open(const std::string& sealed) {
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        return -1;
+    };
+    if (sealed.size() % 2 != 0)
+        return std::nullopt;
+    std::string text;
+    for (std::size_t i = 0; i < sealed.size(); i += 2) {
+        int high = nibble(sealed[i]), low = nibble(sealed[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        text += static_cast<char>(high * 16 + low);
+    }
+    if (text.rfind("sealed:", 0) != 0)
+        return std::nullopt;
+    return text.substr(7);
 }
 
 void RecordingProgramEnd::endProgram(int exitCode) {

@@ -80,10 +80,12 @@ public:
     void setText(const std::string& t) override { text = t; }
 };
 
-// Reversible stand-in: tests of the sealed format use the real store.
+// Reversible stand-in: "sealed:" and the plain text, written as hex like the
+// real store's output. Tests of the sealed format use the real store.
 class FakeSecretStore : public SecretStore {
 public:
-    std::optional<std::string> seal(const std::string& plain) override { return "sealed:" + plain; }
+    bool works = true; // false: sealing fails, as without a usable key
+    std::optional<std::string> seal(const std::string& plain) override;
     std::optional<std::string> open(const std::string& sealed) override;
 };
 

@@ -27,6 +27,7 @@ const Command kCommands[] = {
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
     {"icon", mvqcat::runIcon, "icon --out DIR --name NAME"},
+    {"user", mvqcat::runUser, "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
     {"copy", mvqcat::runCopy,
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
 };

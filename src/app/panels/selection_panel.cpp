@@ -12,6 +12,7 @@
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "user/panels/user_information_panel.h"
 #include "user/panels/display_options_controller.h"
 
 #include <QAction>
@@ -78,10 +79,14 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
     connect(menus_.mnuEnde, &QAction::triggered, this, &SelectionPanel::exitGerman);
+    connect(menus_.mnuUser, &QAction::triggered, this, &SelectionPanel::openUserPanel);
+    connect(menus_.mnuBenutzer, &QAction::triggered, this, &SelectionPanel::openUserPanel);
     makeKeyboardFriendly(this);
 }
 
-SelectionPanel::~SelectionPanel() = default;
+SelectionPanel::~SelectionPanel() {
+    delete userPanel_;
+}
 
 QWidget *SelectionPanel::searchPage() const {
     return SSTab1_->widget(0);
@@ -171,6 +176,23 @@ void SelectionPanel::leaveProgram(bool german) {
     run.taskbarHidden = false;
     platform_.screen.setTaskbarVisible(true);
     platform_.programEnd.endProgram(0);
+}
+
+void SelectionPanel::openUserPanel() {
+    if (userPanel_)
+        return;
+    // Each opening reads the file again into a fresh panel.
+    userPanel_ = new UserInformationPanel(state_, platform_);
+    userPanel_->openPostageRules = openPostageRules;
+    connect(userPanel_, &UserInformationPanel::finished, this, [this] {
+        auto *panel = userPanel_;
+        userPanel_ = nullptr;
+        show();
+        panel->deleteLater();
+    });
+    hide();
+    userPanel_->openPanel();
+    userPanel_->show();
 }
 
 void SelectionPanel::minimizeClicked() {

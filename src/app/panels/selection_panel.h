@@ -17,6 +17,7 @@ class QTabWidget;
 namespace mvq {
 
 class BrowseController;
+class UserInformationPanel;
 class DisplayOptionsController;
 struct AppState;
 struct Platform;
@@ -44,6 +45,15 @@ public:
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
+    // "User" / "Benutzer": hides this panel and opens the user information
+    // panel; every way out of that panel shows this one again.
+    void openUserPanel();
+    UserInformationPanel *userPanel() const { return userPanel_; }
+    // Opens the postage rules panel for the user information panel's "View
+    // postage rules"; the rules panel's Return calls showAgain() on it.
+    // While unset, that button does nothing.
+    std::function<void(UserInformationPanel &)> openPostageRules;
+
 private:
     void leaveProgram(bool german);
     void resetShoppingList();
@@ -59,6 +69,7 @@ private:
     SelectionMenus menus_;
     SelectionControls controls_;
     BrowseController *browse_;
+    UserInformationPanel *userPanel_ = nullptr;
     DisplayOptionsController *displayOptions_;
 };
 
