@@ -13,6 +13,8 @@
 #include "temp_folder.h"
 #include "user/panels/colour_selection_panel.h"
 #include "user/panels/font_options_panel.h"
+#include "user/panels/payment_information_panel.h"
+#include "user/panels/user_information_panel.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -85,6 +87,18 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
              return std::make_unique<FontOptionsPanel>(w.state.settings.PanelBackground,
                                                        w.state.settings.german(), nullptr);
+         }},
+        {"UserInformationPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             auto panel = std::make_unique<UserInformationPanel>(w.state, w.doubles.platform);
+             panel->openPanel();
+             return panel;
+         }},
+        {"PaymentInformationPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             return std::make_unique<PaymentInformationPanel>(w.state.settings.german(), w.doubles.platform);
          }},
     };
     return list;
