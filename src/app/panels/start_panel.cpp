@@ -6,7 +6,9 @@
 #include "app/program_profile.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/screen_pixmap.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
@@ -77,6 +79,19 @@ std::string addressText() {
     return text;
 }
 
+// The address's nine lines in the label's 1332 twips: the largest pixel size,
+// from 8 down, at which they all fit with the fonts of this desktop.
+void fitLinesIntoLabel(QLabel* label) {
+    QFont font = label->font();
+    for (int size = 8; size >= 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).boundingRect(label->rect(), label->alignment(), label->text()).height() <=
+            label->height())
+            break;
+    }
+    label->setFont(font);
+}
+
 } // namespace
 
 StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
@@ -94,10 +109,7 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
     lblMorvantique_->setGeometry(twipsRect(5280, 120, 4932, 1332));
     lblMorvantique_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMorvantique_->setText(toQString(addressText()));
-    // Nine lines in the label's 1332 twips.
-    QFont addressFont = lblMorvantique_->font();
-    addressFont.setPixelSize(8);
-    lblMorvantique_->setFont(addressFont);
+    fitLinesIntoLabel(lblMorvantique_);
     lblMorvantique_->installEventFilter(this);
 
     auto* languageFrame = new QGroupBox(this);
@@ -120,16 +132,19 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twipsRect(120, 2100, kPanelWidthTwips - 240, 300));
     Label1_->setAlignment(Qt::AlignHCenter);
-    Label1_->setStyleSheet(QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;"));
+    Label1_->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    setFixedTextColour(Label1_, Qt::blue);
     Label2_ = new QLabel(QStringLiteral("Please accept the license agreement."), this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipsRect(120, 2400, kPanelWidthTwips - 240, 300));
     Label2_->setAlignment(Qt::AlignHCenter);
-    Label2_->setStyleSheet(QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;"));
+    Label2_->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold;"));
+    setFixedTextColour(Label2_, Qt::blue);
 
     lblPrivilegedUser_ = new QLabel(QStringLiteral("Privileged User"), this);
     lblPrivilegedUser_->setObjectName(QStringLiteral("lblPrivilegedUser"));
-    lblPrivilegedUser_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblPrivilegedUser_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setFixedTextColour(lblPrivilegedUser_, Qt::red);
     lblPrivilegedUser_->setToolTip(QStringLiteral(
         "The privileged user can copy information to the clipboard. Normal users do not have this feature."));
     lblPrivilegedUser_->move(px(120), px(1900));
@@ -162,6 +177,8 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
         writeProgramProfile(state_, platform_);
     });
     makeKeyboardFriendly(this);
+    // Cancel only ends the program, which has written nothing yet.
+    setEnterAndEscape(this, cmdNotAgree_, cmdAgree_);
 }
 
 void StartPanel::startPanelLoad() {
@@ -191,7 +208,7 @@ void StartPanel::startPanelLoad() {
 
     QPixmap logo(QString::fromStdString(state_.pathOf(kLogoFileName)));
     if (!logo.isNull())
-        imaLogo_->setPixmap(logo.scaled(imaLogo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        imaLogo_->setPixmap(pixmapForWidget(logo, imaLogo_->size(), imaLogo_));
 
     const auto& marker = state_.installation.privilegedMarkerFile;
     run.privilegedUser = !marker.empty() && fileExists(state_.pathOf(marker));
