@@ -19,6 +19,8 @@ namespace mvq {
 class BrowseController;
 class UserInformationPanel;
 class DisplayOptionsController;
+class HelpMenu;
+class PanelSizing;
 struct AppState;
 struct Platform;
 
@@ -35,12 +37,15 @@ public:
     void exitEnglish();
     void exitGerman();
     void minimizeClicked();
+    // German captions and the German menu bar; the panel is designed in English.
+    void mainPanelGerman();
 
     // The first tab's page, where the browsing controls live.
     QWidget *searchPage() const;
     SelectionControls &controls() { return controls_; }
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
+    PanelSizing &sizing() { return *sizing_; }
     DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
@@ -69,6 +74,8 @@ private:
     SelectionMenus menus_;
     SelectionControls controls_;
     BrowseController *browse_;
+    PanelSizing *sizing_;
+    HelpMenu *help_;
     UserInformationPanel *userPanel_ = nullptr;
     DisplayOptionsController *displayOptions_;
 };
