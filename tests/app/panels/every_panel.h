@@ -3,6 +3,7 @@
 // checks that hold for all panels alike (captions that fit, keyboard use,
 // names for screen readers). A new panel joins them by one entry here.
 #include "app/app_state.h"
+#include "app/panels/help_text_panel.h"
 #include "app/panels/selection_panel.h"
 #include "app/panels/start_panel.h"
 #include "app/program_profile.h"
@@ -63,6 +64,14 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              start.startPanelLoad();
              auto panel = std::make_unique<SelectionPanel>(w.state, w.doubles.platform);
              panel->selectionPanelLoad();
+             return panel;
+         }},
+        {"HelpTextPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             StartPanel start(w.state, w.doubles.platform);
+             start.startPanelLoad();
+             auto panel = std::make_unique<HelpTextPanel>(w.state, w.doubles.platform, nullptr);
+             panel->helpTextPanelLoad();
              return panel;
          }},
         {"PicturePanel",
