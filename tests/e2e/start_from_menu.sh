@@ -28,6 +28,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [[ -s "$out/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$out/display")"
+# The display number is named before the server takes connections.
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 export QT_QPA_PLATFORM=xcb
 (cd "$out/desktop-start" && exec "$program") >"$out/app.log" 2>&1 &
 app_pid=$!
