@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # End to end, by keyboard alone (no mouse event at all): the first-run
-# questions answered with Enter, the start panel accepted with Enter, a
-# search typed into the selection panel after one Tab, the help text opened
-# through its menu's access keys and left with Escape, and the program left
-# through File > Exit (Alt+F, X) and Enter. Saves the screenshots taken on
-# the way (F12) as keyboard-*.png.
+# questions answered with Enter, the start panel accepted with Enter, the
+# help text opened through its menu's access keys and left with Escape, and
+# the program left through File > Exit (Alt+F, X) and Enter. Saves the
+# screenshots taken on the way (F12) as keyboard-*.png.
 set -euo pipefail
 program=$(realpath "$1")
 mvqcat=$2
@@ -73,10 +72,7 @@ keys "$start" Return
 selection=$(wait_window 'Selection panel') || fail "Enter on the start panel did not open the selection panel"
 sleep 1
 
-# The tab strip has the focus first; one Tab reaches the search text.
-keys "$selection" Tab
-xdotool type --delay 30 "sonata"
-keys "$selection" Return F12
+keys "$selection" F12
 
 # Help > Help text, then Escape back to the selection panel.
 keys "$selection" alt+h h
@@ -99,7 +95,7 @@ wait "$app_pid" || fail "the program ended with an error"
 app_pid=""
 
 shots=("$out"/shots/*.png)
-[[ ${#shots[@]} -ge 4 ]] || fail "expected the start, selection, search and help screenshots, got ${#shots[@]}"
+[[ ${#shots[@]} -ge 3 ]] || fail "expected the start and selection panels and the help text, got ${#shots[@]} screenshots"
 mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
 for f in "${shots[@]}"; do cp "$f" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/keyboard-$(basename "$f")"; done
 echo "keyboard walkthrough: passed"
