@@ -228,7 +228,7 @@ TEST_F(ShoppingTabTest, ViewShoppingListOpensThePanelAndReturnShowsTheCount) {
     auto *shopping = static_cast<ShoppingListPanel *>(topLevel("ShoppingListPanel"));
     ASSERT_NE(shopping, nullptr);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(shopping->view().rows.size(), 3u);
+    EXPECT_EQ(shopping->findChild<TextList *>(QStringLiteral("List1"))->count(), 3);
     EXPECT_EQ(shopping->view().totalText, "     59.70"); // free from 50.00 on
 
     // Quantity 0 for the second line, then Return.
@@ -236,7 +236,7 @@ TEST_F(ShoppingTabTest, ViewShoppingListOpensThePanelAndReturnShowsTheCount) {
     doubles.dialogs.inputAnswers = {std::string("0")};
     auto *quantities = shopping->findChild<TextList *>(QStringLiteral("List4"));
     clickRow(quantities, 1);
-    EXPECT_EQ(shopping->view().rows.size(), 2u);
+    EXPECT_EQ(shopping->findChild<TextList *>(QStringLiteral("List1"))->count(), 2);
     QTest::mouseClick(shopping->findChild<QPushButton *>(QStringLiteral("cmdReturn")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(topLevel("ShoppingListPanel"), nullptr);
