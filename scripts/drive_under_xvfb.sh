@@ -87,8 +87,12 @@ fi
 xdotool windowfocus --sync "$selection" key alt+f
 sleep 0.3
 xdotool key x
-box=$(wait_window "$message_box") || fail "no exit confirmation"
-xdotool windowfocus --sync "$box" key Return
+# The privileged user is not asked; everyone else confirms.
+if box=$(wait_window "$message_box"); then
+  xdotool windowfocus --sync "$box" key Return
+elif kill -0 "$app_pid" 2>/dev/null; then
+  fail "no exit confirmation"
+fi
 for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
-  xvfb xauth xdotool fonts-dejavu-core python3
+  xvfb xauth xdotool xclip fonts-dejavu-core fonts-dejavu-extra python3
 )
 
 missing=()

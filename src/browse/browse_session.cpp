@@ -92,6 +92,13 @@ ControlChanges clearSelectionChanges() {
     return controls;
 }
 
+ControlChanges addedToListChanges() {
+    ControlChanges controls;
+    controls.selectionShown = false;
+    controls.copySecondaryEnabled = false;
+    return controls;
+}
+
 BrowseSession::BrowseSession(const Catalogue& catalogue, const CodeTables& tables)
     : catalogue_(catalogue), tables_(tables), index_(catalogue), titleOrder_(catalogue) {}
 

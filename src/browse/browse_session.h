@@ -94,6 +94,10 @@ ControlChanges clearSearchChanges();
 // lstSelection_Click (and the shopping-list "No"): besides these, the panel
 // empties the five columns and their hints.
 ControlChanges clearSelectionChanges();
+// addSelectedItem, once the item is on the shopping list: besides these, the
+// panel empties the five columns and their hints. The result set stays, and
+// so does the primary copy of it.
+ControlChanges addedToListChanges();
 
 class BrowseSession {
 public:

@@ -17,5 +17,6 @@ int runSelect(const Arguments& args);
 int runSearch(const Arguments& args);
 int runList(const Arguments& args);
 int runPostage(const Arguments& args);
+int runCopy(const Arguments& args);
 
 } // namespace mvqcat

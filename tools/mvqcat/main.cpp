@@ -30,6 +30,8 @@ const Command kCommands[] = {
     {"postage", mvqcat::runPostage,
      "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
      "[--other-goods]"},
+    {"copy", mvqcat::runCopy,
+     "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
 };
 
 int usage() {

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "user/panels/display_options_controller.h"
 
 #include <QAction>
 #include <QLabel>
@@ -69,6 +70,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
     shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
+    displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
@@ -94,6 +96,7 @@ void SelectionPanel::selectionPanelLoad() {
         applyGermanCaptions(controls_);
         shopping_->applyGerman();
     }
+    displayOptions_->applyPanelBackground();
 
     run.catalogueFileName = "MVQCATD.TXT";
     run.workFileName = "MVQCATL.TXT";
@@ -113,7 +116,9 @@ void SelectionPanel::selectionPanelLoad() {
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
     platform_.screen.setTaskbarVisible(!run.taskbarHidden);
 
+    displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
+    displayOptions_->applyFontSettings();
     if (!shopping_->resetShoppingList()) {
         platform_.dialogs.critical(workFileCreateFailedMessage(german));
         platform_.programEnd.endProgram(1);

@@ -18,6 +18,7 @@ namespace mvq {
 
 class BrowseController;
 class ShoppingController;
+class DisplayOptionsController;
 struct AppState;
 struct Platform;
 
@@ -41,6 +42,7 @@ public:
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
     ShoppingController &shopping() { return *shopping_; }
+    DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
@@ -58,6 +60,7 @@ private:
     SelectionControls controls_;
     BrowseController *browse_;
     ShoppingController *shopping_;
+    DisplayOptionsController *displayOptions_;
 };
 
 } // namespace mvq

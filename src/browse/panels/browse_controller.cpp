@@ -1,6 +1,7 @@
 #include "browse/panels/browse_controller.h"
 
 #include "app/app_state.h"
+#include "browse/clipboard_copy.h"
 #include "browse/panels/contents_panel.h"
 #include "browse/panels/picture_panel.h"
 #include "browse/panels/text_list.h"
@@ -46,6 +47,8 @@ BrowseController::BrowseController(AppState& state, Platform& platform, Selectio
       panel_(panel),
       session_(state.catalogue, state.codeTables) {
     connectControls();
+    connect(copyPrimary_, &QAction::triggered, this, &BrowseController::mnuCopyPrimary_Click);
+    connect(copySecondary_, &QAction::triggered, this, &BrowseController::mnuCopySecondary_Click);
 }
 
 BrowseController::~BrowseController() = default;
@@ -405,6 +408,29 @@ void BrowseController::cmdClearSearchAnywhere_Click() {
 void BrowseController::lstSelection_Click() {
     applyControls(clearSelectionChanges());
     clearColumns(true);
+}
+
+void BrowseController::clearAfterAdding() {
+    applyControls(addedToListChanges());
+    clearColumns(true);
+}
+
+void BrowseController::mnuCopyPrimary_Click() {
+    platform_.clipboard.clear();
+    platform_.clipboard.setText(
+        primaryCopyText(session_.resultSet(), state_.catalogue, state_.codeTables, state_.settings.Language));
+}
+
+void BrowseController::mnuCopySecondary_Click() {
+    const SelectedItem& selected = session_.selectedItem();
+    // Nothing selected since the start, or an item a shorter reload dropped.
+    if (selected.cataloguePosition < 1 || selected.cataloguePosition > state_.catalogue.itemCount())
+        return;
+    std::string text =
+        secondaryCopyText(state_.catalogue.item(selected.cataloguePosition), selected, state_.codeTables,
+                          state_.settings.Language, fromQString(c_.txtSelection->toPlainText()));
+    platform_.clipboard.clear();
+    platform_.clipboard.setText(text);
 }
 
 void BrowseController::alignTopRows(const std::vector<TextList*>& lists, int topRow) {

@@ -38,8 +38,12 @@ public:
     void cmdSearchAnywhere_Click();
     void cmdClearSearchAnywhere_Click();
     void lstSelection_Click(); // also the shopping list question's "No"
+    // The selection display after "Add selection to list" took the item.
+    void clearAfterAdding();
     void Image1_Click();
     void txtSelection_Click();
+    void mnuCopyPrimary_Click();
+    void mnuCopySecondary_Click();
 
     // The natural size of the picture shown last, in twips.
     std::int32_t pictureWidth() const { return pictureWidth_; }

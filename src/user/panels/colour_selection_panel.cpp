@@ -1,0 +1,102 @@
+#include "user/panels/colour_selection_panel.h"
+
+#include "platform/qt/qstring_convert.h"
+#include "user/display_options.h"
+#include "user/panels/panel_colours.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace mvq {
+namespace {
+
+constexpr int kFieldWidth = 56;
+constexpr int kFieldHeight = 36;
+constexpr int kFieldGap = 8;
+constexpr int kMargin = 16;
+
+} // namespace
+
+ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, bool german, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      sampleColour_(currentColour) {
+    setObjectName(QStringLiteral("ColourSelectionPanel"));
+    const ColourPanelTexts texts = colourPanelTexts(german);
+    setWindowTitle(toQString(texts.caption));
+
+    const int rowWidth = 6 * kFieldWidth + 5 * kFieldGap;
+    auto *label = new QLabel(toQString(texts.label), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(kMargin, kMargin, rowWidth, 22);
+
+    int top = kMargin + 30;
+    for (std::size_t i = 0; i < kColourFields.size(); ++i) {
+        const ColourField &field = kColourFields[i];
+        auto *box = new QPushButton(this);
+        box->setObjectName(QString::fromLatin1(field.name));
+        box->setFlat(true);
+        box->setAutoFillBackground(true);
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; }"
+                                          "QPushButton:focus { border: 2px solid #000000; }")
+                               .arg(panelColour(field.value).name()));
+        const int column = static_cast<int>(i % 6);
+        const int row = static_cast<int>(i / 6);
+        box->setGeometry(kMargin + column * (kFieldWidth + kFieldGap), top + row * (kFieldHeight + kFieldGap),
+                         kFieldWidth, kFieldHeight);
+        const std::int32_t value = field.value;
+        connect(box, &QPushButton::clicked, this, [this, value] { showSample(value); });
+    }
+    top += 2 * kFieldHeight + kFieldGap + 16;
+
+    txtCurrentColor_ = new QLineEdit(toQString(texts.sample), this);
+    txtCurrentColor_->setObjectName(QStringLiteral("txtCurrentColor"));
+    txtCurrentColor_->setReadOnly(true);
+    txtCurrentColor_->setFocusPolicy(Qt::NoFocus);
+    txtCurrentColor_->setGeometry(kMargin, top, rowWidth, 28);
+    top += 28 + 16;
+
+    cmdColorGoBack_ = new QPushButton(toQString(texts.returnText), this);
+    cmdColorGoBack_->setObjectName(QStringLiteral("cmdColorGoBack"));
+    if (!texts.returnHint.empty())
+        cmdColorGoBack_->setToolTip(toQString(texts.returnHint));
+    cmdColorGoBack_->setGeometry(kMargin + rowWidth - 110, top, 110, 30);
+    cmdColorGoBack_->setDefault(true);
+    connect(cmdColorGoBack_, &QPushButton::clicked, this, &ColourSelectionPanel::returnClicked);
+
+    setFixedSize(rowWidth + 2 * kMargin, top + 30 + kMargin);
+    showSample(currentColour);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void ColourSelectionPanel::showSample(std::int32_t colour) {
+    sampleColour_ = colour;
+    setListColours(txtCurrentColor_, colour);
+}
+
+void ColourSelectionPanel::returnClicked() {
+    if (returned_)
+        return;
+    returned_ = true;
+    emit returned(sampleColour_);
+}
+
+void ColourSelectionPanel::reject() {
+    returnClicked();
+}
+
+void ColourSelectionPanel::closeEvent(QCloseEvent *event) {
+    if (returned_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    returnClicked();
+}
+
+} // namespace mvq

@@ -1,0 +1,28 @@
+#include "user/panels/display_fonts.h"
+
+#include <QFontInfo>
+#include <QStringList>
+
+namespace mvq {
+
+QFont desktopFont(const FontChoice &choice) {
+    QFont font;
+    if (choice.name == kDesignNarrowFont) {
+        // Metric twins of the narrow face first; DejaVu ships a condensed cut
+        // with the desktop's own sans-serif.
+        font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+        font.setStyleHint(QFont::SansSerif);
+    } else {
+        font.setFamily(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPointSizeF(choice.points);
+    font.setBold(choice.bold);
+    return font;
+}
+
+QString realFontFamily(const QFont &font) {
+    return QFontInfo(font).family();
+}
+
+} // namespace mvq

@@ -1,0 +1,120 @@
+#include "user/panels/display_options_controller.h"
+
+#include "app/app_state.h"
+#include "app/data_loading.h"
+#include "app/panels/selection_menus.h"
+#include "app/program_profile.h"
+#include "browse/panels/browse_controller.h"
+#include "browse/panels/selection_controls.h"
+#include "browse/panels/text_list.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "user/panels/colour_selection_panel.h"
+#include "user/panels/display_fonts.h"
+#include "user/panels/font_options_panel.h"
+#include "user/panels/panel_colours.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace mvq {
+namespace {
+
+FontFlags flagsOf(const ProgramSettings &settings) {
+    return {settings.FontDefault, settings.FontBold, settings.FontLarge, settings.FontNarrow};
+}
+
+} // namespace
+
+DisplayOptionsController::DisplayOptionsController(AppState &state, Platform &platform, SelectionMenus &menus,
+                                                   SelectionControls &controls, BrowseController &browse,
+                                                   QWidget *selectionPanel)
+    : QObject(selectionPanel), state_(state), platform_(platform), menus_(menus), controls_(controls),
+      browse_(browse), selectionPanel_(selectionPanel) {
+    for (QAction *entry : {menus_.mnuPanelColor, menus_.mnuDeutschFarbe})
+        connect(entry, &QAction::triggered, this, &DisplayOptionsController::mnuPanelColor_Click);
+    for (QAction *entry : {menus_.mnuFont, menus_.mnuSchrift})
+        connect(entry, &QAction::triggered, this, &DisplayOptionsController::mnuFont_Click);
+    for (QAction *entry : {menus_.mnuFamilyUpper, menus_.mnuDeutschFamily})
+        connect(entry, &QAction::triggered, this, &DisplayOptionsController::mnuFamilyUpper_Click);
+}
+
+void DisplayOptionsController::applyPanelBackground() {
+    for (TextList *column : controls_.columns)
+        setListColours(column, state_.settings.PanelBackground);
+}
+
+void DisplayOptionsController::applyFontSettings() {
+    auto style = fontStyleInEffect(flagsOf(state_.settings));
+    if (!style)
+        return;
+    const QFont font = desktopFont(fontOfStyle(*style));
+    const SelectionControls &c = controls_;
+    QWidget *controls[] = {c.lstCom,       c.lstPro,     c.lstSub,     c.columns[0],   c.columns[1],
+                           c.columns[2],   c.columns[3], c.columns[4], c.txtSelection, c.List1,
+                           c.lstSelection, c.List2,      c.List3};
+    for (QWidget *control : controls)
+        control->setFont(font);
+}
+
+void DisplayOptionsController::showCaseMenu() {
+    menus_.mnuFamilyUpper->setText(toQString(familyCaseCaption(state_.settings.UpperCaseFamilyName)));
+}
+
+void DisplayOptionsController::mnuPanelColor_Click() {
+    // The colour the lists show is the one the panel starts from.
+    state_.settings.PanelBackground = listBackground(controls_.columns[0]);
+    selectionPanel_->hide();
+    colourPanel_ =
+        new ColourSelectionPanel(state_.settings.PanelBackground, state_.settings.german(), selectionPanel_);
+    connect(colourPanel_, &ColourSelectionPanel::returned, this, &DisplayOptionsController::colourChosen);
+    colourPanel_->show();
+}
+
+void DisplayOptionsController::colourChosen(std::int32_t colour) {
+    state_.settings.PanelBackground = colour;
+    writeProgramProfile(state_, platform_);
+    applyPanelBackground();
+    backToSelectionPanel(colourPanel_);
+}
+
+void DisplayOptionsController::mnuFont_Click() {
+    selectionPanel_->hide();
+    fontPanel_ =
+        new FontOptionsPanel(state_.settings.PanelBackground, state_.settings.german(), selectionPanel_);
+    connect(fontPanel_, &FontOptionsPanel::returned, this, &DisplayOptionsController::fontChosen);
+    fontPanel_->show();
+}
+
+void DisplayOptionsController::fontChosen(FontStyle style) {
+    const FontFlags flags = fontFlagsFor(style);
+    state_.settings.FontDefault = flags.defaultFont;
+    state_.settings.FontBold = flags.bold;
+    state_.settings.FontLarge = flags.large;
+    state_.settings.FontNarrow = flags.narrow;
+    writeProgramProfile(state_, platform_);
+    applyFontSettings();
+    backToSelectionPanel(fontPanel_);
+}
+
+void DisplayOptionsController::backToSelectionPanel(QWidget *optionsPanel) {
+    if (optionsPanel) {
+        optionsPanel->close();
+        optionsPanel->deleteLater();
+    }
+    selectionPanel_->show();
+}
+
+void DisplayOptionsController::mnuFamilyUpper_Click() {
+    state_.settings.UpperCaseFamilyName = !state_.settings.UpperCaseFamilyName;
+    showCaseMenu();
+    writeProgramProfile(state_, platform_);
+    // The names take their case while the catalogue loads.
+    readEncryptedDB(state_, platform_, [this] {
+        browse_.catalogueReloaded();
+        browse_.displayCatalogue();
+    });
+}
+
+} // namespace mvq

@@ -1,0 +1,45 @@
+#pragma once
+// FontOptionsPanel: the four font styles of the selection panel's lists,
+// each beside two samples drawn in it. It always opens on "Default";
+// "Bold", "Large" and "Narrow" act as Return at once, "Default" only
+// selects. Storing and applying the style is the caller's.
+#include "user/display_options.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace mvq {
+
+class FontOptionsPanel : public QDialog {
+    Q_OBJECT
+public:
+    FontOptionsPanel(std::int32_t panelBackground, bool german, QWidget *parent = nullptr);
+
+    FontStyle selectedStyle() const;
+
+signals:
+    // cmdFontReturn, or a click on one of the options that act as it.
+    void returned(mvq::FontStyle style);
+
+public slots:
+    // Escape and the window manager's close leave the way Return does.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void returnClicked();
+
+    std::array<QRadioButton *, 4> options_;
+    QPushButton *cmdFontReturn_;
+    bool returned_ = false;
+};
+
+} // namespace mvq
