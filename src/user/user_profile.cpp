@@ -465,4 +465,15 @@ UserPanelValues panelValuesFromProfile(const UserProfile &profile) {
     return v;
 }
 
+bool cardFrameShownAfterReading(const UserProfile &profile) {
+    bool shown = true;
+    for (const auto &line : profile.lines) {
+        if (!line.hasValue || (line.key != "InternalDealer" && line.key != "InternalIndividual"))
+            continue;
+        if (flagValue(line.plainValue).value_or(false))
+            shown = line.key == "InternalIndividual";
+    }
+    return shown;
+}
+
 } // namespace mvq

@@ -123,4 +123,9 @@ bool IsValidFourDigits(std::string_view text, std::string_view cardType);
 // deselecting it.
 UserPanelValues panelValuesFromProfile(const UserProfile &profile);
 
+// Whether the card frame is shown once the panel has applied the file's
+// lines: shown at first (Individual is the default), hidden by each dealer
+// flag read true, shown again by each individual flag read true.
+bool cardFrameShownAfterReading(const UserProfile &profile);
+
 } // namespace mvq

@@ -17,6 +17,7 @@ int runSelect(const Arguments& args);
 int runSearch(const Arguments& args);
 int runList(const Arguments& args);
 int runPostage(const Arguments& args);
+int runUser(const Arguments& args);
 int runCopy(const Arguments& args);
 
 } // namespace mvqcat

@@ -7,12 +7,14 @@
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
+#include "orders/panels/postage_rules_panel.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_texts.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "user/panels/user_information_panel.h"
 #include "user/panels/display_options_controller.h"
 
 #include <QAction>
@@ -70,15 +72,25 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
     shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
+    // "View postage rules" on the user information panel; Return shows that panel again.
+    openPostageRules = [this](UserInformationPanel &user) {
+        auto *rules = new PostageRulesPanel(state_, platform_);
+        connect(rules, &PostageRulesPanel::returned, &user, &UserInformationPanel::showAgain);
+        rules->show();
+    };
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
     connect(menus_.mnuEnde, &QAction::triggered, this, &SelectionPanel::exitGerman);
+    connect(menus_.mnuUser, &QAction::triggered, this, &SelectionPanel::openUserPanel);
+    connect(menus_.mnuBenutzer, &QAction::triggered, this, &SelectionPanel::openUserPanel);
 }
 
-SelectionPanel::~SelectionPanel() = default;
+SelectionPanel::~SelectionPanel() {
+    delete userPanel_;
+}
 
 QWidget *SelectionPanel::searchPage() const {
     return SSTab1_->widget(0);
@@ -168,6 +180,23 @@ void SelectionPanel::leaveProgram(bool german) {
     run.taskbarHidden = false;
     platform_.screen.setTaskbarVisible(true);
     platform_.programEnd.endProgram(0);
+}
+
+void SelectionPanel::openUserPanel() {
+    if (userPanel_)
+        return;
+    // Each opening reads the file again into a fresh panel.
+    userPanel_ = new UserInformationPanel(state_, platform_);
+    userPanel_->openPostageRules = openPostageRules;
+    connect(userPanel_, &UserInformationPanel::finished, this, [this] {
+        auto *panel = userPanel_;
+        userPanel_ = nullptr;
+        show();
+        panel->deleteLater();
+    });
+    hide();
+    userPanel_->openPanel();
+    userPanel_->show();
 }
 
 void SelectionPanel::minimizeClicked() {

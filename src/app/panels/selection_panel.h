@@ -18,6 +18,7 @@ namespace mvq {
 
 class BrowseController;
 class ShoppingController;
+class UserInformationPanel;
 class DisplayOptionsController;
 struct AppState;
 struct Platform;
@@ -46,6 +47,15 @@ public:
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
 
+    // "User" / "Benutzer": hides this panel and opens the user information
+    // panel; every way out of that panel shows this one again.
+    void openUserPanel();
+    UserInformationPanel *userPanel() const { return userPanel_; }
+    // Opens the postage rules panel for the user information panel's "View
+    // postage rules"; the rules panel's Return calls showAgain() on it.
+    // While unset, that button does nothing.
+    std::function<void(UserInformationPanel &)> openPostageRules;
+
 private:
     void leaveProgram(bool german);
     void fillAccentExplanation();
@@ -60,6 +70,7 @@ private:
     SelectionControls controls_;
     BrowseController *browse_;
     ShoppingController *shopping_;
+    UserInformationPanel *userPanel_ = nullptr;
     DisplayOptionsController *displayOptions_;
 };
 

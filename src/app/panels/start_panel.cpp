@@ -206,6 +206,9 @@ void StartPanel::startPanelLoad() {
     orderFolderCheck(settings, state_.orderFolderPath(), platform_.dialogs, platform_.programEnd,
                      [this] { writeProgramProfile(state_, platform_); });
     chkSuppressScreenSizeMsg_->setChecked(settings.BypassScreenSizeMsg == 1);
+    // A missing user information file is no error here: fileFound stays
+    // false and the licensee lines stay hidden.
+    loadUserProfile(state_.pathOf(kUserFileName), platform_.secrets, state_.user);
 
     auto screen = platform_.screen.fullScreenPixels();
     move(std::max(0, (screen.width - width()) / 2), 0);

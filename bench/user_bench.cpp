@@ -1,0 +1,80 @@
+// Opening the user information panel on a full user information file, every
+// card and bank value sealed: reading, opening the sealed values, filling the
+// fields and the raw view, and showing the panel (target: 50 ms).
+#include "app/app_state.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/user_key_secret_store.h"
+#include "user/panels/user_information_panel.h"
+#include "user/user_profile.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+mvq::UserPanelValues fullValues() {
+    mvq::UserPanelValues v;
+    v.cmbMister = "Mrs";
+    v.txtFirstName = "Anna";
+    v.txtLastName = "Beispiel";
+    v.txtCompany1 = "Notenhaus Beispiel";
+    v.txtCompany2 = "Abteilung Chor";
+    v.txtStreet = "Lindenweg 4";
+    v.txtZip = "79104";
+    v.txtCity = "Freiburg";
+    v.txtCountry = "Germany";
+    v.txtTelephone = "0761 555 1234";
+    v.txtEmail = "anna@example.org";
+    v.cmbCard = "Visa";
+    v.txt361 = "4111";
+    v.txt362 = "2222";
+    v.txt363 = "3333";
+    v.txt364 = "4444";
+    v.txt365 = "09";
+    v.txt366 = "2029";
+    v.txtNameOnCard = "A Beispiel";
+    v.txtCheckValue = "737";
+    v.txtBank = "Sparkasse Freiburg";
+    v.txtBLZ = "68050101";
+    v.txtKonto = "99887766";
+    v.optGermany = true;
+    v.optFastest = true;
+    v.optIndividual = true;
+    return v;
+}
+
+void BM_UserPanelOpen(benchmark::State &state) {
+    QTemporaryDir folder;
+    mvq::QtPlatform qt;
+    mvq::UserKeySecretStore secrets(folder.filePath(QStringLiteral("user.key")).toStdString());
+    mvq::Platform platform{qt.dialogs,  qt.processes, qt.screen, qt.clock,      qt.regional,
+                           qt.hostName, qt.clipboard, secrets,   qt.programEnd, qt.feedback};
+    mvq::AppState appState;
+    appState.workingFolder = folder.path().toStdString();
+    mvq::UserProfile written;
+    if (!mvq::saveUserProfile(appState.pathOf(mvq::kUserFileName), fullValues(), secrets, written)) {
+        state.SkipWithError("the user information file could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        mvq::UserInformationPanel panel(appState, platform);
+        panel.openPanel();
+        panel.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(appState.user.CashX361.size());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_UserPanelOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

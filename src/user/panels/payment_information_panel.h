@@ -1,0 +1,30 @@
+#pragma once
+// The payment information panel: the publisher's payment terms, opened from
+// the user information panel, whose Return shows that panel again unchanged.
+#include <QWidget>
+
+namespace mvq {
+
+struct Platform;
+
+class PaymentInformationPanel : public QWidget {
+    Q_OBJECT
+public:
+    PaymentInformationPanel(bool german, Platform &platform, QWidget *parent = nullptr);
+
+    // Centres the panel on the screen and shows it.
+    void openPanel();
+
+signals:
+    // cmdClose: the panel closed.
+    void returned();
+
+protected:
+    // Closed by the window system: as Return.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Platform &platform_;
+};
+
+} // namespace mvq

@@ -1,0 +1,533 @@
+#include "user/panels/user_information_panel.h"
+
+#include "app/app_state.h"
+#include "platform/file_system.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+#include "platform/text_util.h"
+#include "user/panels/payment_information_panel.h"
+#include "user/panels/user_panel_texts.h"
+#include "user/user_checks.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cstdio>
+
+namespace mvq {
+namespace {
+
+constexpr int kPanelHeightPx = 600;
+
+QLabel *label(QWidget *parent, const char *objectName, const char *text, QRect geometry) {
+    auto *l = new QLabel(toQString(text), parent);
+    l->setObjectName(QString::fromLatin1(objectName));
+    l->setGeometry(geometry);
+    return l;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *objectName, QRect geometry) {
+    auto *t = new QLineEdit(parent);
+    t->setObjectName(QString::fromLatin1(objectName));
+    t->setGeometry(geometry);
+    return t;
+}
+
+QRadioButton *option(QWidget *parent, const char *objectName, const char *text, QRect geometry,
+                     QButtonGroup *group) {
+    auto *o = new QRadioButton(toQString(text), parent);
+    o->setObjectName(QString::fromLatin1(objectName));
+    o->setGeometry(geometry);
+    group->addButton(o);
+    return o;
+}
+
+QPushButton *button(QWidget *parent, const char *objectName, const char *text, QRect geometry) {
+    auto *b = new QPushButton(toQString(text), parent);
+    b->setObjectName(QString::fromLatin1(objectName));
+    b->setGeometry(geometry);
+    return b;
+}
+
+QGroupBox *frame(QWidget *parent, const char *objectName, const char *text, QRect geometry) {
+    auto *f = new QGroupBox(toQString(text), parent);
+    f->setObjectName(QString::fromLatin1(objectName));
+    f->setGeometry(geometry);
+    return f;
+}
+
+// Sets an exclusive group's options, allowing none selected as a file may hold.
+void setGroup(QButtonGroup *group, std::initializer_list<std::pair<QRadioButton *, bool>> options) {
+    group->setExclusive(false);
+    for (auto [o, on] : options)
+        o->setChecked(on);
+    group->setExclusive(true);
+}
+
+} // namespace
+
+UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      platform_(platform) {
+    setObjectName(QStringLiteral("UserInformationPanel"));
+    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - User information"));
+    buildControls();
+    setFixedSize(px(kNarrowTwips), kPanelHeightPx);
+}
+
+UserInformationPanel::~UserInformationPanel() {
+    delete paymentPanel_;
+}
+
+void UserInformationPanel::buildControls() {
+    const auto &t = englishUserPanelTexts();
+    // Address: labels on the left, boxes beside them.
+    const int labelX = 8, boxX = 116, boxW = 196, rowH = 26;
+    int y = 10;
+    auto row = [&](QLabel *&l, const char *lname, const char *text) {
+        l = label(this, lname, text, QRect(labelX, y + 3, boxX - labelX - 4, 20));
+    };
+    row(lblTitle_, "lblTitle", t.title);
+    cmbMister_ = new QComboBox(this);
+    cmbMister_->setObjectName(QStringLiteral("cmbMister"));
+    cmbMister_->setEditable(true);
+    cmbMister_->addItems(
+        {QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"), QStringLiteral("(none)")});
+    cmbMister_->setGeometry(boxX, y, 110, 22);
+    y += rowH;
+    row(lblFirstName_, "lblFirstName", t.givenName);
+    txtFirstName_ = textBox(this, "txtFirstName", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    row(lblLastName_, "lblLastName", t.familyName);
+    txtLastName_ = textBox(this, "txtLastName", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    row(lblCompany_, "lblCompany", t.company);
+    txtCompany1_ = textBox(this, "txtCompany1", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    txtCompany2_ = textBox(this, "txtCompany2", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    row(lblStreet_, "lblStreet", t.street);
+    txtStreet_ = textBox(this, "txtStreet", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    row(lblZip_, "lblZip", t.zip);
+    txtZip_ = textBox(this, "txtZip", QRect(boxX, y, 90, 22));
+    y += rowH;
+    row(lblCity_, "lblCity", t.city);
+    txtCity_ = textBox(this, "txtCity", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    row(lblCountry_, "lblCountry", t.country);
+    txtCountry_ = textBox(this, "txtCountry", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    row(lblTelephone_, "lblTelephone", t.telephone);
+    txtTelephone_ = textBox(this, "txtTelephone", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    row(lblEmail_, "lblEmail", t.email);
+    txtEmail_ = textBox(this, "txtEmail", QRect(boxX, y, boxW, 22));
+    y += rowH;
+    // The country code stays hidden: nothing but the order file's copy of
+    // an old line uses it, and Return does not ask for it.
+    row(lblCountryCode_, "lblCountryCode", t.countryCode);
+    txtCountryCode_ = textBox(this, "txtCountryCode", QRect(boxX, y, 60, 22));
+    lblCountryCode_->hide();
+    txtCountryCode_->hide();
+
+    // Postage area, delivery kind, customer type and the buttons on the right.
+    const int rightX = 322, rightW = 300;
+    fraPostage_ = frame(this, "fraPostage", t.postage, QRect(rightX, 4, rightW, 170));
+    areaGroup_ = new QButtonGroup(this);
+    optGermany_ = option(fraPostage_, "optGermany", t.germany, QRect(10, 22, 140, 20), areaGroup_);
+    optEuropeEU_ = option(fraPostage_, "optEuropeEU", t.europeEU, QRect(152, 22, 140, 20), areaGroup_);
+    optEuropeNonEU_ =
+        option(fraPostage_, "optEuropeNonEU", t.europeNonEU, QRect(10, 44, 140, 20), areaGroup_);
+    optROW_ = option(fraPostage_, "optROW", t.outsideEurope, QRect(152, 44, 140, 20), areaGroup_);
+    fraDelivery_ = frame(fraPostage_, "fraDelivery", t.delivery, QRect(8, 68, rightW - 16, 50));
+    deliveryGroup_ = new QButtonGroup(this);
+    optFastest_ = option(fraDelivery_, "optFastest", t.airmail, QRect(10, 22, 130, 20), deliveryGroup_);
+    optCheapest_ = option(fraDelivery_, "optCheapest", t.surface, QRect(144, 22, 130, 20), deliveryGroup_);
+    cmdViewPostage_ = button(fraPostage_, "cmdViewPostage", t.viewPostage, QRect(8, 128, rightW - 16, 30));
+
+    fraCustomerType_ = frame(this, "fraCustomerType", t.customerType, QRect(rightX, 180, rightW, 50));
+    customerGroup_ = new QButtonGroup(this);
+    optDealer_ = option(fraCustomerType_, "optDealer", t.dealer, QRect(10, 22, 130, 20), customerGroup_);
+    optIndividual_ =
+        option(fraCustomerType_, "optIndividual", t.individual, QRect(144, 22, 140, 20), customerGroup_);
+
+    cmdPaymentInfo_ = button(this, "cmdPaymentInfo", t.paymentInfo, QRect(rightX, 240, rightW, 30));
+    cmdClearUser_ = button(this, "cmdClearUser", t.clearUser, QRect(rightX, 276, rightW, 30));
+
+    // Card data, shown for an individual only, and the bank beside it.
+    fraIndividual_ = frame(this, "fraIndividual", t.creditCard, QRect(8, 316, 392, 158));
+    const int cardLabelW = 118, cardBoxX = 126;
+    lblCard_ = label(fraIndividual_, "lblCard", t.cardType, QRect(8, 25, cardLabelW, 20));
+    cmbCard_ = new QComboBox(fraIndividual_);
+    cmbCard_->setObjectName(QStringLiteral("cmbCard"));
+    cmbCard_->setEditable(true);
+    cmbCard_->addItems({QStringLiteral("Visa"), QStringLiteral("Master"), QStringLiteral("Amex")});
+    cmbCard_->setGeometry(cardBoxX, 22, 110, 22);
+    lblNumber_ = label(fraIndividual_, "lblNumber", t.number, QRect(8, 53, cardLabelW, 20));
+    txt361_ = textBox(fraIndividual_, "txt361", QRect(cardBoxX, 50, 56, 22));
+    txt362_ = textBox(fraIndividual_, "txt362", QRect(cardBoxX + 64, 50, 56, 22));
+    txt363_ = textBox(fraIndividual_, "txt363", QRect(cardBoxX + 128, 50, 56, 22));
+    txt364_ = textBox(fraIndividual_, "txt364", QRect(cardBoxX + 192, 50, 56, 22));
+    lblValid_ = label(fraIndividual_, "lblValid", t.validUntil, QRect(8, 81, cardLabelW, 20));
+    txt365_ = textBox(fraIndividual_, "txt365", QRect(cardBoxX, 78, 36, 22));
+    txt366_ = textBox(fraIndividual_, "txt366", QRect(cardBoxX + 44, 78, 56, 22));
+    lblNameOnCard_ = label(fraIndividual_, "lblNameOnCard", t.nameOnCard, QRect(8, 109, cardLabelW, 20));
+    txtNameOnCard_ = textBox(fraIndividual_, "txtNameOnCard", QRect(cardBoxX, 106, 248, 22));
+    lblCheckValue_ = label(fraIndividual_, "lblCheckValue", t.checkValue, QRect(8, 131, cardLabelW, 20));
+    txtCheckValue_ = textBox(fraIndividual_, "txtCheckValue", QRect(cardBoxX, 130, 56, 22));
+
+    fraBank_ = frame(this, "fraBank", t.bank, QRect(408, 316, 214, 158));
+    lblBank_ = label(fraBank_, "lblBank", "Bank/Geldinstitut", QRect(8, 20, 198, 18));
+    txtBank_ = textBox(fraBank_, "txtBank", QRect(8, 38, 198, 22));
+    lblBLZ_ = label(fraBank_, "lblBLZ", "BLZ", QRect(8, 64, 198, 18));
+    txtBLZ_ = textBox(fraBank_, "txtBLZ", QRect(8, 82, 198, 22));
+    lblKonto_ = label(fraBank_, "lblKonto", "Konto-Nr.", QRect(8, 108, 198, 18));
+    txtKonto_ = textBox(fraBank_, "txtKonto", QRect(8, 126, 198, 22));
+
+    fraNotice_ = frame(this, "fraNotice", t.securityNotice, QRect(8, 478, 614, 78));
+    lblNotice_ = label(fraNotice_, "lblNotice", t.notice, QRect(8, 18, 598, 56));
+    lblNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNotice_->setWordWrap(true);
+    lblNotice_->setStyleSheet(QStringLiteral("color: red; font-style: italic;"));
+    lblNotice_->setToolTip(lblNotice_->text());
+
+    lblLastUpdated_ = label(this, "lblLastUpdated", t.lastUpdated, QRect(8, 568, 130, 20));
+    txtLastUpdated_ = textBox(this, "txtLastUpdated", QRect(140, 566, 150, 22));
+    txtLastUpdated_->setReadOnly(true);
+    cmdCancel_ = button(this, "cmdCancel", t.cancel, QRect(rightX + 40, 562, 124, 30));
+    cmdReturnUser_ = button(this, "cmdReturnUser", t.returnUser, QRect(rightX + 176, 562, 124, 30));
+
+    // The raw view, beside the editing area in the wide form.
+    const int rawX = px(kNarrowTwips) + 4;
+    List1_ = new QListWidget(this);
+    List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setGeometry(rawX, 10, 130, kPanelHeightPx - 20);
+    List2_ = new QListWidget(this);
+    List2_->setObjectName(QStringLiteral("List2"));
+    List2_->setGeometry(rawX + 134, 10, px(kWideTwips) - rawX - 134 - 8, kPanelHeightPx - 20);
+    List2_->setToolTip(QStringLiteral("Click to see the file."));
+    connect(List1_->verticalScrollBar(), &QScrollBar::valueChanged, List2_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(List2_->verticalScrollBar(), &QScrollBar::valueChanged, List1_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(List2_, &QListWidget::itemClicked, this,
+            [this] { platform_.processes.showInViewer(userFilePath()); });
+
+    // English hints.
+    for (QWidget *w : std::initializer_list<QWidget *>{txtFirstName_, lblFirstName_})
+        w->setToolTip(QStringLiteral("First name"));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtLastName_, lblLastName_})
+        w->setToolTip(QStringLiteral("Last name"));
+    cmbMister_->setToolTip(QStringLiteral("Title"));
+    for (QWidget *w : std::initializer_list<QWidget *>{fraDelivery_, optFastest_, optCheapest_})
+        w->setToolTip(QStringLiteral("Only applies to outside Germany."));
+    cmdViewPostage_->setToolTip(QStringLiteral("Click here to see complete postage rules."));
+    cmdCancel_->setToolTip(QStringLiteral("Return to main prgram without any changes."));
+    cmdReturnUser_->setToolTip(
+        QStringLiteral("Save this information on your system and return to main program."));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtCountryCode_, lblCountryCode_})
+        w->setToolTip(QStringLiteral("EU customers must use a valid country code (view postage rules)."));
+
+    // Dealers give no card data; the frame follows the customer type.
+    connect(optDealer_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            fraIndividual_->hide();
+    });
+    connect(optIndividual_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            fraIndividual_->show();
+    });
+
+    connect(cmdReturnUser_, &QPushButton::clicked, this, &UserInformationPanel::returnClicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, &UserInformationPanel::cancelClicked);
+    connect(cmdClearUser_, &QPushButton::clicked, this, &UserInformationPanel::clearClicked);
+    connect(cmdPaymentInfo_, &QPushButton::clicked, this, &UserInformationPanel::paymentInfoClicked);
+    connect(cmdViewPostage_, &QPushButton::clicked, this, &UserInformationPanel::viewPostageClicked);
+}
+
+void UserInformationPanel::applyGermanCaptions() {
+    const auto &t = germanUserPanelTexts();
+    lblTitle_->setText(toQString(t.title));
+    lblFirstName_->setText(toQString(t.givenName));
+    lblLastName_->setText(toQString(t.familyName));
+    lblCompany_->setText(toQString(t.company));
+    lblStreet_->setText(toQString(t.street));
+    lblZip_->setText(toQString(t.zip));
+    lblCity_->setText(toQString(t.city));
+    lblCountry_->setText(toQString(t.country));
+    lblTelephone_->setText(toQString(t.telephone));
+    lblEmail_->setText(toQString(t.email));
+    lblCountryCode_->setText(toQString(t.countryCode));
+    fraPostage_->setTitle(toQString(t.postage));
+    optGermany_->setText(toQString(t.germany));
+    optEuropeEU_->setText(toQString(t.europeEU));
+    optEuropeNonEU_->setText(toQString(t.europeNonEU));
+    optROW_->setText(toQString(t.outsideEurope));
+    fraDelivery_->setTitle(toQString(t.delivery));
+    optFastest_->setText(toQString(t.airmail));
+    optCheapest_->setText(toQString(t.surface));
+    cmdViewPostage_->setText(toQString(t.viewPostage));
+    fraCustomerType_->setTitle(toQString(t.customerType));
+    optDealer_->setText(toQString(t.dealer));
+    optIndividual_->setText(toQString(t.individual));
+    cmdClearUser_->setText(toQString(t.clearUser));
+    cmdPaymentInfo_->setText(toQString(t.paymentInfo));
+    fraIndividual_->setTitle(toQString(t.creditCard));
+    lblCard_->setText(toQString(t.cardType));
+    lblNumber_->setText(toQString(t.number));
+    lblValid_->setText(toQString(t.validUntil));
+    lblNameOnCard_->setText(toQString(t.nameOnCard));
+    lblCheckValue_->setText(toQString(t.checkValue));
+    fraBank_->setTitle(toQString(t.bank));
+    lblLastUpdated_->setText(toQString(t.lastUpdated));
+    fraNotice_->setTitle(toQString(t.securityNotice));
+    lblNotice_->setText(toQString(t.notice));
+    lblNotice_->setToolTip(lblNotice_->text());
+    cmdCancel_->setText(toQString(t.cancel));
+    cmdReturnUser_->setText(toQString(t.returnUser));
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdViewPostage_, cmdCancel_, cmdReturnUser_, List2_})
+        w->setToolTip(QString());
+}
+
+std::string UserInformationPanel::userFilePath() const {
+    return state_.pathOf(kUserFileName);
+}
+
+void UserInformationPanel::fail(const std::string &message) {
+    platform_.dialogs.critical(message);
+    platform_.programEnd.endProgram(1);
+}
+
+void UserInformationPanel::openPanel() {
+    setWide(false);
+    if (state_.settings.german())
+        applyGermanCaptions();
+
+    const std::string path = userFilePath();
+    if (!fileExists(path) && !createDefaultUserFile(path))
+        fail("User information file could not be created.");
+    if (!loadUserProfile(path, platform_.secrets, state_.user))
+        fail("User information file could not be opened for input." + std::string(kLineBreak) +
+             "Current directory=" + state_.workingFolder);
+
+    fillRawView();
+    showValues(panelValuesFromProfile(state_.user));
+    fraIndividual_->setVisible(cardFrameShownAfterReading(state_.user));
+    showLastUpdated();
+}
+
+void UserInformationPanel::fillRawView() {
+    List1_->clear();
+    List2_->clear();
+    const bool german = state_.settings.german();
+    for (const auto &line : state_.user.lines) {
+        if (!line.hasValue)
+            continue;
+        List1_->addItem(toQString(line.key));
+        std::string shown = line.storedValue;
+        if (line.unreadable)
+            shown += german ? "  (mit dem Schl\xFCssel dieses Benutzerkontos nicht lesbar)"
+                            : "  (cannot be read with this account's key)";
+        List2_->addItem(toQString(shown));
+    }
+}
+
+void UserInformationPanel::showValues(const UserPanelValues &v) {
+    cmbMister_->setEditText(toQString(v.cmbMister));
+    txtFirstName_->setText(toQString(v.txtFirstName));
+    txtLastName_->setText(toQString(v.txtLastName));
+    txtCompany1_->setText(toQString(v.txtCompany1));
+    txtCompany2_->setText(toQString(v.txtCompany2));
+    txtStreet_->setText(toQString(v.txtStreet));
+    txtZip_->setText(toQString(v.txtZip));
+    txtCity_->setText(toQString(v.txtCity));
+    txtCountry_->setText(toQString(v.txtCountry));
+    txtTelephone_->setText(toQString(v.txtTelephone));
+    txtEmail_->setText(toQString(v.txtEmail));
+    txtCountryCode_->setText(toQString(v.txtCountryCode));
+    cmbCard_->setEditText(toQString(v.cmbCard));
+    txt361_->setText(toQString(v.txt361));
+    txt362_->setText(toQString(v.txt362));
+    txt363_->setText(toQString(v.txt363));
+    txt364_->setText(toQString(v.txt364));
+    txt365_->setText(toQString(v.txt365));
+    txt366_->setText(toQString(v.txt366));
+    txtNameOnCard_->setText(toQString(v.txtNameOnCard));
+    txtCheckValue_->setText(toQString(v.txtCheckValue));
+    txtBank_->setText(toQString(v.txtBank));
+    txtBLZ_->setText(toQString(v.txtBLZ));
+    txtKonto_->setText(toQString(v.txtKonto));
+    setGroup(areaGroup_, {{optGermany_, v.optGermany},
+                          {optEuropeEU_, v.optEuropeEU},
+                          {optEuropeNonEU_, v.optEuropeNonEU},
+                          {optROW_, v.optROW}});
+    setGroup(deliveryGroup_, {{optFastest_, v.optFastest}, {optCheapest_, v.optCheapest}});
+    setGroup(customerGroup_, {{optDealer_, v.optDealer}, {optIndividual_, v.optIndividual}});
+}
+
+void UserInformationPanel::showLastUpdated() {
+    QFileInfo info(QString::fromStdString(userFilePath()));
+    txtLastUpdated_->setText(
+        info.exists() ? QLocale::system().toString(info.lastModified(), QLocale::ShortFormat) : QString());
+}
+
+std::optional<UserPanelValues> UserInformationPanel::typedValues() {
+    UserPanelValues values;
+    const std::pair<const char *, QString> texts[] = {
+        {"cmbMister", cmbMister_->currentText()},
+        {"txtFirstName", txtFirstName_->text()},
+        {"txtLastName", txtLastName_->text()},
+        {"txtCompany1", txtCompany1_->text()},
+        {"txtCompany2", txtCompany2_->text()},
+        {"txtStreet", txtStreet_->text()},
+        {"txtZip", txtZip_->text()},
+        {"txtCity", txtCity_->text()},
+        {"txtCountry", txtCountry_->text()},
+        {"txtTelephone", txtTelephone_->text()},
+        {"txtEmail", txtEmail_->text()},
+        {"txtCountryCode", txtCountryCode_->text()},
+        {"cmbCard", cmbCard_->currentText()},
+        {"txt361", txt361_->text()},
+        {"txt362", txt362_->text()},
+        {"txt363", txt363_->text()},
+        {"txt364", txt364_->text()},
+        {"txt365", txt365_->text()},
+        {"txt366", txt366_->text()},
+        {"txtNameOnCard", txtNameOnCard_->text()},
+        {"txtCheckValue", txtCheckValue_->text()},
+        {"txtBank", txtBank_->text()},
+        {"txtBLZ", txtBLZ_->text()},
+        {"txtKonto", txtKonto_->text()},
+    };
+    for (const auto &[control, text] : texts) {
+        auto stored = storableText(text.toStdString());
+        if (!stored) {
+            platform_.dialogs.inform(unstorableFieldMessage(control, state_.settings.german()));
+            return std::nullopt;
+        }
+        *panelTextField(values, control) = std::move(*stored);
+    }
+    values.optGermany = optGermany_->isChecked();
+    values.optEuropeEU = optEuropeEU_->isChecked();
+    values.optEuropeNonEU = optEuropeNonEU_->isChecked();
+    values.optROW = optROW_->isChecked();
+    values.optFastest = optFastest_->isChecked();
+    values.optCheapest = optCheapest_->isChecked();
+    values.optDealer = optDealer_->isChecked();
+    values.optIndividual = optIndividual_->isChecked();
+    return values;
+}
+
+void UserInformationPanel::returnClicked() {
+    auto values = typedValues();
+    if (!values)
+        return;
+    if (auto message = firstFailingCheck(*values, state_.settings.german())) {
+        platform_.dialogs.inform(*message);
+        return;
+    }
+    if (!saveUserProfile(userFilePath(), *values, platform_.secrets, state_.user))
+        fail("User information file could not be created.");
+    leavePanel();
+}
+
+void UserInformationPanel::cancelClicked() {
+    leavePanel();
+}
+
+void UserInformationPanel::clearClicked() {
+    const bool german = state_.settings.german();
+    auto answer = platform_.dialogs.messageBox(german ? "Benutzerdaten wirklich l\xF6schen?"
+                                                      : "Are you sure to clear the user information?",
+                                               MessageIcon::Warning, MessageButtons::YesNo, {});
+    if (answer != MessageAnswer::Yes)
+        return;
+    std::remove(userFilePath().c_str());
+    leavePanel();
+}
+
+void UserInformationPanel::leavePanel() {
+    hide();
+    emit finished();
+}
+
+void UserInformationPanel::paymentInfoClicked() {
+    if (!paymentPanel_) {
+        paymentPanel_ = new PaymentInformationPanel(state_.settings.german(), platform_);
+        connect(paymentPanel_, &PaymentInformationPanel::returned, this, &UserInformationPanel::showAgain);
+    }
+    hide();
+    paymentPanel_->openPanel();
+}
+
+void UserInformationPanel::viewPostageClicked() {
+    if (!openPostageRules)
+        return;
+    hide();
+    openPostageRules(*this);
+}
+
+void UserInformationPanel::showAgain() {
+    show();
+}
+
+void UserInformationPanel::setWide(bool wide) {
+    wide_ = wide;
+    setFixedSize(px(wide ? kWideTwips : kNarrowTwips), kPanelHeightPx);
+    centre();
+}
+
+void UserInformationPanel::centre() {
+    auto screen = platform_.screen.fullScreenPixels();
+    move(std::max(0, (screen.width - width()) / 2), std::max(0, (screen.height - height()) / 2));
+}
+
+void UserInformationPanel::mousePressEvent(QMouseEvent *event) {
+    // The window system may deliver the second press of a double-click
+    // after the double-click itself, with the same time stamp.
+    if (event->timestamp() != doubleClickTime_)
+        releaseOfDoubleClick_ = false;
+    QWidget::mousePressEvent(event);
+}
+
+// A click narrows the panel when the button comes up, unless that release
+// ends a double-click, which widens it.
+void UserInformationPanel::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        if (releaseOfDoubleClick_)
+            releaseOfDoubleClick_ = false;
+        else
+            setWide(false);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void UserInformationPanel::closeEvent(QCloseEvent *event) {
+    event->ignore();
+    cancelClicked();
+}
+
+void UserInformationPanel::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() == Qt::LeftButton) {
+        releaseOfDoubleClick_ = true;
+        doubleClickTime_ = event->timestamp();
+        setWide(true);
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace mvq
