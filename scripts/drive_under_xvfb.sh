@@ -2,7 +2,9 @@
 # Runs the real program on a virtual display and drives it like a person:
 # answers the first-run order folder questions, accepts the start panel,
 # waits for the selection panel, and leaves through File > Exit. The program
-# saves a screenshot of each panel it opens into SHOTS.
+# saves a screenshot of each panel it opens into SHOTS. MVQ_DRIVE_START_EXTRA
+# and MVQ_DRIVE_EXTRA name scripts of further steps on the start panel and
+# on the selection panel; MVQ_DRIVE_EXIT_KEYS the menu and entry keys of Exit.
 #   drive_under_xvfb.sh PROGRAM FOLDER SHOTS [--keep-home]
 # Without --keep-home the program runs with a temporary HOME, so the order
 # folder and the user's key land there and not in the real home folder.
@@ -71,6 +73,11 @@ done
 echo "drive: start panel shown"
 sleep 1
 
+if [[ -n "${MVQ_DRIVE_START_EXTRA:-}" ]]; then
+  # Scripted steps on the start panel (xdotool commands on "$start").
+  source "$MVQ_DRIVE_START_EXTRA"
+fi
+
 # Accept: the right-hand button at the bottom of the start panel.
 eval "$(xdotool getwindowgeometry --shell "$start")"
 xdotool mousemove --window "$start" 420 $((HEIGHT - 52)) click 1
@@ -84,9 +91,11 @@ if [[ -n "${MVQ_DRIVE_EXTRA:-}" ]]; then
   source "$MVQ_DRIVE_EXTRA"
 fi
 
-xdotool windowfocus --sync "$selection" key alt+f
+# File > Exit, or the keys given (Datei > Ende for a German panel).
+read -r menu_key entry_key <<<"${MVQ_DRIVE_EXIT_KEYS:-alt+f x}"
+xdotool windowfocus --sync "$selection" key "$menu_key"
 sleep 0.3
-xdotool key x
+xdotool key "$entry_key"
 # The privileged user is not asked; everyone else confirms.
 if box=$(wait_window "$message_box"); then
   xdotool windowfocus --sync "$box" key Return

@@ -10,6 +10,8 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 "$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
+# The minimum form, whose rows stand at the places below whatever the screen.
+printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
 read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
 echo "clicking name row $name_row, then title row $item_row"
 

@@ -3,8 +3,8 @@
 namespace mvq::test {
 
 MessageAnswer ScriptedDialogs::messageBox(const std::string& text, MessageIcon icon,
-                                          MessageButtons buttons, const std::string&) {
-    messages.push_back({text, icon, buttons});
+                                          MessageButtons buttons, const std::string& title) {
+    messages.push_back({text, icon, buttons, title});
     if (!answers.empty()) {
         auto answer = answers.front();
         answers.pop_front();

@@ -14,6 +14,7 @@ struct RecordedMessage {
     std::string text;
     MessageIcon icon;
     MessageButtons buttons;
+    std::string title;
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -50,8 +51,8 @@ public:
 
 class FakeScreen : public Screen {
 public:
-    int workArea = 738;
-    ScreenSize full{1024, 768};
+    int workArea = 773; // just high enough for the minimum form
+    ScreenSize full{1024, 800};
     std::vector<bool> taskbarCalls;
     int workAreaHeightPixels() override { return workArea; }
     ScreenSize fullScreenPixels() override { return full; }

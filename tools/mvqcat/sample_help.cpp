@@ -15,7 +15,8 @@ std::vector<std::string> sampleHelpLines() {
         "How to find an item:",
         "  - click a name in the list of composers, or a product or a subject;",
         "  - the titles appear in the result columns; click one to see its details;",
-        "  - use \"Search anywhere\" to look for a word in titles, names and contents.",
+        "  - type a word into \"Search text\" and press \"Search\" to find it in titles,",
+        "    names and contents.",
         "",
         "How to order:",
         "  - add the items you want to the shopping list and set the quantities;",
@@ -35,7 +36,7 @@ std::vector<std::string> sampleHelpLines() {
         "  - klicken Sie einen Namen in der Komponistenliste, ein Produkt oder eine",
         "    Sachgruppe an;",
         "  - die Titel erscheinen in den Ergebnisspalten; ein Klick zeigt die Einzelheiten;",
-        "  - mit \"Suche\" finden Sie ein Wort in Titeln, Namen und Inhaltsangaben.",
+        "  - mit \"Suchen\" finden Sie ein Wort in Titeln, Namen und Inhaltsangaben.",
         "",
         "So bestellen Sie:",
         "  - nehmen Sie die gew\xFCnschten Artikel in die Einkaufsliste auf und",
@@ -73,7 +74,8 @@ std::vector<std::string> sampleHelpLines() {
         ".END",
         "",
         ".BEGIN English (contact)",
-        "Morvantique, Postfach 12 34, 99999 Musterstadt, Germany",
+        "",
+        "Morvantique Verlag, Postfach 41 07, D-79104 Freiburg im Breisgau, Germany",
         ".END",
     };
 }

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,18 +17,35 @@ PanelShots::PanelShots(QString folder) : folder_(std::move(folder)) {
         QApplication::instance()->installEventFilter(this);
 }
 
-bool PanelShots::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F12 &&
+bool PanelShots::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F12 &&
         watched == QApplication::activeWindow())
         capture(QApplication::activeWindow(), QStringLiteral("panel"));
+    // F11 takes the whole screen, open menus included; a menu that is open
+    // receives the key itself.
+    QWidget *receiver =
+        QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::activeWindow();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F11 &&
+        watched == receiver)
+        captureScreen();
     return QObject::eventFilter(watched, event);
 }
 
-void PanelShots::capture(QWidget* panel, const QString& name) {
+void PanelShots::captureScreen() {
+    if (!enabled())
+        return;
+    QDir().mkpath(folder_);
+    QString file = QDir(folder_).filePath(QStringLiteral("%1-screen.png").arg(++count_, 2, 10, QChar('0')));
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(file);
+}
+
+void PanelShots::capture(QWidget *panel, const QString &name) {
     if (!enabled() || !panel)
         return;
     QDir().mkpath(folder_);
-    QString file = QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar('0')).arg(name));
+    QString file =
+        QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar('0')).arg(name));
     QPointer<QWidget> guard(panel);
     QTimer::singleShot(300, panel, [guard, file] {
         if (guard)

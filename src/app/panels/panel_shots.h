@@ -1,6 +1,6 @@
 #pragma once
-// Saves a screenshot of each panel as it is shown, and of the active panel
-// whenever F12 is pressed, when the program was started with
+// Saves a screenshot of each panel as it is shown, of the active panel
+// whenever F12 is pressed and of the whole screen on F11, when the program was started with
 // --screenshots DIR (for machines without a display, and for reports).
 #include <QObject>
 #include <QString>
@@ -15,10 +15,12 @@ public:
     explicit PanelShots(QString folder = {});
     bool enabled() const { return !folder_.isEmpty(); }
     // Grabs the widget once it has been painted.
-    void capture(QWidget* panel, const QString& name);
+    void capture(QWidget *panel, const QString &name);
+    // Grabs the whole screen at once.
+    void captureScreen();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString folder_;

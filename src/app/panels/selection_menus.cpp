@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVariant>
 
 namespace mvq {
 namespace {
@@ -86,13 +87,28 @@ SelectionMenus buildSelectionMenus(QMenuBar *bar) {
     return m;
 }
 
+namespace {
+
+// A hidden entry of the bar gives up its Alt key: "&Help" and "&Hilfe" share
+// Alt+H, and a hidden twin holding it would leave the key doing nothing.
+void showBarEntry(QAction *entry, bool shown) {
+    const char *kCaption = "mnemonicCaption";
+    if (!entry->property(kCaption).isValid())
+        entry->setProperty(kCaption, entry->text());
+    const QString caption = entry->property(kCaption).toString();
+    entry->setText(shown ? caption : QString(caption).remove(QLatin1Char('&')));
+    entry->setVisible(shown);
+}
+
+} // namespace
+
 void showMenuLanguage(SelectionMenus &m, bool german) {
     for (QMenu *menu : {m.mnuFile, m.mnuView, m.mnuHelpText})
-        menu->menuAction()->setVisible(!german);
-    m.mnuUser->setVisible(!german);
+        showBarEntry(menu->menuAction(), !german);
+    showBarEntry(m.mnuUser, !german);
     for (QMenu *menu : {m.mnuDatei, m.mnuAussicht, m.mnuHilfe})
-        menu->menuAction()->setVisible(german);
-    m.mnuBenutzer->setVisible(german);
+        showBarEntry(menu->menuAction(), german);
+    showBarEntry(m.mnuBenutzer, german);
 }
 
 } // namespace mvq

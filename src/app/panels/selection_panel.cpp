@@ -3,6 +3,8 @@
 #include "app/app_state.h"
 #include "app/data_loading.h"
 #include "app/name_normaliser.h"
+#include "app/panels/help_menu.h"
+#include "app/panels/panel_sizing.h"
 #include "app/program_exit.h"
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
@@ -80,6 +82,9 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     };
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
+    sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
+    help_ = new HelpMenu(state_, platform_, *this, menus_, controls_);
+
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
     connect(menus_.mnuExit, &QAction::triggered, this, &SelectionPanel::exitEnglish);
@@ -105,7 +110,7 @@ void SelectionPanel::selectionPanelLoad() {
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
     if (german) {
-        applyGermanCaptions(controls_);
+        mainPanelGerman();
         shopping_->applyGerman();
     }
     displayOptions_->applyPanelBackground();
@@ -125,8 +130,9 @@ void SelectionPanel::selectionPanelLoad() {
     menus_.mnuCopyPrimary->setEnabled(false);
     menus_.mnuCopySecondary->setEnabled(false);
 
+    sizing_->setScreen();
     run.taskbarHidden = state_.settings.HideTaskbarAlways;
-    platform_.screen.setTaskbarVisible(!run.taskbarHidden);
+    sizing_->showTaskbarMenu();
 
     displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
@@ -148,6 +154,15 @@ void SelectionPanel::selectionPanelLoad() {
         displayCatalogue();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
+}
+
+void SelectionPanel::mainPanelGerman() {
+    showMenuLanguage(menus_, true);
+    cmdExit_->setText(QStringLiteral("Ende"));
+    cmdMinimize_->setText(QStringLiteral("Minimal"));
+    SSTab1_->setTabText(0, QStringLiteral("Suchen und Filter"));
+    SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
+    applyGermanCaptions(controls_);
 }
 
 void SelectionPanel::fillAccentExplanation() {
@@ -178,7 +193,7 @@ void SelectionPanel::leaveProgram(bool german) {
     if (decision != ExitDecision::End)
         return;
     run.taskbarHidden = false;
-    platform_.screen.setTaskbarVisible(true);
+    sizing_->showTaskbarMenu();
     platform_.programEnd.endProgram(0);
 }
 

@@ -20,6 +20,8 @@ class BrowseController;
 class ShoppingController;
 class UserInformationPanel;
 class DisplayOptionsController;
+class HelpMenu;
+class PanelSizing;
 struct AppState;
 struct Platform;
 
@@ -36,6 +38,8 @@ public:
     void exitEnglish();
     void exitGerman();
     void minimizeClicked();
+    // German captions and the German menu bar; the panel is designed in English.
+    void mainPanelGerman();
 
     // The first tab's page, where the browsing controls live.
     QWidget *searchPage() const;
@@ -43,6 +47,7 @@ public:
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
     ShoppingController &shopping() { return *shopping_; }
+    PanelSizing &sizing() { return *sizing_; }
     DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
     std::function<void()> displayCatalogue;
@@ -70,6 +75,8 @@ private:
     SelectionControls controls_;
     BrowseController *browse_;
     ShoppingController *shopping_;
+    PanelSizing *sizing_;
+    HelpMenu *help_;
     UserInformationPanel *userPanel_ = nullptr;
     DisplayOptionsController *displayOptions_;
 };

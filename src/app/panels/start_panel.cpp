@@ -1,15 +1,18 @@
 #include "app/panels/start_panel.h"
 
 #include "app/app_state.h"
+#include "app/data_loading.h"
 #include "app/developer_password.h"
+#include "app/message_lines.h"
 #include "app/order_folder.h"
 #include "app/program_profile.h"
+#include "app/version.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
-#include "app/version.h"
+#include "user/user_profile.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -17,89 +20,84 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace mvq {
 namespace {
 
 struct StartTexts {
-    const char* cancel;
-    const char* accept;
-    const char* doNotShow;
-    const char* suppress;
-    const char* thankYou;
-    const char* pleaseAccept;
+    const char *cancel;
+    const char *accept;
+    const char *screen;
+    const char *licensee;
+    const char *doNotShow;
+    const char *suppress;
+    const char *thankYou;
+    const char *pleaseAccept;
 };
 
 constexpr StartTexts kEnglish{"Cancel",
                               "Accept",
+                              "Screen dimensions",
+                              "Licensee",
                               "Do not show license agreement next time",
                               "Suppress screen size warning",
                               "Thank you for choosing our offline catalogue.",
                               "Please accept the license agreement."};
 constexpr StartTexts kGerman{"Abbruch",
                              "Weiter",
+                             "Bildschirmgr\xF6\xDF"
+                             "e",
+                             "Lizenzhaber",
                              "Lizenztext nicht mehr zeigen",
-                             ("Bildschirmgr\xF6\xDF" "enwarnung unterdr\xFC" "cken"),
+                             ("Bildschirmgr\xF6\xDF"
+                              "enwarnung unterdr\xFC"
+                              "cken"),
                              ("Vielen Dank da\xDF Sie unseren Offline-Katalog gew\xE4hlt haben."),
                              "Bitte akzeptieren Sie den Lizenzvertrag."};
 constexpr StartTexts kSpanish{"Cancelar",
                               "Acceptar",
+                              "Tama\xF1o de la pantalla",
+                              "Concesionario",
                               "No muestre la licencia la pr\xF3xima vez",
                               "Suprima la advertencia del tama\xF1o de pantalla",
                               "Gracias para seleccionar nuestro cat\xE1logo offline.",
                               "Por favor accepta el acuerdo de licencia."};
 
-constexpr int kPanelWidthTwips = 10320;
-
-// The maker's and the publisher's address, nine lines.
-std::string addressText() {
-    const char* lines[] = {"NORDLICHT SOFTWARE GMBH",
-                           "MORVANTIQUE VERLAG",
-                           "Postfach 41 07",
-                           "D-79104 Freiburg im Breisgau",
-                           "Tel. +49 761 555 0140 - Fax +49 761 555 0141",
-                           "www.morvantique-verlag.example",
-                           "",
-                           "N.B. Only for Windows XP (with SP2)",
-                           "NOT FOR MACINTOSH USERS"};
-    std::string text;
-    for (const char* line : lines) {
-        if (!text.empty())
-            text += kLineBreak;
-        text += line;
-    }
-    return text;
-}
+constexpr int kLicenseTopTwips = 3360;
 
 } // namespace
 
-StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      state_(state),
+StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
       platform_(platform) {
     setObjectName(QStringLiteral("StartPanel"));
+    const int width = kStartPanelWidthTwips;
 
     imaLogo_ = new QLabel(this);
     imaLogo_->setObjectName(QStringLiteral("imaLogo"));
     imaLogo_->setGeometry(twipsRect(120, 120, 2532, 972));
+    imaLogo_->installEventFilter(this);
 
     lblMorvantique_ = new QLabel(this);
     lblMorvantique_->setObjectName(QStringLiteral("lblMorvantique"));
     lblMorvantique_->setGeometry(twipsRect(5280, 120, 4932, 1332));
     lblMorvantique_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblMorvantique_->setText(toQString(addressText()));
+    lblMorvantique_->setText(toQString(joinMessageLines(addressLines())));
     // Nine lines in the label's 1332 twips.
     QFont addressFont = lblMorvantique_->font();
     addressFont.setPixelSize(8);
     lblMorvantique_->setFont(addressFont);
     lblMorvantique_->installEventFilter(this);
 
-    auto* languageFrame = new QGroupBox(this);
+    auto *languageFrame = new QGroupBox(this);
+    languageFrame->setObjectName(QStringLiteral("fraLanguage"));
     languageFrame->setGeometry(twipsRect(5280, 1440, 4932, 420));
     optEnglish_ = new QRadioButton(QStringLiteral("English"), languageFrame);
     optGerman_ = new QRadioButton(QStringLiteral("Deutsch"), languageFrame);
@@ -111,20 +109,8 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
     optGerman_->setGeometry(112, 4, 100, 20);
     optSpanish_->setGeometry(216, 4, 100, 20);
     // Selecting none must be possible for an unknown language value.
-    for (auto* option : {optEnglish_, optGerman_, optSpanish_})
+    for (auto *option : {optEnglish_, optGerman_, optSpanish_})
         option->setAutoExclusive(false);
-
-    // The design captions, until a language option sets its own.
-    Label1_ = new QLabel(QStringLiteral("Thank you for choosing our digital catalogue. "), this);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setGeometry(twipsRect(120, 2100, kPanelWidthTwips - 240, 300));
-    Label1_->setAlignment(Qt::AlignHCenter);
-    Label1_->setStyleSheet(QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;"));
-    Label2_ = new QLabel(QStringLiteral("Please accept the license agreement."), this);
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    Label2_->setGeometry(twipsRect(120, 2400, kPanelWidthTwips - 240, 300));
-    Label2_->setAlignment(Qt::AlignHCenter);
-    Label2_->setStyleSheet(QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;"));
 
     lblPrivilegedUser_ = new QLabel(QStringLiteral("Privileged User"), this);
     lblPrivilegedUser_->setObjectName(QStringLiteral("lblPrivilegedUser"));
@@ -133,6 +119,44 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
         "The privileged user can copy information to the clipboard. Normal users do not have this feature."));
     lblPrivilegedUser_->move(px(120), px(1900));
     lblPrivilegedUser_->hide();
+
+    // The design captions, until a language option sets its own.
+    const QString blueHeading = QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;");
+    Label1_ = new QLabel(QStringLiteral("Thank you for choosing our digital catalogue. "), this);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setGeometry(twipsRect(120, 2100, width - 240, 300));
+    Label1_->setAlignment(Qt::AlignHCenter);
+    Label1_->setStyleSheet(blueHeading);
+    Label2_ = new QLabel(QStringLiteral("Please accept the license agreement."), this);
+    Label2_->setObjectName(QStringLiteral("Label2"));
+    Label2_->setGeometry(twipsRect(1800, 2400, width - 3600, 300));
+    Label2_->setAlignment(Qt::AlignHCenter);
+    Label2_->setStyleSheet(blueHeading);
+
+    lblLicensee_ = new QLabel(QStringLiteral("Licensee"), this);
+    lblLicensee_->setObjectName(QStringLiteral("lblLicensee"));
+    lblLicensee_->setGeometry(twipsRect(120, 2520, 1600, 240));
+    lblLine1_ = new QLabel(this);
+    lblLine1_->setObjectName(QStringLiteral("lblLine1"));
+    lblLine1_->setGeometry(twipsRect(120, 2760, 7900, 240));
+    lblLine2_ = new QLabel(this);
+    lblLine2_->setObjectName(QStringLiteral("lblLine2"));
+    lblLine2_->setGeometry(twipsRect(120, 3000, 7900, 240));
+    for (auto *line : {lblLine1_, lblLine2_})
+        line->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    for (auto *label : {lblLicensee_, lblLine1_, lblLine2_})
+        label->hide();
+
+    cmdScreen_ = new QPushButton(QStringLiteral("Screen dimensions"), this);
+    cmdScreen_->setObjectName(QStringLiteral("cmdScreen"));
+    cmdScreen_->setGeometry(twipsRect(8160, 3000 - 60, 2052, 360));
+    cmdScreen_->setToolTip(QStringLiteral("Information on the size of your screen for this application."));
+
+    lstLicense_ = new QListWidget(this);
+    lstLicense_->setObjectName(QStringLiteral("lstLicense"));
+    lstLicense_->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFE0; font-weight: bold; }"));
+    lstLicense_->setSelectionMode(QAbstractItemView::NoSelection);
+    lstLicense_->setFocusPolicy(Qt::NoFocus);
 
     chkDoNotShowSLA_ = new QCheckBox(QStringLiteral("Do not show license agreement next time"), this);
     chkDoNotShowSLA_->setObjectName(QStringLiteral("chkDoNotShowSLA"));
@@ -149,6 +173,7 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
 
     connect(cmdNotAgree_, &QPushButton::clicked, this, &StartPanel::continueClicked);
     connect(cmdAgree_, &QPushButton::clicked, this, &StartPanel::cancelClicked);
+    connect(cmdScreen_, &QPushButton::clicked, this, &StartPanel::screenClicked);
     connect(optEnglish_, &QRadioButton::clicked, this, [this] { selectLanguage("English"); });
     connect(optGerman_, &QRadioButton::clicked, this, [this] { selectLanguage("Deutsch"); });
     connect(optSpanish_, &QRadioButton::clicked, this, [this] { selectLanguage("Castellano"); });
@@ -163,11 +188,11 @@ StartPanel::StartPanel(AppState& state, Platform& platform, QWidget* parent)
 }
 
 void StartPanel::startPanelLoad() {
-    auto& run = state_.run;
-    auto& settings = state_.settings;
+    auto &run = state_.run;
+    auto &settings = state_.settings;
 
     run.workAreaHeight = platform_.screen.workAreaHeightPixels();
-    layoutFromWorkArea();
+    applyLayout(startPanelLayout(run.workAreaHeight, false));
 
     settings.Language = "English";
     settings.MyOrderFolder.clear();
@@ -180,8 +205,7 @@ void StartPanel::startPanelLoad() {
     run.revisionText = makeRevisionText(MVQ_REVISION);
     run.lineBreak = std::string(kLineBreak);
 
-    if (settings.Language == "English" || settings.Language == "Deutsch" ||
-        settings.Language == "Castellano")
+    if (settings.Language == "English" || settings.Language == "Deutsch" || settings.Language == "Castellano")
         selectLanguage(settings.Language);
 
     setWindowTitle(toQString("Morvantique Offline Catalogue - Start panel - " + run.versionText + " - " +
@@ -191,7 +215,7 @@ void StartPanel::startPanelLoad() {
     if (!logo.isNull())
         imaLogo_->setPixmap(logo.scaled(imaLogo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    const auto& marker = state_.installation.privilegedMarkerFile;
+    const auto &marker = state_.installation.privilegedMarkerFile;
     run.privilegedUser = !marker.empty() && fileExists(state_.pathOf(marker));
     lblPrivilegedUser_->setVisible(run.privilegedUser);
 
@@ -205,26 +229,48 @@ void StartPanel::startPanelLoad() {
     chkDoNotShowSLA_->setChecked(settings.DoNotShowLicense == 1);
     orderFolderCheck(settings, state_.orderFolderPath(), platform_.dialogs, platform_.programEnd,
                      [this] { writeProgramProfile(state_, platform_); });
+
+    const auto screen = platform_.screen.fullScreenPixels();
+    const bool compact = settings.DoNotShowLicense == 1;
+    if (compact)
+        applyLayout(startPanelLayout(run.workAreaHeight, true));
+    const int left = std::max(0, (screen.width - width()) / 2);
+    move(left, compact ? std::max(0, (screen.height - height()) / 2) : 0);
+
     chkSuppressScreenSizeMsg_->setChecked(settings.BypassScreenSizeMsg == 1);
+    loadLicensee();
+}
+
+void StartPanel::applyLayout(const StartPanelLayout &layout) {
+    setFixedSize(px(kStartPanelWidthTwips), px(layout.panelHeight));
+    cmdAgree_->setGeometry(twipsRect(120, layout.buttonsTop, 4932, 495));
+    cmdNotAgree_->setGeometry(twipsRect(5280, layout.buttonsTop, 4932, 495));
+    chkDoNotShowSLA_->setGeometry(twipsRect(120, layout.doNotShowTop, 8000, 240));
+    chkSuppressScreenSizeMsg_->setGeometry(twipsRect(120, layout.suppressTop, 8000, 240));
+    lstLicense_->setGeometry(twipsRect(120, kLicenseTopTwips, 10092, std::max(0, layout.licenseHeight)));
+    lstLicense_->setVisible(!layout.compact);
+    Label2_->setVisible(!layout.compact);
+    Label1_->move(Label1_->x(), px(layout.thankYouTop));
+}
+
+void StartPanel::loadLicensee() {
     // A missing user information file is no error here: fileFound stays
-    // false and the licensee lines stay hidden.
-    loadUserProfile(state_.pathOf(kUserFileName), platform_.secrets, state_.user);
-
-    auto screen = platform_.screen.fullScreenPixels();
-    move(std::max(0, (screen.width - width()) / 2), 0);
+    // false and the licensee stays hidden.
+    auto &user = state_.user;
+    loadUserProfile(state_.pathOf(kUserFileName), platform_.secrets, user);
+    showLicensee({user.fileFound, user.AddrVname, user.AddrNname, user.AddrFirma, user.AddrZusatz,
+                  user.InternalCity, user.InternalCountry});
 }
 
-void StartPanel::layoutFromWorkArea() {
-    const int height = state_.run.workAreaHeight * kTwipsPerPixel;
-    setFixedSize(px(kPanelWidthTwips), px(height));
-    const int buttonsTop = height - 1000;
-    cmdAgree_->setGeometry(twipsRect(120, buttonsTop, 4932, 495));
-    cmdNotAgree_->setGeometry(twipsRect(5280, buttonsTop, 4932, 495));
-    chkDoNotShowSLA_->setGeometry(twipsRect(120, buttonsTop - 600, 8000, 240));
-    chkSuppressScreenSizeMsg_->setGeometry(twipsRect(120, buttonsTop - 360, 8000, 240));
+void StartPanel::showLicensee(const LicenseeFields &fields) {
+    const LicenseeLines lines = licenseeLines(fields);
+    lblLine1_->setText(toQString(lines.line1));
+    lblLine2_->setText(toQString(lines.line2));
+    for (auto *label : {lblLicensee_, lblLine1_, lblLine2_})
+        label->setVisible(lines.shown);
 }
 
-void StartPanel::selectLanguage(const std::string& language) {
+void StartPanel::selectLanguage(const std::string &language) {
     optEnglish_->setChecked(language == "English");
     optGerman_->setChecked(language == "Deutsch");
     optSpanish_->setChecked(language == "Castellano");
@@ -234,15 +280,27 @@ void StartPanel::selectLanguage(const std::string& language) {
 }
 
 void StartPanel::applyLanguageTexts() {
-    const auto& language = state_.settings.Language;
-    const StartTexts& texts =
-        language == "Deutsch" ? kGerman : language == "Castellano" ? kSpanish : kEnglish;
+    const auto &language = state_.settings.Language;
+    const StartTexts &texts = language == "Deutsch"      ? kGerman
+                              : language == "Castellano" ? kSpanish
+                                                         : kEnglish;
     cmdAgree_->setText(toQString(texts.cancel));
     cmdNotAgree_->setText(toQString(texts.accept));
+    cmdScreen_->setText(toQString(texts.screen));
+    // The button ends at the agreement list's right edge and grows to the
+    // left when a caption needs more room than its 2052 twips.
+    const int right = px(120 + 10092);
+    const int needed = cmdScreen_->fontMetrics().horizontalAdvance(cmdScreen_->text()) + 20;
+    const int width = std::max(px(2052), needed);
+    cmdScreen_->setGeometry(right - width, cmdScreen_->y(), width, cmdScreen_->height());
+    lblLicensee_->setText(toQString(texts.licensee));
     chkDoNotShowSLA_->setText(toQString(texts.doNotShow));
     chkSuppressScreenSizeMsg_->setText(toQString(texts.suppress));
     Label1_->setText(toQString(texts.thankYou));
     Label2_->setText(toQString(texts.pleaseAccept));
+    lstLicense_->clear();
+    for (const auto &line : agreementLines(language))
+        lstLicense_->addItem(toQString(line));
 }
 
 void StartPanel::continueClicked() {
@@ -250,7 +308,9 @@ void StartPanel::continueClicked() {
     emit continueRequested();
 }
 
-void StartPanel::cancelClicked() { platform_.programEnd.endProgram(0); }
+void StartPanel::cancelClicked() {
+    platform_.programEnd.endProgram(0);
+}
 
 void StartPanel::addressDoubleClicked() {
     auto answer = platform_.dialogs.inputBox("Enter developer password", {}, true);
@@ -261,10 +321,27 @@ void StartPanel::addressDoubleClicked() {
         verifyDeveloperPassword(state_.installation.developerPasswordHash, state_.run.developerAnswer);
 }
 
-bool StartPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblMorvantique_ && event->type() == QEvent::MouseButtonDblClick) {
-        addressDoubleClicked();
-        return true;
+void StartPanel::logoDoubleClicked() {
+    showInViewer(platform_, state_.pathOf(kProfileFileName));
+}
+
+void StartPanel::screenClicked() {
+    const auto screen = platform_.screen.fullScreenPixels();
+    platform_.dialogs.inform(screenDimensionsMessage(screen.width * kTwipsPerPixel,
+                                                     screen.height * kTwipsPerPixel, state_.settings.german(),
+                                                     state_.settings.LastPanelSize));
+}
+
+bool StartPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == lblMorvantique_) {
+            addressDoubleClicked();
+            return true;
+        }
+        if (watched == imaLogo_) {
+            logoDoubleClicked();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The start panel: language choice, start-up choices, Accept and Cancel.
+// The start panel: address and logo, language choice, the agreement text,
+// the licensee, start-up choices, screen dimensions, Accept and Cancel.
+#include "app/start_panel_texts.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -15,7 +19,7 @@ struct Platform;
 class StartPanel : public QWidget {
     Q_OBJECT
 public:
-    StartPanel(AppState& state, Platform& platform, QWidget* parent = nullptr);
+    StartPanel(AppState &state, Platform &platform, QWidget *parent = nullptr);
 
     // The load sequence: settings, language, run counter, order folder.
     void startPanelLoad();
@@ -24,33 +28,45 @@ public:
     void cancelClicked();
     // Double-click on the address: asks for the developer password.
     void addressDoubleClicked();
+    // Double-click on the logo: the program profile in the viewer.
+    void logoDoubleClicked();
+    // cmdScreen: the screen's dimensions and what they mean for the panel.
+    void screenClicked();
+    // Shows or hides the licensee caption and lines for the user information.
+    void showLicensee(const LicenseeFields &fields);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // Accept was pressed: the selection panel is to be loaded.
     void continueRequested();
 
 private:
-    void selectLanguage(const std::string& language);
+    void selectLanguage(const std::string &language);
     void applyLanguageTexts();
-    void layoutFromWorkArea();
+    void applyLayout(const StartPanelLayout &layout);
+    void loadLicensee();
 
-    AppState& state_;
-    Platform& platform_;
-    QLabel* imaLogo_;
-    QLabel* lblMorvantique_;
-    QLabel* lblPrivilegedUser_;
-    QLabel* Label1_;
-    QLabel* Label2_;
-    QRadioButton* optEnglish_;
-    QRadioButton* optGerman_;
-    QRadioButton* optSpanish_;
-    QCheckBox* chkDoNotShowSLA_;
-    QCheckBox* chkSuppressScreenSizeMsg_;
-    QPushButton* cmdAgree_;
-    QPushButton* cmdNotAgree_;
+    AppState &state_;
+    Platform &platform_;
+    QLabel *imaLogo_;
+    QLabel *lblMorvantique_;
+    QLabel *lblPrivilegedUser_;
+    QLabel *Label1_;
+    QLabel *Label2_;
+    QLabel *lblLicensee_;
+    QLabel *lblLine1_;
+    QLabel *lblLine2_;
+    QPushButton *cmdScreen_;
+    QListWidget *lstLicense_;
+    QRadioButton *optEnglish_;
+    QRadioButton *optGerman_;
+    QRadioButton *optSpanish_;
+    QCheckBox *chkDoNotShowSLA_;
+    QCheckBox *chkSuppressScreenSizeMsg_;
+    QPushButton *cmdAgree_;
+    QPushButton *cmdNotAgree_;
 };
 
 } // namespace mvq

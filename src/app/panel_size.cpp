@@ -1,0 +1,155 @@
+#include "app/panel_size.h"
+
+#include "app/message_lines.h"
+#include "platform/text_util.h"
+#include "platform/twips_unit.h"
+
+#include <vector>
+
+namespace mvq {
+namespace {
+
+const char *const kMaximumCaption = "Maximum vertical panel size";
+const char *const kMinimumCaption = "Minimum vertical panel size";
+const char *const kMaximumCaptionGerman = "Maximum vertikale Panelgr\xF6\xDF"
+                                          "e";
+const char *const kMinimumCaptionGerman = "Minimum vertikale Panelgr\xF6\xDF"
+                                          "e";
+
+} // namespace
+
+bool IsMinimumScreenPossible(int workAreaHeightPixels) {
+    return workAreaHeightPixels * kTwipsPerPixel >= kMinimumPanelHeightTwips;
+}
+
+bool IsBiggerScreenPossible(int workAreaHeightPixels) {
+    return workAreaHeightPixels * kTwipsPerPixel >= kBiggerScreenTwips;
+}
+
+SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &lastPanelSize,
+                                          bool screenTooSmall, int currentPanelHeight,
+                                          int selectionFrameHeight) {
+    SelectionPanelLayout layout;
+    if (lastPanelSize != "Minimum" && !screenTooSmall) {
+        layout.maximumForm = true;
+        layout.panelHeight = heightTwips;
+        layout.placement = PanelPlacement::CentredAtTop;
+        layout.resultTop = layout.panelHeight - kResultListHeightTwips - selectionFrameHeight - 900;
+        layout.listHeight = layout.resultTop - kEntryListsTopTwips - 100;
+        layout.selectionTop = layout.panelHeight - selectionFrameHeight - 750;
+        return layout;
+    }
+    if (screenTooSmall) {
+        layout.panelHeight = currentPanelHeight;
+        layout.placement = PanelPlacement::TopLeftCorner;
+    } else {
+        layout.panelHeight = kMinimumPanelHeightTwips;
+        layout.placement = PanelPlacement::Centred;
+    }
+    layout.listHeight = 2400;
+    layout.resultTop = 4680;
+    layout.selectionTop = 7200;
+    return layout;
+}
+
+std::string screenTooSmallAdvice(int workAreaHeightPixels, int fullScreenHeightTwips) {
+    // The advice speaks of the desktop the program runs on: its display
+    // scaling and its panels, which the program cannot move itself.
+    return joinMessageLines({
+        "The computed panel height in your screen setting (" +
+            std::to_string(workAreaHeightPixels * kTwipsPerPixel) + ") is smaller than the",
+        "minimum required panel height of 11595 pixels, so the minimum vertical size is selected and",
+        "the next panel will be placed in the top left corner of your screen.",
+        "",
+        "Advice:",
+        "(1) Use the display settings of your desktop to increase the screen resolution or decrease the "
+        "scaling.",
+        "(2) The height of the desktop's panels (if any) is not included.",
+        "      When you have a panel on the top or bottom of your screen,",
+        "      you can increase the vertical space by letting that panel hide automatically",
+        "      (in the panel's own settings), or choose 'Hide taskbar' in the View menu.",
+        "      This is particularly interesting if your screen height (" +
+            std::to_string(fullScreenHeightTwips) + ") is 11595 or more.",
+        "",
+        "You can suppress this message on the opening panel for the next time you start the program.",
+    });
+}
+
+std::string panelSizeCaption(const std::string &lastPanelSize, bool german) {
+    if (lastPanelSize == "Minimum")
+        return german ? kMaximumCaptionGerman : kMaximumCaption;
+    return german ? kMinimumCaptionGerman : kMinimumCaption;
+}
+
+std::string panelSizeDesignCaption(bool german) {
+    return german ? "[Min/Max Panel]" : "[panel min/max]";
+}
+
+std::string panelSizeAfterClick(const std::string &currentCaption, bool german) {
+    return currentCaption != (german ? kMaximumCaptionGerman : kMaximumCaption) ? "Minimum" : "Maximum";
+}
+
+std::string taskbarCaption(bool taskbarHidden, bool german) {
+    if (taskbarHidden)
+        return german ? "Taskbar zeigen" : "&Show taskbar";
+    return german ? "Taskbar unterdr\xFC"
+                    "cken"
+                  : "&Hide taskbar";
+}
+
+std::string rememberHiddenTaskbarQuestion(bool german) {
+    const std::string lineBreak(kLineBreak);
+    if (german)
+        return "Wollen Sie da\xDF das Programm n\xE4"
+               "chtstes Mal den Taskbar nicht zeigt?" +
+               lineBreak + "(Wenn Sie 'Taskbar zeigen' w\xE4hlen, wird 'niemals zeigen' zuruckgestellt.";
+    return "Do you want the program to remember to hide the taskbar for future executions?" + lineBreak +
+           "(When you select the 'Show taskbar' option, the 'always hide' is reset).";
+}
+
+std::string dimensionsReport(const PanelDimensions &d, bool screenTooSmall, bool taskbarHidden, bool german) {
+    using std::to_string;
+    if (german) {
+        std::vector<std::string> lines{
+            "Panelbreite  = " + to_string(d.panelWidth),
+            "Panelh\xF6he    = " + to_string(d.panelHeight),
+            "",
+            "Bildschirmbreite = " + to_string(d.screenWidth),
+            "Bildschirmh\xF6he   = " + to_string(d.screenHeight),
+            "",
+            std::string("Bildschirmgr\xF6\xDF"
+                        "e ist ") +
+                (screenTooSmall ? "zu klein" : "ausreichend") + " f\xFCr jetztiges Programm.",
+            "Maximisierung dieses Panels ist m\xF6glich (Aussicht men\xFC) wenn Bildschirmh\xF6he 12000 ist "
+            "oder "
+            "mehr.",
+        };
+        if (taskbarHidden) {
+            lines.push_back("Taskbar wird nicht gezeigt.");
+        } else {
+            lines.push_back(
+                "Taskbar wird gezeigt. Taskbar kann zeitlich unterdruckt werden (Aussicht men\xFC) um "
+                "vertikales Raum optimal zu benutzen.");
+            lines.push_back("Es wird zur\xFC"
+                            "ckgestellt bei Programmende.");
+        }
+        return joinMessageLines(lines);
+    }
+    return joinMessageLines({
+        "Panel width  = " + to_string(d.panelWidth),
+        "Panel height = " + to_string(d.panelHeight),
+        "",
+        "Screen width = " + to_string(d.screenWidth),
+        "Screen height = " + to_string(d.screenHeight),
+        "",
+        std::string("Screen size is ") + (screenTooSmall ? "too small" : "big enough") +
+            " for current application.",
+        "Maximizing this panel size is possible (View menu) when the screen height is 12000 or more.",
+        taskbarHidden
+            ? "The taskbar is hidden."
+            : "The taskbar is displayed. You may want to hide the taskbar (View menu) to benefit from the "
+              "maximum screen height. It will be restored upon program exit.",
+    });
+}
+
+} // namespace mvq

@@ -1,0 +1,65 @@
+#pragma once
+// The selection panel's two forms (minimum and maximum height), the screen
+// checks behind them, the task bar entry and the dimensions report. Heights
+// are twips; the work area's height in twips is its pixels times 15.
+#include <string>
+
+namespace mvq {
+
+inline constexpr int kMinimumPanelHeightTwips = 11595;
+inline constexpr int kBiggerScreenTwips = 12000;
+inline constexpr int kSelectionDesignHeightTwips = 10560;
+inline constexpr int kSelectionDesignWidthTwips = 14850;
+inline constexpr int kEntryListsTopTwips = 2160;
+inline constexpr int kResultListHeightTwips = 2500;
+
+bool IsMinimumScreenPossible(int workAreaHeightPixels);
+bool IsBiggerScreenPossible(int workAreaHeightPixels);
+
+enum class PanelPlacement {
+    CentredAtTop,  // maximum form: centred horizontally, top 0
+    Centred,       // minimum form: centred on the screen
+    TopLeftCorner, // the screen is too small
+};
+
+struct SelectionPanelLayout {
+    bool maximumForm = false;
+    int panelHeight = 0;
+    PanelPlacement placement = PanelPlacement::Centred;
+    int listHeight = 0;   // lstCom, lstPro, lstSub (top 2160)
+    int resultTop = 0;    // the five result lists, each 2500 high
+    int selectionTop = 0; // fraSelection
+};
+
+// heightTwips is the height the maximum form fills (the work area's);
+// currentPanelHeight is kept by a panel on a screen that is too small.
+SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &lastPanelSize,
+                                          bool screenTooSmall, int currentPanelHeight,
+                                          int selectionFrameHeight);
+
+// The information box shown when the work area is lower than the minimum
+// panel; fullScreenHeightTwips is the whole screen's height.
+std::string screenTooSmallAdvice(int workAreaHeightPixels, int fullScreenHeightTwips);
+
+// Caption of the panel size entry: the form that is not current.
+std::string panelSizeCaption(const std::string &lastPanelSize, bool german);
+// The design captions the entry keeps on a screen that is too small.
+std::string panelSizeDesignCaption(bool german);
+// The click on the panel size entry: the new LastPanelSize for the caption
+// the entry shows now.
+std::string panelSizeAfterClick(const std::string &currentCaption, bool german);
+
+std::string taskbarCaption(bool taskbarHidden, bool german);
+std::string rememberHiddenTaskbarQuestion(bool german);
+
+struct PanelDimensions {
+    int panelWidth = 0;
+    int panelHeight = 0;
+    int screenWidth = 0;
+    int screenHeight = 0;
+};
+
+std::string dimensionsReport(const PanelDimensions &twips, bool screenTooSmall, bool taskbarHidden,
+                             bool german);
+
+} // namespace mvq

@@ -1,0 +1,122 @@
+#include "app/panels/help_menu.h"
+
+#include "app/app_state.h"
+#include "app/data_loading.h"
+#include "app/help_texts.h"
+#include "app/panels/help_text_panel.h"
+#include "app/panels/selection_menus.h"
+#include "browse/panels/selection_controls.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/text_file.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QRadioButton>
+
+namespace mvq {
+namespace {
+
+// Grade and Style in the criterion filter.
+constexpr int kGradeOption = 3;
+constexpr int kStyleOption = 4;
+
+} // namespace
+
+HelpMenu::HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus,
+                   SelectionControls &controls)
+    : QObject(&panel), state_(state), platform_(platform), panel_(panel), controls_(controls) {
+    connect(menus.mnuMenu, &QAction::triggered, this, [this] { menuExplanationClicked(false); });
+    connect(menus.mnuDeutschMenu, &QAction::triggered, this, [this] { menuExplanationClicked(true); });
+    connect(menus.mnuHelp, &QAction::triggered, this, &HelpMenu::helpTextClicked);
+    connect(menus.mnuDeutschHilfeTekst, &QAction::triggered, this, &HelpMenu::helpTextClicked);
+    connect(menus.mnuRegional, &QAction::triggered, this, [this] { regionalClicked(false); });
+    connect(menus.mnuDeutschRegional, &QAction::triggered, this, [this] { regionalClicked(true); });
+    connect(menus.mnuClipboardHelp, &QAction::triggered, this, &HelpMenu::clipboardHelpClicked);
+    connect(menus.mnuAbout, &QAction::triggered, this, [this] { aboutClicked(false); });
+    connect(menus.mnuHintergrund, &QAction::triggered, this, [this] { aboutClicked(true); });
+
+    // These hints stay English in German mode as well.
+    controls_.lblProduct->setToolTip(QStringLiteral("Click this word to see the Product code table."));
+    controls_.lblSubject->setToolTip(QStringLiteral("Click this word to see the Subject code table."));
+    controls_.criterionOptions[kGradeOption]->setToolTip(
+        QStringLiteral("Ctrl+Click this word twice to see the Grade code table."));
+    controls_.criterionOptions[kStyleOption]->setToolTip(
+        QStringLiteral("Ctrl+Click twice this word to see the Style code table."));
+    for (QObject *watched :
+         {static_cast<QObject *>(controls_.lblProduct), static_cast<QObject *>(controls_.lblSubject),
+          static_cast<QObject *>(controls_.criterionOptions[kGradeOption]),
+          static_cast<QObject *>(controls_.criterionOptions[kStyleOption])})
+        watched->installEventFilter(this);
+}
+
+void HelpMenu::menuExplanationClicked(bool german) {
+    const auto [first, second] = menuExplanation(german);
+    platform_.dialogs.inform(first);
+    platform_.dialogs.inform(second);
+}
+
+void HelpMenu::helpTextClicked() {
+    auto *help = new HelpTextPanel(state_, platform_, &panel_);
+    help->helpTextPanelLoad();
+    panel_.hide();
+    help->show();
+}
+
+void HelpMenu::regionalClicked(bool german) {
+    platform_.dialogs.inform(decimalSeparatorText(state_.run.decimalSample, german));
+}
+
+void HelpMenu::clipboardHelpClicked() {
+    platform_.dialogs.inform(clipboardHelpText());
+}
+
+std::string HelpMenu::databaseDate(bool german) const {
+    QFileInfo data(QString::fromStdString(state_.pathOf(state_.run.catalogueFileName)));
+    if (!data.exists())
+        return databaseDateUnknown(german);
+    return fromQString(QLocale::system().toString(data.lastModified(), QLocale::ShortFormat));
+}
+
+void HelpMenu::aboutClicked(bool german) {
+    AboutFacts facts{state_.run.buildDateText, state_.run.versionText, state_.run.revisionText,
+                     databaseDate(german)};
+    platform_.dialogs.inform(aboutText(facts, german));
+}
+
+void HelpMenu::showCodeView(CodeView view) {
+    const std::string path = state_.pathOf(kCodeViewFileName);
+    if (!writeTextLines(path, codeTableViewLines(view, state_.codeTables))) {
+        platform_.dialogs.inform("Could not create work file");
+        return;
+    }
+    showInViewer(platform_, path);
+}
+
+void HelpMenu::showCodeBox(CodeBox box) {
+    platform_.dialogs.messageBox(codeBoxText(box, state_.codeTables, state_.settings.Language),
+                                 MessageIcon::None, MessageButtons::Ok, codeBoxTitle(box));
+}
+
+bool HelpMenu::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == controls_.lblProduct)
+            showCodeView(CodeView::Products);
+        else if (watched == controls_.lblSubject)
+            showCodeView(CodeView::Subjects);
+    } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+        // Any key: typically the Ctrl let go after clicking the option.
+        if (watched == controls_.criterionOptions[kGradeOption])
+            showCodeBox(CodeBox::Grades);
+        else if (watched == controls_.criterionOptions[kStyleOption])
+            showCodeBox(CodeBox::Styles);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace mvq

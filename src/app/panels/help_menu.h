@@ -1,0 +1,49 @@
+#pragma once
+// The selection panel's help menu and its code table views: the menu
+// explanation, the help text panel, regional settings, clipboard help and
+// about, the product and subject tables in the viewer (clicks on their
+// headings) and the grade and style boxes (a key released on their options).
+#include <QObject>
+
+#include <string>
+
+class QWidget;
+
+namespace mvq {
+
+struct AppState;
+struct Platform;
+struct SelectionMenus;
+struct SelectionControls;
+enum class CodeView;
+enum class CodeBox;
+
+class HelpMenu : public QObject {
+    Q_OBJECT
+public:
+    HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus,
+             SelectionControls &controls);
+
+    void menuExplanationClicked(bool german);
+    // Hides the selection panel and opens the help text panel.
+    void helpTextClicked();
+    void regionalClicked(bool german);
+    void clipboardHelpClicked();
+    void aboutClicked(bool german);
+    // Writes the table to the work file and shows it in the viewer.
+    void showCodeView(CodeView view);
+    void showCodeBox(CodeBox box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::string databaseDate(bool german) const;
+
+    AppState &state_;
+    Platform &platform_;
+    QWidget &panel_;
+    SelectionControls &controls_;
+};
+
+} // namespace mvq

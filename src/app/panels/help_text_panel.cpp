@@ -1,0 +1,60 @@
+#include "app/panels/help_text_panel.h"
+
+#include "app/app_state.h"
+#include "app/help_texts.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+#include "platform/text_file.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace mvq {
+
+HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform, QWidget *returnTo)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      platform_(platform), returnTo_(returnTo) {
+    setObjectName(QStringLiteral("HelpTextPanel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Morvantique Offline Catalog - Help text"));
+    lstHelp_ = new QListWidget(this);
+    lstHelp_->setObjectName(QStringLiteral("lstHelp"));
+    lstHelp_->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFE0; }"));
+    lstHelp_->setSelectionMode(QAbstractItemView::NoSelection);
+    cmdReturn_ = new QPushButton(QStringLiteral("Return"), this);
+    cmdReturn_->setObjectName(QStringLiteral("cmdReturn"));
+    connect(cmdReturn_, &QPushButton::clicked, this, &HelpTextPanel::returnClicked);
+}
+
+void HelpTextPanel::helpTextPanelLoad() {
+    const HelpTextPanelLayout layout = helpTextPanelLayout(state_.run.workAreaHeight);
+    setFixedSize(px(kHelpTextPanelWidthTwips), px(layout.panelHeight));
+    // The list takes the panel's height less 600 twips; Return stands to
+    // its right, near the bottom.
+    lstHelp_->setGeometry(twipsRect(120, 120, 10560, layout.listHeight));
+    cmdReturn_->setGeometry(twipsRect(10800, layout.returnTop, 1380, 495));
+    const auto screen = platform_.screen.fullScreenPixels();
+    move(std::max(0, (screen.width - width()) / 2), std::max(0, (screen.height - height()) / 2));
+
+    if (state_.settings.german())
+        cmdReturn_->setText(toQString("Zur\xFC"
+                                      "ck"));
+
+    lstHelp_->clear();
+    // A missing help text file leaves the list empty; there is nothing else
+    // to tell the user.
+    auto lines = readTextLines(state_.pathOf(state_.run.helpFileName));
+    if (!lines)
+        return;
+    for (const auto &line : helpTextLines(*lines, state_.settings.Language))
+        lstHelp_->addItem(toQString(line));
+}
+
+void HelpTextPanel::returnClicked() {
+    if (returnTo_)
+        returnTo_->show();
+    close();
+}
+
+} // namespace mvq

@@ -1,0 +1,190 @@
+#include "app/panels/panel_sizing.h"
+
+#include "app/app_state.h"
+#include "app/panel_size.h"
+#include "app/panels/selection_menus.h"
+#include "app/program_profile.h"
+#include "browse/panels/selection_controls.h"
+#include "browse/panels/text_list.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace mvq {
+namespace {
+
+constexpr int kSelectionFrameDesignTop = 7200;
+
+} // namespace
+
+PanelSizing::PanelSizing(AppState &state, Platform &platform, QMainWindow &panel, SelectionMenus &menus,
+                         SelectionControls &controls)
+    : QObject(&panel), state_(state), platform_(platform), panel_(panel), menus_(menus), controls_(controls),
+      panelHeightTwips_(kSelectionDesignHeightTwips) {
+    panel_.installEventFilter(this);
+    connect(menus_.mnuPanelSize, &QAction::triggered, this, [this] { panelSizeClicked(false); });
+    connect(menus_.mnuDeutschPanelSize, &QAction::triggered, this, [this] { panelSizeClicked(true); });
+    connect(menus_.mnuTaskbar, &QAction::triggered, this, &PanelSizing::taskbarClicked);
+    connect(menus_.mnuDeutschTaskbar, &QAction::triggered, this, &PanelSizing::taskbarClicked);
+    connect(menus_.mnuScreen, &QAction::triggered, this, [this] { dimensionsReport(false); });
+    connect(menus_.mnuDeutschHauptPanelSize, &QAction::triggered, this, [this] { dimensionsReport(true); });
+}
+
+void PanelSizing::setScreen() {
+    const auto &settings = state_.settings;
+    // Taken again for the screen the panel is on now.
+    state_.run.workAreaHeight = platform_.screen.workAreaHeightPixels();
+    const int workArea = state_.run.workAreaHeight;
+    const bool german = settings.german();
+    screenTooSmall_ = false;
+    if (IsMinimumScreenPossible(workArea)) {
+        menus_.mnuPanelSize->setText(toQString(panelSizeCaption(settings.LastPanelSize, false)));
+        if (german)
+            menus_.mnuDeutschPanelSize->setText(toQString(panelSizeCaption(settings.LastPanelSize, true)));
+        const bool bigger = IsBiggerScreenPossible(workArea);
+        menus_.mnuPanelSize->setEnabled(bigger);
+        menus_.mnuDeutschPanelSize->setEnabled(bigger);
+    } else {
+        if (settings.BypassScreenSizeMsg == 0) {
+            const auto screen = platform_.screen.fullScreenPixels();
+            // The advice is English in every language.
+            platform_.dialogs.inform(screenTooSmallAdvice(workArea, screen.height * kTwipsPerPixel));
+        }
+        screenTooSmall_ = true;
+        menus_.mnuPanelSize->setText(toQString(panelSizeDesignCaption(false)));
+        menus_.mnuDeutschPanelSize->setText(toQString(panelSizeDesignCaption(true)));
+        menus_.mnuPanelSize->setEnabled(false);
+        menus_.mnuDeutschPanelSize->setEnabled(false);
+    }
+    setPanelSize();
+}
+
+int PanelSizing::chromeHeight() const {
+    // The frame's title bar is known once the desktop has framed the window.
+    const int titleBar = std::max(0, panel_.frameGeometry().height() - panel_.height());
+    return panel_.menuBar()->sizeHint().height() + titleBar;
+}
+
+void PanelSizing::rememberFollowers() {
+    if (!followers_.empty())
+        return;
+    const int frameTop = px(kSelectionFrameDesignTop);
+    QWidget *area = controls_.fraSelection->parentWidget();
+    for (QObject *child : area->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !widget->isWindow() && widget->y() >= frameTop)
+            followers_.push_back({widget, widget->y()});
+    }
+}
+
+void PanelSizing::setPanelSize() {
+    rememberFollowers();
+    const auto screen = platform_.screen.fullScreenPixels();
+    const bool fullScreen = state_.run.taskbarHidden;
+    // The maximum form fills the work area, or the whole screen while the
+    // panel stands in for the hidden task bar; the panel's own title and
+    // menu bars come off the height its controls may use.
+    const int available = fullScreen ? screen.height : state_.run.workAreaHeight;
+    const int menuBar = panel_.menuBar()->sizeHint().height();
+    const int contentTwips = (available - chromeHeight()) * kTwipsPerPixel;
+    const SelectionPanelLayout layout =
+        selectionPanelLayout(contentTwips, state_.settings.LastPanelSize, screenTooSmall_, panelHeightTwips_,
+                             controls_.fraSelection->height() * kTwipsPerPixel);
+    panelHeightTwips_ = layout.panelHeight;
+
+    for (auto *column : controls_.columns)
+        column->setGeometry(column->x(), px(layout.resultTop), column->width(), px(kResultListHeightTwips));
+    for (auto *list : {controls_.lstCom, controls_.lstPro, controls_.lstSub})
+        list->setGeometry(list->x(), px(kEntryListsTopTwips), list->width(), px(layout.listHeight));
+    const int shift = px(layout.selectionTop) - px(kSelectionFrameDesignTop);
+    for (const auto &follower : followers_)
+        follower.widget->move(follower.widget->x(), follower.designTop + shift);
+
+    if (fullScreen) {
+        panel_.setFixedSize(screen.width, screen.height);
+        panel_.move(0, 0);
+        panel_.setWindowState(panel_.windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    panel_.setWindowState(panel_.windowState() & ~Qt::WindowFullScreen);
+    panel_.setFixedSize(px(kSelectionDesignWidthTwips), px(layout.panelHeight) + menuBar);
+    const int frameWidth = panel_.frameGeometry().width();
+    const int frameHeight = panel_.frameGeometry().height();
+    switch (layout.placement) {
+    case PanelPlacement::CentredAtTop:
+        panel_.move(std::max(0, (screen.width - frameWidth) / 2), 0);
+        break;
+    case PanelPlacement::Centred:
+        panel_.move(std::max(0, (screen.width - frameWidth) / 2),
+                    std::max(0, (screen.height - frameHeight) / 2));
+        break;
+    case PanelPlacement::TopLeftCorner:
+        panel_.move(0, 0);
+        break;
+    }
+}
+
+void PanelSizing::showTaskbarMenu() {
+    const bool hidden = state_.run.taskbarHidden;
+    menus_.mnuTaskbar->setText(toQString(taskbarCaption(hidden, false)));
+    if (state_.settings.german())
+        menus_.mnuDeutschTaskbar->setText(toQString(taskbarCaption(hidden, true)));
+    platform_.screen.setTaskbarVisible(!hidden);
+    setPanelSize();
+}
+
+void PanelSizing::panelSizeClicked(bool german) {
+    QAction *entry = german ? menus_.mnuDeutschPanelSize : menus_.mnuPanelSize;
+    const std::string next = panelSizeAfterClick(fromQString(entry->text()), german);
+    state_.settings.LastPanelSize = next;
+    entry->setText(toQString(panelSizeCaption(next, german)));
+    writeProgramProfile(state_, platform_);
+    setPanelSize();
+}
+
+void PanelSizing::taskbarClicked() {
+    auto &run = state_.run;
+    const bool german = state_.settings.german();
+    run.taskbarHidden = !run.taskbarHidden;
+    showTaskbarMenu();
+    state_.settings.HideTaskbarAlways = false;
+    if (run.taskbarHidden &&
+        platform_.dialogs.messageBox(rememberHiddenTaskbarQuestion(german), MessageIcon::Warning,
+                                     MessageButtons::YesNo, {}) == MessageAnswer::Yes)
+        state_.settings.HideTaskbarAlways = true;
+    writeProgramProfile(state_, platform_);
+}
+
+void PanelSizing::dimensionsReport(bool german) {
+    const auto screen = platform_.screen.fullScreenPixels();
+    PanelDimensions twips;
+    twips.panelWidth = panel_.frameGeometry().width() * kTwipsPerPixel;
+    twips.panelHeight = panel_.frameGeometry().height() * kTwipsPerPixel;
+    twips.screenWidth = screen.width * kTwipsPerPixel;
+    twips.screenHeight = screen.height * kTwipsPerPixel;
+    platform_.dialogs.inform(mvq::dimensionsReport(twips, screenTooSmall_, state_.run.taskbarHidden, german));
+}
+
+bool PanelSizing::eventFilter(QObject *watched, QEvent *event) {
+    // Once the desktop has framed the panel its title bar is known; the
+    // layout is taken again so that the framed panel fits the work area.
+    if (watched == &panel_ && event->type() == QEvent::Show) {
+        QTimer::singleShot(0, this, [this] {
+            const int frame = panel_.frameGeometry().height() - panel_.height();
+            if (frame != lastFrameHeight_) {
+                lastFrameHeight_ = frame;
+                setPanelSize();
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace mvq
