@@ -15,6 +15,8 @@ trap 'rm -rf "$out"' EXIT
 printf '%s\r\n' "AddrVname=Anna" "AddrNname=Berg" "AddrFirma=Musikhaus" "AddrZusatz=Basel" \
   "InternalCity=Basel" "InternalCountry=Switzerland" "InternalEuropeNonEU=True" "InternalFastest=True" \
   >"$out/folder/MVQCATU.TXT"
+# The minimum form, whose controls stand at the places below whatever the screen.
+printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
 read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
 
 # The text viewer: a stand-in that keeps a copy of the file it was given.
@@ -27,11 +29,11 @@ chmod +x "$out/bin/gnome-text-editor"
 export PATH="$out/bin:$PATH"
 
 # Window coordinates (menu bar included) of the controls clicked; rows of
-# the lists are 14 pixels high at the default font.
+# the lists are 13 pixels high in the Default font style.
 cat >"$out/extra.sh" <<EXTRA
-xdotool mousemove --window "\$selection" 60 $((170 + 14 * name_row)) click 1
+xdotool mousemove --window "\$selection" 60 $((170 + 13 * name_row)) click 1
 sleep 1
-xdotool mousemove --window "\$selection" 300 $((338 + 14 * item_row)) click 1
+xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
 sleep 1
 # Yes in the question frame.
 xdotool mousemove --window "\$selection" 523 766 click 1
