@@ -24,11 +24,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
+# Starts Xvfb and waits until it accepts a client: the display number is
+# named before the server takes connections, and on a busy machine a
+# client that comes too early is refused.
+start_display() {
+  rm -f "$work/display"
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [[ -s "$work/display" ]] || return 1
+  DISPLAY=":$(head -1 "$work/display")"
+  for _ in $(seq 100); do
+    DISPLAY=$DISPLAY xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+for attempt in 1 2 3; do
+  start_display && break
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  if ((attempt == 3)); then
+    echo "drive: the virtual display did not accept connections" >&2
+    cat "$work/xvfb.log" >&2 || true
+    exit 1
+  fi
+  echo "drive: the virtual display did not come up; starting it again" >&2
+done
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 [[ "$keep_home" == "--keep-home" ]] || export HOME="$work/home"
 mkdir -p "${HOME}"

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 namespace mvq {
@@ -13,7 +14,7 @@ std::string openInputErrorMessage(const std::string& fileName, const std::string
 void loadCodeTables(AppState& state, Platform& platform) {
     state.codeTables.euCountries.clear();
     if (!readCodeTables(state.pathOf(state.run.codeFileName), state.codeTables, platform.dialogs)) {
-        platform.dialogs.critical(openInputErrorMessage(state.run.codeFileName, state.workingFolder));
+        platform.dialogs.critical(openInputErrorMessage(state.run.codeFileName, pathForMessage(state.workingFolder)));
         platform.programEnd.endProgram(1);
     }
 }
@@ -30,7 +31,8 @@ void readEncryptedDB(AppState& state, Platform& platform, const std::function<vo
                                 state.pathOf(kLoadLogFileName), options, state.catalogue);
     platform.feedback.setBusy(false);
     if (!result.dataFileOpened) {
-        platform.dialogs.critical(openInputErrorMessage(state.run.catalogueFileName, state.workingFolder));
+        platform.dialogs.critical(
+            openInputErrorMessage(state.run.catalogueFileName, pathForMessage(state.workingFolder)));
         platform.programEnd.endProgram(1);
     }
     if (displayCatalogue)
@@ -41,7 +43,7 @@ void readEncryptedDB(AppState& state, Platform& platform, const std::function<vo
 
 void showInViewer(Platform& platform, const std::string& path) {
     if (!platform.processes.showInViewer(path)) {
-        platform.dialogs.critical("Failed to execute xdg-open " + path);
+        platform.dialogs.critical("Failed to show the file " + pathForMessage(path));
         platform.programEnd.endProgram(1);
     }
 }

@@ -1,5 +1,7 @@
 #include "app/developer_password.h"
 
+#include "platform/cp1252.h"
+
 #include <sodium.h>
 
 namespace mvq {
@@ -18,6 +20,13 @@ std::optional<std::string> hashDeveloperPassword(const std::string& password) {
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         return std::nullopt;
     return std::string(hash);
+}
+
+std::optional<std::string> developerPasswordFromUtf8(const std::string& typed) {
+    std::string password = utf8ToCp1252(typed);
+    if (cp1252ToUtf8(password) != typed)
+        return std::nullopt;
+    return password;
 }
 
 bool verifyDeveloperPassword(const std::string& hash, const std::string& answer) {

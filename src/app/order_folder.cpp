@@ -5,7 +5,39 @@
 #include "platform/system_services.h"
 #include "platform/text_util.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace mvq {
+namespace {
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::filesystem::path(home).lexically_normal().string() : std::string();
+}
+
+} // namespace
+
+OrderFolderPlace orderFolderPlace(const std::string& folder, bool german) {
+    const std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+    std::filesystem::path parent = path.parent_path();
+    std::string name = path.filename().string();
+    if (name.empty()) { // a folder given with a closing "/"
+        name = parent.filename().string();
+        parent = parent.parent_path();
+    }
+    std::string home = homeFolder();
+    while (home.size() > 1 && home.back() == '/')
+        home.pop_back();
+    OrderFolderPlace place;
+    place.name = pathForMessage(name);
+    place.inHomeFolder = !home.empty() && parent.string() == home;
+    if (place.inHomeFolder)
+        place.where = german ? "im Home-Ordner" : "in your home folder";
+    else
+        place.where = (german ? "im Ordner " : "in the folder ") + pathForMessage(parent.string());
+    return place;
+}
 
 void makeDirectory(ProgramSettings& settings, const std::string& defaultFolder, Dialogs& dialogs,
                    ProgramEnd& programEnd) {
@@ -15,17 +47,20 @@ void makeDirectory(ProgramSettings& settings, const std::string& defaultFolder, 
     if (!pathExists(defaultFolder) || !isDirectory(defaultFolder)) {
         const bool wasFile = pathExists(defaultFolder);
         if (!createDirectory(defaultFolder)) {
-            dialogs.critical("Failed to create the folder " + defaultFolder);
+            dialogs.critical("Failed to create the folder " + pathForMessage(defaultFolder));
             programEnd.endProgram(1);
         }
+        // The path that follows names any other place itself.
+        const auto place = orderFolderPlace(defaultFolder, german);
+        const std::string where = place.inHomeFolder ? " " + place.where : std::string();
         std::string text;
         if (german)
-            text = "Folder kreiert im the root directory - ";
+            text = "Folder kreiert" + where + " - ";
         else if (wasFile)
-            text = "Created the folder in the root directory instead - ";
+            text = "Created the folder" + where + " instead - ";
         else
-            text = "Created the folder in the root directory - ";
-        dialogs.inform(text + defaultFolder);
+            text = "Created the folder" + where + " - ";
+        dialogs.inform(text + pathForMessage(defaultFolder));
     }
     settings.MyOrderFolder = defaultFolder;
 }
@@ -37,12 +72,13 @@ void orderFolderCheck(ProgramSettings& settings, const std::string& defaultFolde
     if (!settings.MyOrderFolder.empty())
         return;
     const std::string lineBreak(kLineBreak);
+    const auto place = orderFolderPlace(defaultFolder, settings.german());
     std::string question =
         settings.german()
-            ? "Dieses Programm braucht Folder MyMorvantiqueOrders im root directory." + lineBreak +
+            ? "Dieses Programm braucht Folder " + place.name + " " + place.where + "." + lineBreak +
                   "Jetzt anmachen?"
-            : "This program needs folder MyMorvantiqueOrders to be created in the root directory." +
-                  lineBreak + "Do you want to create it now?";
+            : "This program needs folder " + place.name + " to be created " + place.where + "." + lineBreak +
+                  "Do you want to create it now?";
     if (dialogs.messageBox(question, MessageIcon::Warning, MessageButtons::OkCancel, {}) !=
         MessageAnswer::Ok)
         return;

@@ -13,6 +13,16 @@ namespace mvq {
 class Dialogs;
 class ProgramEnd;
 
+// Where the order folder goes, as the messages say it: its name, and
+// "in your home folder" ("im Home-Ordner") when it lies directly in the
+// home folder, otherwise "in the folder " ("im Ordner ") and the real path.
+struct OrderFolderPlace {
+    std::string name;
+    std::string where;
+    bool inHomeFolder = false;
+};
+OrderFolderPlace orderFolderPlace(const std::string& folder, bool german);
+
 // Creates the default order folder unless MyOrderFolder is already set;
 // ends the program when it cannot be created.
 void makeDirectory(ProgramSettings& settings, const std::string& defaultFolder, Dialogs& dialogs,

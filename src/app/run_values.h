@@ -29,6 +29,9 @@ inline constexpr const char* kLogoFileName = "MVE Blue logo.jpg";
 
 std::string makeVersionText(int major, int minor);
 std::string makeRevisionText(int revision);
+// The build date as the about texts show it: "September 14, 2007", the day
+// without a leading zero; empty for a month outside 1 to 12.
+std::string makeBuildDateText(int year, int month, int day);
 // "12.34" written with the machine's decimal separator.
 std::string makeDecimalSample(char decimalSeparator);
 

@@ -128,7 +128,8 @@ CatalogueDisplay BrowseSession::displayCatalogue(const BrowseFilters& filters) {
 }
 
 ListClickOutcome BrowseSession::clickList(ListId list, const std::optional<std::string>& clickedText,
-                                          const BrowseFilters& panelFilters) {
+                                          const BrowseFilters& panelFilters,
+                                          const std::function<void()>& busyStarts) {
     ListClickOutcome outcome;
     BrowseFilters filters = panelFilters;
     if (list != ListId::Cri) {
@@ -151,6 +152,8 @@ ListClickOutcome BrowseSession::clickList(ListId list, const std::optional<std::
     if (list == ListId::Cri && filters.criterion != Criterion::None)
         outcome.criterionStatus = criterionStatusPrefix(filters.criterion) + text;
     outcome.busyPointer = list != ListId::Com;
+    if (outcome.busyPointer && busyStarts)
+        busyStarts();
 
     collectRows(list, text, filters);
     rowsFromThisLoad_ = true;
@@ -294,7 +297,8 @@ std::optional<SelectionOutcome> BrowseSession::selectItem(std::int32_t position,
     return outcome;
 }
 
-SearchOutcome BrowseSession::searchAnywhere(const SearchRequest& request, const BrowseFilters& filters) {
+SearchOutcome BrowseSession::searchAnywhere(const SearchRequest& request, const BrowseFilters& filters,
+                                            const std::function<void()>& busyStarts) {
     SearchOutcome outcome;
     outcome.controls.questionShown = false;
     SearchPlan plan = planSearch(request, filters);
@@ -304,6 +308,8 @@ SearchOutcome BrowseSession::searchAnywhere(const SearchRequest& request, const 
         return outcome;
     }
     outcome.busyPointer = true;
+    if (busyStarts)
+        busyStarts();
     resetSelectionControls(outcome.controls);
     results_.clear();
 

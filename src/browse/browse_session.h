@@ -15,6 +15,7 @@
 #include "catalogue/code_tables.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,9 +115,10 @@ public:
     CatalogueDisplay displayCatalogue(const BrowseFilters& filters);
 
     // lstCom_Click, lstPro_Click, lstSub_Click, lstCri_Click; clickedText is
-    // the selected entry, nothing when none is selected.
+    // the selected entry, nothing when none is selected. busyStarts runs
+    // just before the catalogue scan of a click that shows the busy pointer.
     ListClickOutcome clickList(ListId list, const std::optional<std::string>& clickedText,
-                               const BrowseFilters& filters);
+                               const BrowseFilters& filters, const std::function<void()>& busyStarts = {});
 
     // Right button released over a result column: sorts the result set and
     // fills the columns again; hints and selection stay.
@@ -131,8 +133,10 @@ public:
     std::optional<SelectionOutcome> selectItem(std::int32_t position, std::string_view language,
                                                char decimalSeparator, const std::string& workingFolder);
 
-    // cmdSearchAnywhere_Click.
-    SearchOutcome searchAnywhere(const SearchRequest& request, const BrowseFilters& filters);
+    // cmdSearchAnywhere_Click; busyStarts runs once the input has passed its
+    // checks, just before the catalogue is scanned.
+    SearchOutcome searchAnywhere(const SearchRequest& request, const BrowseFilters& filters,
+                                 const std::function<void()>& busyStarts = {});
 
     const ResultSet& resultSet() const { return results_; }
     const SelectedItem& selectedItem() const { return selected_; }

@@ -3,6 +3,7 @@
 #include "browse/browse_filters.h"
 #include "catalogue/code_translation.h"
 #include "platform/amount_format.h"
+#include "platform/file_system.h"
 #include "platform/text_util.h"
 
 #include <cmath>
@@ -138,7 +139,7 @@ std::optional<std::string> picturePath(const std::string& workingFolder, std::st
             return std::nullopt;
     if (itemNumber.find("..") != std::string_view::npos)
         return std::nullopt;
-    return workingFolder + "/pictures/" + std::string(itemNumber) + ".jpg";
+    return workingFolder + "/pictures/" + pathFromText(itemNumber) + ".jpg";
 }
 
 bool pictureIsCut(std::int32_t widthTwips, std::int32_t heightTwips) {

@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include "platform/cp1252.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -40,6 +42,10 @@ std::string currentFolder() {
     auto path = std::filesystem::current_path(error);
     return error ? std::string() : path.string();
 }
+
+std::string pathForMessage(const std::string& path) { return utf8ToCp1252(path); }
+
+std::string pathFromText(std::string_view text) { return cp1252ToUtf8(text); }
 
 std::string joinPath(const std::string& folder, const std::string& name) {
     if (folder.empty())

@@ -12,8 +12,8 @@ public:
     // Starts the program and waits for its end; the exit code, or -1 when it
     // could not be started.
     virtual int runAndWait(const std::string& program, const std::vector<std::string>& arguments) = 0;
-    // Shows a text file in the system's plain text viewer and waits until
-    // the viewer is closed. False when no viewer could be started.
+    // Shows a text file in a plain text viewer and waits until the viewer is
+    // closed. False when the file could not be shown.
     virtual bool showInViewer(const std::string& filePath) = 0;
 };
 

@@ -77,3 +77,21 @@ double leadingNumber(std::string_view text) {
 }
 
 } // namespace mvq
+
+namespace mvq {
+
+std::string withScreenLineBreaks(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (text.compare(pos, kLineBreak.size(), kLineBreak) == 0) {
+            lines += '\n';
+            pos += kLineBreak.size();
+        } else {
+            lines += text[pos++];
+        }
+    }
+    return lines;
+}
+
+} // namespace mvq

@@ -34,4 +34,8 @@ namespace mvq {
 // Every multi-line message and label text joins its lines with line feed
 // followed by carriage return, in that order.
 inline constexpr std::string_view kLineBreak = "\n\r";
+
+// The text as a message box or a terminal shows it: each line break (LF CR)
+// becomes one line feed. Texts keep their LF CR everywhere else.
+std::string withScreenLineBreaks(std::string_view text);
 } // namespace mvq

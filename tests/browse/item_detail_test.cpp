@@ -170,6 +170,8 @@ TEST(DetailLabelsTest, BothLanguages) {
 TEST(PicturePathTest, OnlyPlainItemNumbersNameAPicture) {
     EXPECT_EQ(picturePath("/data", "MVE491"), "/data/pictures/MVE491.jpg");
     EXPECT_EQ(picturePath("/data", "A.B-1 x"), "/data/pictures/A.B-1 x.jpg");
+    // The folder is UTF-8, the item number Windows-1252: the path is UTF-8.
+    EXPECT_EQ(picturePath("/d\xC3\xA4ta", "MV\xC9" "1"), "/d\xC3\xA4ta/pictures/MV\xC3\x89" "1.jpg");
     for (std::string_view bad : {"", "../secret", "..", "a..b", "sub/x", "/etc/passwd", "sub\\x",
                                  "\\\\server\\x", "C:x", "C:\\x", "x:stream"})
         EXPECT_FALSE(picturePath("/data", bad).has_value()) << bad;

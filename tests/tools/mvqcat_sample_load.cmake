@@ -33,6 +33,13 @@ foreach(name MVQCODE.TXT MVQCATH.TXT "MVE Blue logo.jpg")
     message(FATAL_ERROR "sample lacks ${name}")
   endif()
 endforeach()
+# One text per category, as the publisher's table has it: the detail shows
+# the entry whole.
+file(READ "${WORK}/a/MVQCODE.TXT" code_text)
+string(REGEX MATCH "\\[CATEGORIES\\][^[]*" categories "${code_text}")
+if(NOT categories MATCHES "9 Gift idea" OR categories MATCHES ";")
+  message(FATAL_ERROR "the sample's categories are not one text per code: ${categories}")
+endif()
 file(GLOB pictures "${WORK}/a/pictures/*.jpg")
 list(LENGTH pictures picture_count)
 if(picture_count LESS 100 OR picture_count GREATER 200)

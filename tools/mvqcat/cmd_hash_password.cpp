@@ -31,7 +31,15 @@ int runHashPassword(const Arguments&) {
         std::fputs("mvqcat: an empty password turns developer mode off; nothing to hash\n", stderr);
         return 1;
     }
-    auto hash = mvq::hashDeveloperPassword(password);
+    // The program checks the Windows-1252 bytes of what is typed into its
+    // input box; the terminal gives UTF-8.
+    auto bytes = mvq::developerPasswordFromUtf8(password);
+    if (!bytes) {
+        std::fputs("mvqcat: the password holds a character the program cannot take (Windows-1252 only)\n",
+                   stderr);
+        return 1;
+    }
+    auto hash = mvq::hashDeveloperPassword(*bytes);
     if (!hash) {
         std::fputs("mvqcat: hashing failed\n", stderr);
         return 1;

@@ -9,18 +9,9 @@ namespace mvqcat {
 
 mvq::MessageAnswer ConsoleDialogs::messageBox(const std::string& text, mvq::MessageIcon,
                                               mvq::MessageButtons buttons, const std::string&) {
-    // A box joins its lines with LF CR; on a terminal the CR would send the
-    // next line back over the first, so the lines are ended by LF alone.
-    std::string lines;
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (text.compare(pos, mvq::kLineBreak.size(), mvq::kLineBreak) == 0) {
-            lines += '\n';
-            pos += mvq::kLineBreak.size();
-        } else {
-            lines += text[pos++];
-        }
-    }
-    std::string utf8 = mvq::cp1252ToUtf8(lines) + "\n";
+    // On a terminal the CR of a line break would send the next line back
+    // over the first.
+    std::string utf8 = mvq::cp1252ToUtf8(mvq::withScreenLineBreaks(text)) + "\n";
     std::fwrite(utf8.data(), 1, utf8.size(), stderr);
     return buttons == mvq::MessageButtons::YesNo ? mvq::MessageAnswer::Yes : mvq::MessageAnswer::Ok;
 }

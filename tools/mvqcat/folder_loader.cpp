@@ -19,7 +19,7 @@ std::string messageFolder(const std::string& folder) {
     std::string text = error ? folder : path.string();
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
-    return text;
+    return mvq::pathForMessage(text);
 }
 
 bool loadFolder(const std::string& dir, const FolderLoadOptions& options, LoadedFolder& folder) {

@@ -27,16 +27,18 @@ const char* const kStyles[] = {
     "9 Ragtime and jazz;Ragtime und Jazz;Ragtime y jazz",
 };
 
+// The publisher's category table holds one text per code: the category is
+// shown whole, in every language.
 const char* const kCategories[] = {
-    "1 Urtext edition;Urtextausgabe;Edici\xF3n Urtext",
-    ("2 Practical edition;Praktische Ausgabe;Edici\xF3n pr\xE1" "ctica"),
-    "3 Facsimile;Faksimile;Facs\xEDmil",
-    "4 New release;Neuerscheinung;Novedad",
-    "5 Special offer;Sonderangebot;Oferta especial",
-    ("6 Teaching material;Unterrichtsmaterial;Material did\xE1" "ctico"),
-    ("7 Anthology;Sammlung;Antolog\xED" "a"),
-    "8 Complete edition;Gesamtausgabe;Edici\xF3n completa",
-    "9 Gift idea;Geschenkidee;Idea para regalo",
+    "1 Urtext edition",
+    "2 Practical edition",
+    "3 Facsimile",
+    "4 New release",
+    "5 Special offer",
+    "6 Teaching material",
+    "7 Anthology",
+    "8 Complete edition",
+    "9 Gift idea",
 };
 
 const char* const kProducts[] = {

@@ -6,6 +6,8 @@
 #include "app/panels/start_panel.h"
 #include "platform/platform.h"
 
+#include <QEvent>
+
 namespace mvq {
 
 Application::Application(AppState& state, Platform& platform, PanelShots& shots)
@@ -16,22 +18,40 @@ Application::~Application() { delete startPanel_; }
 void Application::start() {
     startPanel_ = new StartPanel(state_, platform_);
     connect(startPanel_, &StartPanel::continueRequested, this, &Application::openSelectionPanel);
+    startPanel_->installEventFilter(this);
     startPanel_->startPanelLoad();
     startPanel_->show();
     shots_.capture(startPanel_, QStringLiteral("start-panel"));
 }
 
 void Application::openSelectionPanel() {
+    // Once only: the selection panel is the home of the run from here on.
+    if (selectionPanel_)
+        return;
     selectionPanel_ = std::make_unique<SelectionPanel>(state_, platform_);
+    loading_ = true;
     selectionPanel_->selectionPanelLoad();
+    loading_ = false;
     selectionPanel_->show();
     platform_.feedback.setBusy(false);
     shots_.capture(selectionPanel_.get(), QStringLiteral("selection-panel"));
     if (startPanel_) {
-        startPanel_->close();
+        // Hidden, not closed: a close of the start panel is its Cancel.
+        startPanel_->removeEventFilter(this);
+        startPanel_->hide();
         startPanel_->deleteLater();
         startPanel_ = nullptr;
     }
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == startPanel_ && event->type() == QEvent::Close) {
+        event->ignore();
+        if (!loading_)
+            startPanel_->cancelClicked();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace mvq

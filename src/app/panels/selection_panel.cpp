@@ -1,6 +1,7 @@
 #include "app/panels/selection_panel.h"
 
 #include "app/app_state.h"
+#include "app/build_date.h"
 #include "app/data_loading.h"
 #include "app/name_normaliser.h"
 #include "app/panels/help_menu.h"
@@ -20,6 +21,7 @@
 #include "user/panels/display_options_controller.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -105,7 +107,7 @@ void SelectionPanel::selectionPanelLoad() {
     auto &run = state_.run;
     setWindowTitle(toQString("Morvantique Offline Catalogue - Selection panel - " + run.versionText + " - " +
                              run.revisionText));
-    run.buildDateText = MVQ_BUILD_DATE;
+    run.buildDateText = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY);
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
@@ -195,6 +197,12 @@ void SelectionPanel::leaveProgram(bool german) {
     run.taskbarHidden = false;
     sizing_->showTaskbarMenu();
     platform_.programEnd.endProgram(0);
+}
+
+void SelectionPanel::closeEvent(QCloseEvent *event) {
+    // Only an accepted exit ends the program, and it does so itself.
+    event->ignore();
+    exitClicked();
 }
 
 void SelectionPanel::openUserPanel() {

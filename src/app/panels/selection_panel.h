@@ -61,6 +61,11 @@ public:
     // While unset, that button does nothing.
     std::function<void(UserInformationPanel &)> openPostageRules;
 
+protected:
+    // The window manager's close runs the exit command: it is refused or
+    // confirmed as cmdExit is, and never ends the run on its own.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void leaveProgram(bool german);
     void fillAccentExplanation();

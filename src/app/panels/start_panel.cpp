@@ -304,6 +304,11 @@ void StartPanel::applyLanguageTexts() {
 }
 
 void StartPanel::continueClicked() {
+    // The load passes pending events on: a second Accept would load the
+    // selection panel again over the one loading, Cancel would end the run
+    // in the middle of the load. Neither can be pressed until it is done.
+    cmdNotAgree_->setEnabled(false);
+    cmdAgree_->setEnabled(false);
     platform_.feedback.setBusy(true);
     emit continueRequested();
 }

@@ -80,8 +80,14 @@ void BrowseController::connectControls() {
     });
     for (int i = 0; i < 6; ++i)
         connect(c_.criterionOptions[i], &QRadioButton::clicked, this, [this, i] { criterionChosen(kCriteria[i]); });
-    connect(c_.chkShowFilterCat, &QCheckBox::toggled, c_.fraFilterCat, &QWidget::setVisible);
-    connect(c_.chkShowFilterCri, &QCheckBox::toggled, c_.fraFilterCri, &QWidget::setVisible);
+    connect(c_.chkShowFilterCat, &QCheckBox::toggled, this, [this](bool ticked) {
+        c_.fraFilterCat->setVisible(ticked);
+        layOutFilterArea(c_);
+    });
+    connect(c_.chkShowFilterCri, &QCheckBox::toggled, this, [this](bool ticked) {
+        c_.fraFilterCri->setVisible(ticked);
+        layOutFilterArea(c_);
+    });
     connect(c_.txtOneLetter, &QLineEdit::textEdited, this, &BrowseController::oneLetterTyped);
     c_.txtOneLetter->installEventFilter(this);
 
@@ -92,6 +98,9 @@ void BrowseController::connectControls() {
             if (button == Qt::LeftButton)
                 clickList(id);
         });
+        // A keyboard move of the highlight acts as a click on the new entry,
+        // so that the highlighted entry and the result columns agree.
+        connect(list, &TextList::keyboardSelected, this, [this, id = id] { clickList(id); });
     }
 
     for (auto column : kColumns) {
@@ -134,10 +143,14 @@ bool BrowseController::eventFilter(QObject* watched, QEvent* event) {
             Image1_Click();
         else if (watched == c_.txtSelection->viewport())
             txtSelection_Click();
-    } else if (event->type() == QEvent::KeyRelease && watched == c_.txtSearchAnywhere) {
+    } else if (event->type() == QEvent::KeyPress && watched == c_.txtSearchAnywhere) {
+        // On the press: the release of the Enter that closes a refusal box
+        // lands in this box again and must not search once more.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cmdSearchAnywhere_Click();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -220,9 +233,8 @@ void BrowseController::clickList(ListId list) {
     if (int row = clicked->selectedRow(); row >= 0)
         text = clicked->line(row);
 
-    auto outcome = session_.clickList(list, text, readFilters());
-    if (outcome.busyPointer)
-        platform_.feedback.setBusy(true);
+    // The pointer turns busy before the scan starts, not after it.
+    auto outcome = session_.clickList(list, text, readFilters(), [this] { platform_.feedback.setBusy(true); });
     if (outcome.criterionReset) {
         for (auto* option : c_.criterionOptions) {
             QSignalBlocker block(option);
@@ -264,8 +276,10 @@ void BrowseController::resultColumnReleased(ResultColumn column, Qt::MouseButton
         platform_.feedback.setBusy(false);
         return;
     }
-    if (button != Qt::LeftButton || column == ResultColumn::Cri)
-        return; // shoCri selects through its change of selection
+    if (button != Qt::LeftButton)
+        return;
+    // Also in shoCri, whose change of line selects too: a click on the line
+    // already highlighted there must select its item as well.
     int row = list->selectedRow();
     if (row < 0)
         return;
@@ -386,14 +400,13 @@ void BrowseController::cmdSearchAnywhere_Click() {
     request.options.extendedRules = c_.chkExtendedRules->isChecked();
     request.options.caseSensitive = c_.chkSearchTitleCaseSensitive->isChecked();
     auto filters = readFilters();
-    auto outcome = session_.searchAnywhere(request, filters);
+    auto outcome = session_.searchAnywhere(request, filters, [this] { platform_.feedback.setBusy(true); });
     applyControls(outcome.controls);
     if (outcome.refusal != SearchRefusal::None) {
         platform_.dialogs.inform(outcome.message);
         return;
     }
     c_.chkAll->setChecked(allCataloguesTicked(filters));
-    platform_.feedback.setBusy(true);
     showColumns(outcome.columns);
     setColumnHints(outcome.hint);
     platform_.feedback.setBusy(false);

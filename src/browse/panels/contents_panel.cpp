@@ -46,11 +46,15 @@ void ContentsPanel::open() {
 bool ContentsPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtBigContents_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         close();
-        if (selectionPanel_)
-            selectionPanel_->show();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ContentsPanel::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (selectionPanel_)
+        selectionPanel_->show();
 }
 
 } // namespace mvq

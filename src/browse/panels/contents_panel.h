@@ -17,6 +17,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closed by the window manager: back to the selection panel as a click
+    // on the text does, so that a window is always on screen.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* selectionPanel_;

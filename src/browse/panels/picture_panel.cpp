@@ -34,14 +34,30 @@ PicturePanel::PicturePanel(const QPixmap& picture, const std::string& pictureFil
 
 bool PicturePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == imaLargePicture_ && event->type() == QEvent::MouseButtonRelease) {
-        if (selectionPanel_) {
-            selectionPanel_->setEnabled(true);
-            selectionPanel_->show();
-        }
+        returnToSelectionPanel();
         close();
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void PicturePanel::done(int result) {
+    returnToSelectionPanel();
+    QDialog::done(result);
+    // Escape ends a dialog by hiding it; the panel is released all the same.
+    close();
+}
+
+void PicturePanel::closeEvent(QCloseEvent* event) {
+    returnToSelectionPanel();
+    QDialog::closeEvent(event);
+}
+
+void PicturePanel::returnToSelectionPanel() {
+    if (!selectionPanel_)
+        return;
+    selectionPanel_->setEnabled(true);
+    selectionPanel_->show();
 }
 
 } // namespace mvq

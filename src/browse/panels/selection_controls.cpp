@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace mvq {
 namespace {
 
@@ -22,6 +25,27 @@ T* named(T* widget, const char* name) {
 }
 
 QString q(const char* cp1252) { return toQString(cp1252); }
+
+// The area of the entry lists and the filter frames, in pixels: from the
+// panel's left edge to the right edge of the result columns.
+constexpr int kListsLeft = 4;
+constexpr int kAreaRight = 984;
+constexpr int kGap = 4;
+// The three entry lists' widths while no filter frame needs room.
+constexpr int kListWidths[3] = {262, 200, 240};
+constexpr int kHeadingsTop = 116;
+constexpr int kLetterBoxWidth = 28;
+// The filter frames, their contents below the frame's caption. They fit
+// the lowest lists of the panel's forms (about 135 pixels, the maximum form
+// on the lowest screen that allows it): six rows of boxes or options, and
+// eight lines of lstCri.
+constexpr int kFrameContentTop = 16;
+constexpr int kFrameRow = 19;
+constexpr int kCatBoxWidth = 152;
+constexpr int kCatButtonWidth = 54;
+constexpr int kCatFrameWidth = 8 + kCatBoxWidth + 4 + kCatButtonWidth + 8;
+constexpr int kCriFrameWidth = 260;
+constexpr int kOptionWidth = 126;
 
 const char* const kSearchHint =
     "Do not use accented characters. There must be at least 3 characters.  To search item number enter "
@@ -74,54 +98,58 @@ void buildSearchTab(SelectionControls& c, QWidget* page) {
     c.txtStatusCri = named(new QLineEdit(q("None"), c.fraStatus), "txtStatusCri");
     c.txtStatusCri->setGeometry(100, 43, 222, 22);
     c.txtStatusCri->setReadOnly(true);
+}
 
-    c.txtOneLetter = named(new QLineEdit(page), "txtOneLetter");
-    c.txtOneLetter->setGeometry(4, 80, 28, 24);
+// The letter box and the headings belong to the entry lists below them, not
+// to a tab's page: they stand on the panel, over the bottom strip of the tab
+// strip, and so stay in sight on both tabs.
+void buildListHeadings(SelectionControls& c, QWidget* area) {
+    c.txtOneLetter = named(new QLineEdit(area), "txtOneLetter");
+    c.txtOneLetter->setGeometry(kListsLeft, kHeadingsTop, kLetterBoxWidth, 22);
     c.txtOneLetter->setMaxLength(1);
     c.txtOneLetter->setToolTip(q("Enter begin letter to select subset. Click for complete catalogue."));
-    c.lblComposerHeading = named(new QLabel(q("Composer/etc. name"), page), "lblComposerHeading");
-    c.lblComposerHeading->setGeometry(38, 82, 220, 20);
-    c.lblProduct = named(new QLabel(q("Product"), page), "lblProduct");
-    c.lblProduct->setGeometry(270, 82, 200, 20);
-    c.lblSubject = named(new QLabel(q("Subject"), page), "lblSubject");
-    c.lblSubject->setGeometry(474, 82, 200, 20);
+    c.lblComposerHeading = named(new QLabel(q("Composer/etc. name"), area), "lblComposerHeading");
+    c.lblProduct = named(new QLabel(q("Product"), area), "lblProduct");
+    c.lblSubject = named(new QLabel(q("Subject"), area), "lblSubject");
+    for (QWidget* w : {static_cast<QWidget*>(c.txtOneLetter), static_cast<QWidget*>(c.lblComposerHeading),
+                       static_cast<QWidget*>(c.lblProduct), static_cast<QWidget*>(c.lblSubject)})
+        w->raise();
 }
 
 void buildFilters(SelectionControls& c, QWidget* area) {
+    // The catalogue frame: the six boxes one under the other, the two
+    // buttons beside them.
     c.fraFilterCat = named(new QGroupBox(q("Filter catalogue"), area), "fraFilterCat");
-    c.fraFilterCat->setGeometry(718, px(2160) - 4, 268, 82);
     const char* names[6] = {"chkBooks", "chkRecord", "chkVideo", "chkStrings", "chkAccess", "chkCDRom"};
     const char* captions[6] = {"Books, printed music", "Recordings on CD", "DVDs",
                                "Strings", "Accessories", "CD-Roms"};
     for (int i = 0; i < 6; ++i) {
         auto* box = named(new QCheckBox(q(captions[i]), c.fraFilterCat), names[i]);
-        box->setGeometry(i < 3 ? 6 : 142, 16 + (i % 3) * 20, i < 3 ? 136 : 80, 20);
+        box->setGeometry(8, kFrameContentTop + i * kFrameRow, kCatBoxWidth, kFrameRow);
         box->setChecked(true);
         c.catalogueBoxes[i] = box;
     }
     c.chkAll = named(new QCheckBox(q("All"), c.fraFilterCat), "chkAll");
     c.chkAll->hide();
+    const int buttonsLeft = 8 + kCatBoxWidth + 4;
     c.cmdFilterCatAll = named(new QPushButton(q("All"), c.fraFilterCat), "cmdFilterCatAll");
-    c.cmdFilterCatAll->setGeometry(222, 16, 40, 24);
+    c.cmdFilterCatAll->setGeometry(buttonsLeft, kFrameContentTop, kCatButtonWidth, 24);
     c.cmdFilterCatReset = named(new QPushButton(q("Reset"), c.fraFilterCat), "cmdFilterCatReset");
-    c.cmdFilterCatReset->setGeometry(222, 44, 40, 24);
+    c.cmdFilterCatReset->setGeometry(buttonsLeft, kFrameContentTop + 28, kCatButtonWidth, 24);
     c.fraFilterCat->hide();
 
+    // The criterion frame: the six options in one column, lstCri beside
+    // them over the frame's whole height.
     c.fraFilterCri = named(new QGroupBox(q("Filter criterion"), area), "fraFilterCri");
-    c.fraFilterCri->setGeometry(718, px(2160) + 80, 268, 90);
     const char* optionNames[6] = {"optIns", "optPub", "optEdi", "optGra", "optSty", "optNone"};
     const char* optionCaptions[6] = {"Instrumentation", "Publisher", "Edition", "Grade", "Style", "None"};
     for (int i = 0; i < 6; ++i) {
         auto* option = named(new QRadioButton(q(optionCaptions[i]), c.fraFilterCri), optionNames[i]);
-        option->setGeometry(6 + (i / 3) * 60, 16 + (i % 3) * 22, i < 3 ? 118 : 60, 20);
+        option->setGeometry(8, kFrameContentTop + i * kFrameRow, kOptionWidth, kFrameRow);
         c.criterionOptions[i] = option;
     }
-    // Instrumentation is wide; the second column starts after it.
-    for (int i = 3; i < 6; ++i)
-        c.criterionOptions[i]->move(124 - 60 + 6, 16 + (i % 3) * 22);
     c.criterionOptions[5]->setChecked(true);
     c.lstCri = named(new TextList(c.fraFilterCri), "lstCri");
-    c.lstCri->setGeometry(130 + 4, 14, 130, 72);
     c.lstCri->hide();
     c.fraFilterCri->hide();
 }
@@ -130,11 +158,10 @@ void buildLists(SelectionControls& c, QWidget* area) {
     const int top = px(2160);
     const int height = px(2400);
     c.lstCom = named(new TextList(area), "lstCom");
-    c.lstCom->setGeometry(4, top, 262, height);
     c.lstPro = named(new TextList(area), "lstPro");
-    c.lstPro->setGeometry(270, top, 200, height);
     c.lstSub = named(new TextList(area), "lstSub");
-    c.lstSub->setGeometry(474, top, 240, height);
+    for (auto* list : {c.lstCom, c.lstPro, c.lstSub})
+        list->setGeometry(0, top, kListWidths[0], height);
 
     const char* names[5] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
     const int widths[5] = {200, 300, 150, 165, 165};
@@ -172,16 +199,17 @@ void buildDetail(SelectionControls& c, QWidget* area) {
     c.Image1->hide();
     c.fraSelection->hide();
 
+    // Wide enough for the German question; it ends before Minimize.
     c.fraAddToList = named(new QGroupBox(area), "fraAddToList");
-    c.fraAddToList->setGeometry(4, 726, 640, 44);
+    c.fraAddToList->setGeometry(4, 726, 746, 44);
     c.lblAddToList = named(new QLabel(q("You have selected an item. Do you wish to add it to the shopping list?"),
                                       c.fraAddToList),
                            "lblAddToList");
-    c.lblAddToList->setGeometry(8, 10, 470, 24);
+    c.lblAddToList->setGeometry(8, 10, 578, 24);
     c.cmdShopListYes = named(new QPushButton(q("Yes"), c.fraAddToList), "cmdShopListYes");
-    c.cmdShopListYes->setGeometry(484, 9, 70, 26);
+    c.cmdShopListYes->setGeometry(590, 9, 70, 26);
     c.cmdShopListNo = named(new QPushButton(q("No"), c.fraAddToList), "cmdShopListNo");
-    c.cmdShopListNo->setGeometry(560, 9, 70, 26);
+    c.cmdShopListNo->setGeometry(666, 9, 70, 26);
     c.fraAddToList->hide();
 }
 
@@ -197,7 +225,47 @@ SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* shoppingP
     buildFilters(c, panelArea);
     buildLists(c, panelArea);
     buildDetail(c, panelArea);
+    buildListHeadings(c, panelArea);
+    layOutFilterArea(c);
     return c;
+}
+
+void layOutFilterArea(SelectionControls& c) {
+    const int top = c.lstCom->y();
+    const int height = c.lstCom->height();
+    // The frames shown stand at the right, side by side, as high as the lists.
+    int right = kAreaRight;
+    for (auto [frame, width] : {std::pair<QGroupBox*, int>{c.fraFilterCri, kCriFrameWidth},
+                                std::pair<QGroupBox*, int>{c.fraFilterCat, kCatFrameWidth}}) {
+        frame->setGeometry(right - width, top, width, height);
+        if (frame->isVisibleTo(frame->parentWidget()))
+            right -= width + kGap;
+    }
+    // lstCri starts level with the caption, which stands at the left.
+    c.lstCri->setGeometry(8 + kOptionWidth + kGap, 14, kCriFrameWidth - 8 - kOptionWidth - kGap - 8, height - 14 - 3);
+    // A box or an option reacts to a click on its indicator and caption:
+    // it is as wide as they are (in the language shown) within its column.
+    for (auto* option : c.criterionOptions)
+        option->resize(std::min(option->sizeHint().width(), kOptionWidth), option->height());
+    for (auto* box : c.catalogueBoxes)
+        box->resize(std::min(box->sizeHint().width(), kCatBoxWidth), box->height());
+
+    // The lists keep their widths while they fit, and share what is left
+    // in the same proportions when the frames need the room.
+    const int designTotal = kListWidths[0] + kListWidths[1] + kListWidths[2];
+    const int available = std::min(right - kListsLeft - 3 * kGap, designTotal);
+    TextList* lists[3] = {c.lstCom, c.lstPro, c.lstSub};
+    QLabel* headings[3] = {c.lblComposerHeading, c.lblProduct, c.lblSubject};
+    int left = kListsLeft;
+    for (int i = 0; i < 3; ++i) {
+        const int width = i < 2 ? kListWidths[i] * available / designTotal
+                                : available - (lists[0]->width() + lists[1]->width());
+        lists[i]->setGeometry(left, lists[i]->y(), width, lists[i]->height());
+        // The name heading stands after the letter box.
+        const int headingLeft = i == 0 ? left + kLetterBoxWidth + 6 : left;
+        headings[i]->setGeometry(headingLeft, kHeadingsTop + 2, left + width - headingLeft, 18);
+        left += width + kGap;
+    }
 }
 
 void applyGermanCaptions(SelectionControls& c) {

@@ -82,6 +82,11 @@ struct SelectionControls {
 // pages, panelArea the panel's area below the tab strip.
 SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* shoppingPage, QWidget* panelArea);
 
+// Places the filter frames that are shown at the right of the entry lists,
+// as high as the lists, and gives the lists (and their headings) the width
+// that is left. Runs when a frame is shown or hidden.
+void layOutFilterArea(SelectionControls& controls);
+
 // German captions and hints (the panel is designed in English).
 void applyGermanCaptions(SelectionControls& controls);
 

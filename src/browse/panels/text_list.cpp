@@ -71,10 +71,28 @@ void TextList::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    pressMissed_ = !indexAt(event->position().toPoint()).isValid();
+    if (pressMissed_) {
+        event->accept();
+        return;
+    }
     QListView::mousePressEvent(event);
 }
 
+void TextList::keyPressEvent(QKeyEvent* event) {
+    const int before = selectedRow();
+    QListView::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after >= 0 && after != before)
+        emit keyboardSelected(after);
+}
+
 void TextList::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressMissed_) {
+        pressMissed_ = false;
+        event->accept();
+        return;
+    }
     QListView::mouseReleaseEvent(event);
     emit mouseReleased(event->button());
 }

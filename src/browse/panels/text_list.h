@@ -40,13 +40,19 @@ signals:
     void selectedRowChanged(int row);
     // The first visible row changed by scrolling.
     void scrolled(int topRow);
+    // A key (an arrow, Page Down, Home, ...) moved the highlight to another line.
+    void keyboardSelected(int row);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     LinesModel* model_;
+    // The left button went down where there is no line: the click changes
+    // nothing, neither the highlight nor what the list's click does.
+    bool pressMissed_ = false;
 };
 
 } // namespace mvq

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_platform.h"
 
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/text_viewer.h"
+#include "platform/text_util.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +26,8 @@ namespace mvq {
 MessageAnswer QtDialogs::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
                                     const std::string& title) {
     QMessageBox box(QApplication::activeWindow());
-    box.setText(toQString(text));
+    // One line break per LF CR: Qt would count the CR as a second one.
+    box.setText(toQString(withScreenLineBreaks(text)));
     box.setWindowTitle(title.empty() ? QStringLiteral("Morvantique Offline Catalogue") : toQString(title));
     switch (icon) {
     case MessageIcon::Information:
@@ -67,7 +70,7 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     bool ok = false;
     QString answer = QInputDialog::getText(QApplication::activeWindow(),
                                            title.empty() ? QStringLiteral("Morvantique") : toQString(title),
-                                           toQString(prompt), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+                                           toQString(withScreenLineBreaks(prompt)), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return fromQString(answer);
@@ -99,17 +102,14 @@ int QtProcessRunner::runAndWait(const std::string& program, const std::vector<st
 }
 
 bool QtProcessRunner::showInViewer(const std::string& filePath) {
-    // A plain text editor that stays in the foreground until it is closed.
-    for (const char* viewer : {"gnome-text-editor", "gedit", "mousepad", "kate", "xedit"}) {
-        QString found = QStandardPaths::findExecutable(QString::fromLatin1(viewer));
-        if (found.isEmpty())
-            continue;
-        return runAndWait(found.toStdString(), {filePath}) != -1;
-    }
-    QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (xdg.isEmpty())
+    // The program's own viewer: an outside editor returns at once or only
+    // when all its windows are closed, depending on the desktop.
+    auto text = TextViewer::readFile(filePath);
+    if (!text)
         return false;
-    return runAndWait(xdg.toStdString(), {filePath}) != -1;
+    TextViewer viewer(filePath, *text, dialogs_, QApplication::activeWindow());
+    viewer.exec();
+    return true;
 }
 
 int QtScreen::workAreaHeightPixels() {

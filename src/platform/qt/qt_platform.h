@@ -21,8 +21,15 @@ public:
 
 class QtProcessRunner : public ProcessRunner {
 public:
+    // The viewer's own messages go through dialogs.
+    explicit QtProcessRunner(Dialogs& dialogs) : dialogs_(dialogs) {}
     int runAndWait(const std::string& program, const std::vector<std::string>& arguments) override;
+    // Shows the file in the program's own viewer (TextViewer) and waits
+    // until it is closed; false when the file cannot be read.
     bool showInViewer(const std::string& filePath) override;
+
+private:
+    Dialogs& dialogs_;
 };
 
 class QtScreen : public Screen {
@@ -71,7 +78,7 @@ private:
 // Owns one of each and hands them out as the seam.
 struct QtPlatform {
     QtDialogs dialogs;
-    QtProcessRunner processes;
+    QtProcessRunner processes{dialogs};
     QtScreen screen;
     SystemClock clock;
     QtRegionalSettings regional;

@@ -8,6 +8,7 @@
 #include "mini_folder.h"
 #include "scripted_platform.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -64,7 +65,7 @@ TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
     EXPECT_EQ(state.codeTables.products[3], "CD;CD;CD");
     EXPECT_EQ(folder.read("MVQCATLOG.TXT"), "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
     ASSERT_EQ(loadMessages.size(), 1u);
-    EXPECT_EQ(loadMessages[0].substr(0, 31), "This program needs folder MyMor");
+    EXPECT_EQ(loadMessages[0].substr(0, 32), "This program needs folder orders");
     EXPECT_EQ(doubles.feedback.eventPasses, 0) << "fewer than 20 lines: no pass of pending events";
 }
 
@@ -149,11 +150,11 @@ TEST_F(StartAndExit, FirstRunOffersToCreateTheOrderFolder) {
     application.start();
     ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
     EXPECT_EQ(doubles.dialogs.messages[0].text,
-              "This program needs folder MyMorvantiqueOrders to be created in the root directory." + kLineBreak +
+              "This program needs folder orders to be created in the folder " + folder.path() + "." + kLineBreak +
                   "Do you want to create it now?");
     EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(doubles.dialogs.messages[1].text, "Created the folder in the root directory - " + orders);
+    EXPECT_EQ(doubles.dialogs.messages[1].text, "Created the folder - " + orders);
     EXPECT_TRUE(std::filesystem::is_directory(orders));
     EXPECT_EQ(state.settings.MyOrderFolder, orders);
 }
@@ -171,5 +172,102 @@ TEST_F(StartAndExit, CancelOnTheStartPanelEndsTheProgram) {
     createOrderFolder();
     application.start();
     EXPECT_THROW(application.startPanel()->cancelClicked(), ProgramEnded);
+    EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
+}
+
+TEST_F(StartAndExit, TheWindowManagersCloseRunsTheExitCommand) {
+    createOrderFolder();
+    SelectionPanel* panel = startAndAccept();
+
+    state.run.shoppingListLineCount = 1;
+    EXPECT_FALSE(panel->close()) << "refused while the shopping list has lines";
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].text.substr(0, 47), "You made a shopping list but did not export it.");
+    EXPECT_TRUE(panel->isVisible());
+
+    state.run.shoppingListLineCount = 0;
+    doubles.dialogs.messages.clear();
+    doubles.dialogs.answers = {MessageAnswer::No};
+    EXPECT_FALSE(panel->close());
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(doubles.programEnd.calls.empty());
+
+    doubles.dialogs.answers = {MessageAnswer::Yes};
+    state.run.taskbarHidden = true;
+    QCloseEvent close;
+    EXPECT_THROW(static_cast<QObject*>(panel)->event(&close), ProgramEnded);
+    EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
+    EXPECT_FALSE(state.run.taskbarHidden) << "the exit's own steps ran";
+}
+
+TEST_F(StartAndExit, TheStartPanelsButtonsWaitWhileTheSelectionPanelLoads) {
+    createOrderFolder();
+    // Enough records for the load to pass pending events on.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 45; ++i)
+        records.push_back(test::dataRecord({{1, "10"}, {3, "A" + std::to_string(i)}, {5, "Study"}, {7, "1"},
+                                            {8, "2"}, {12, "1.00"}, {26, "1"}, {28, "CZERNY, Carl"}}));
+    folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
+
+    application.start();
+    StartPanel* start = application.startPanel();
+    auto* accept = start->findChild<QPushButton*>("cmdNotAgree");
+    auto* cancel = start->findChild<QPushButton*>("cmdAgree");
+    std::vector<std::pair<bool, bool>> enabledDuringLoad;
+    SelectionPanel* loading = nullptr;
+    doubles.feedback.duringEventPass = [&] {
+        enabledDuringLoad.emplace_back(accept->isEnabled(), cancel->isEnabled());
+        loading = application.selectionPanel();
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    };
+    QTest::mouseClick(accept, Qt::LeftButton);
+    doubles.feedback.duringEventPass = nullptr;
+
+    ASSERT_FALSE(enabledDuringLoad.empty());
+    for (auto [acceptEnabled, cancelEnabled] : enabledDuringLoad) {
+        EXPECT_FALSE(acceptEnabled);
+        EXPECT_FALSE(cancelEnabled);
+    }
+    EXPECT_TRUE(doubles.programEnd.calls.empty()) << "Cancel did not end the run during the load";
+    EXPECT_EQ(application.selectionPanel(), loading) << "the panel that loaded is the one shown";
+    EXPECT_EQ(state.catalogue.itemCount(), 45);
+    EXPECT_TRUE(application.selectionPanel()->isVisible());
+}
+
+TEST_F(StartAndExit, ASecondRequestForTheSelectionPanelLeavesTheOpenOneAlone) {
+    createOrderFolder();
+    SelectionPanel* first = startAndAccept();
+    application.openSelectionPanel();
+    EXPECT_EQ(application.selectionPanel(), first);
+}
+
+TEST_F(StartAndExit, TheWindowManagersCloseOfTheStartPanelIsItsCancel) {
+    createOrderFolder();
+    // During the load it is refused.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 25; ++i)
+        records.push_back(test::dataRecord({{1, "10"}, {3, "A" + std::to_string(i)}, {5, "Study"}, {7, "1"},
+                                            {8, "2"}, {12, "1.00"}, {26, "1"}, {28, "CZERNY, Carl"}}));
+    folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
+    application.start();
+    StartPanel* start = application.startPanel();
+    bool closedDuringLoad = true;
+    doubles.feedback.duringEventPass = [&] { closedDuringLoad = start->close(); };
+    QTest::mouseClick(start->findChild<QPushButton*>("cmdNotAgree"), Qt::LeftButton);
+    doubles.feedback.duringEventPass = nullptr;
+    EXPECT_FALSE(closedDuringLoad);
+    EXPECT_TRUE(doubles.programEnd.calls.empty());
+    ASSERT_NE(application.selectionPanel(), nullptr);
+    EXPECT_TRUE(application.selectionPanel()->isVisible());
+}
+
+TEST_F(StartAndExit, ClosingTheStartPanelBeforeAcceptEndsTheProgram) {
+    createOrderFolder();
+    application.start();
+    QCloseEvent close;
+    EXPECT_THROW(QCoreApplication::sendEvent(application.startPanel(), &close), ProgramEnded);
     EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
 }

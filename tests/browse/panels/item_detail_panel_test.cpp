@@ -153,3 +153,48 @@ TEST_F(ItemDetailPanel, OnlyAContentsTextOpensTheContentsPanel) {
 }
 
 } // namespace
+
+namespace {
+
+using mvq::test::BrowsePanelTest;
+
+class PanelClosing : public BrowsePanelTest {};
+
+// Escape and the window manager's close must bring the selection panel back
+// as a click on the picture or on the text does.
+TEST_F(PanelClosing, EveryWayOutOfThePicturePanelEnablesTheSelectionPanel) {
+    writePicture("MVP4", 200, 300);
+    openPanel();
+    auto* image = widget<QLabel>("Image1");
+    for (const char* way : {"Escape", "window manager"}) {
+        SCOPED_TRACE(way);
+        clickEntry("lstCom", "Debussy Claude");
+        clickRow("shoTit", 3);
+        clickWidget(image);
+        QPointer<QDialog> picturePanel = panel->findChild<QDialog*>("PicturePanel");
+        ASSERT_FALSE(picturePanel.isNull());
+        ASSERT_FALSE(panel->isEnabled());
+        if (std::string(way) == "Escape")
+            QTest::keyClick(picturePanel, Qt::Key_Escape);
+        else
+            picturePanel->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(picturePanel.isNull()) << "closed and released";
+        EXPECT_TRUE(panel->isEnabled());
+        EXPECT_TRUE(panel->isVisible());
+    }
+}
+
+TEST_F(PanelClosing, TheWindowManagersCloseOfTheContentsPanelReturnsToTheSelectionPanel) {
+    openPanel();
+    clickEntry("lstCom", "Brahms Johannes");
+    clickWidget(widget<QPlainTextEdit>("txtSelection")->viewport());
+    QWidget* contents = topLevel("ContentsPanel");
+    ASSERT_NE(contents, nullptr);
+    ASSERT_FALSE(panel->isVisible());
+    contents->close();
+    EXPECT_EQ(topLevel("ContentsPanel"), nullptr);
+    EXPECT_TRUE(panel->isVisible());
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Clicks in the four entry lists and in the result columns of the selection
 // panel, driven through the real widgets.
+#include "browse/panels/browse_controller.h"
 #include "browse_panel_fixture.h"
 
 using namespace mvq;
@@ -188,6 +189,89 @@ TEST_F(ListNavigation, ALeftClickInAColumnSelectsTheItemOfThatRow) {
         EXPECT_EQ(lines("lstSelection")[1], titles[row]);
         EXPECT_EQ(list("lstSelection")->toolTip().toStdString(), titles[row]);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListNavigation, AClickBelowTheLastEntryChangesNothing) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    clickRow("shoTit", 1);
+    ASSERT_TRUE(widget<QGroupBox>("fraSelection")->isVisible());
+    for (const char* name : {"lstCom", "lstPro", "lstSub"}) {
+        SCOPED_TRACE(name);
+        TextList* entries = list(name);
+        QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, entries->viewport()->height() - 4));
+        EXPECT_EQ(list("lstCom")->selectedRow(), rowOf(list("lstCom"), "Bach Johann"));
+        EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Air", "Partita", "Sonata No. 1"}));
+        EXPECT_TRUE(widget<QGroupBox>("fraSelection")->isVisible());
+        EXPECT_EQ(lines("lstSelection")[1], "Partita");
+        EXPECT_TRUE(widget<QGroupBox>("fraAddToList")->isVisible());
+    }
+}
+
+TEST_F(ListNavigation, AClickOnTheLineAlreadyHighlightedInTheCriterionColumnSelectsItsItem) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    clickRow("shoCri", 0);
+    ASSERT_EQ(lines("lstSelection")[1], "Air");
+    clickRow("shoTit", 2);
+    ASSERT_EQ(lines("lstSelection")[1], "Sonata No. 1");
+    clickRow("shoCri", 0);
+    EXPECT_EQ(lines("lstSelection")[1], "Air");
+}
+
+TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    TextList* names = list("lstCom");
+    names->setFocus();
+    QTest::keyClick(names, Qt::Key_Down);
+    EXPECT_EQ(names->line(names->selectedRow()), "Beethoven Ludwig");
+    EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Symphonies"}));
+    EXPECT_EQ(lines("lstSelection")[1], "Symphonies") << "one row: selected at once";
+
+    clickEntry("lstPro", "Sheet music");
+    TextList* products = list("lstPro");
+    products->setFocus();
+    QTest::keyClick(products, Qt::Key_Down);
+    EXPECT_EQ(products->line(products->selectedRow()), "CD");
+    EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Concert film", "Symphonies"}));
+}
+
+} // namespace
+
+namespace {
+
+// The busy pointer shows while the catalogue is scanned: it turns on before
+// the rows are collected, and off after the columns are filled.
+TEST_F(ListNavigation, TheBusyPointerComesBeforeTheScan) {
+    openPanel();
+    std::vector<std::size_t> rowsWhenBusy;
+    doubles.feedback.onBusy = [&](bool busy) {
+        if (busy)
+            rowsWhenBusy.push_back(panel->browse().session().resultSet().size());
+    };
+    clickEntry("lstCom", "Bach Johann");
+    EXPECT_TRUE(rowsWhenBusy.empty()) << "a name click shows no busy pointer";
+
+    doubles.feedback.busyCalls.clear();
+    clickEntry("lstPro", "Sheet music");
+    ASSERT_EQ(rowsWhenBusy.size(), 1u);
+    EXPECT_EQ(rowsWhenBusy[0], 0u) << "busy before the rows were collected";
+    EXPECT_EQ(doubles.feedback.busyCalls, (std::vector<bool>{true, false}));
+    ASSERT_EQ(list("shoTit")->count(), 6);
+
+    rowsWhenBusy.clear();
+    widget<QLineEdit>("txtSearchAnywhere")->setText(QStringLiteral("prelude"));
+    click("cmdSearchAnywhere");
+    ASSERT_EQ(rowsWhenBusy.size(), 1u);
+    EXPECT_EQ(rowsWhenBusy[0], 6u) << "busy before the search replaced the rows";
+    EXPECT_EQ(list("shoTit")->count(), 4);
+    EXPECT_EQ(doubles.feedback.busyCalls.back(), false);
 }
 
 } // namespace

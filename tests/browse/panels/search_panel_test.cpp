@@ -147,3 +147,19 @@ TEST_F(SearchPanel, ASearchLeavesTheCriterionColumnAsTheListClickLeftIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The Enter that closes the refusal box is released into the search box: a
+// search on the release would open the box again and again.
+TEST_F(SearchPanel, EnterSearchesOnItsPressNotOnItsRelease) {
+    openPanel();
+    searchBox()->setText(QStringLiteral("ab"));
+    QTest::keyPress(searchBox(), Qt::Key_Return);
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].text, "Search requires at least 3 characters");
+    QTest::keyRelease(searchBox(), Qt::Key_Return);
+    EXPECT_EQ(doubles.dialogs.messages.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "platform/qt/text_viewer.h"
+
+#include "platform/dialogs.h"
+#include "platform/qt/qstring_convert.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <fstream>
+#include <iterator>
+
+namespace mvq {
+
+TextViewer::TextViewer(const std::string& filePath, const QString& text, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Window), filePath_(filePath), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("TextViewer"));
+    setModal(true);
+    setWindowTitle(QFileInfo(QString::fromStdString(filePath)).fileName() +
+                   QStringLiteral(" - Morvantique Offline Catalogue"));
+
+    txtViewer_ = new QPlainTextEdit(this);
+    txtViewer_->setObjectName(QStringLiteral("txtViewer"));
+    txtViewer_->setReadOnly(true);
+    txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtViewer_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtViewer_->setPlainText(text);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* print = buttons->addButton(QStringLiteral("Print\u2026"), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    auto* pdf = buttons->addButton(QStringLiteral("Save as PDF\u2026"), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("cmdSaveAsPdf"));
+    auto* editor = buttons->addButton(QStringLiteral("Open in text editor"), QDialogButtonBox::ActionRole);
+    editor->setObjectName(QStringLiteral("cmdOpenInEditor"));
+    auto* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    connect(print, &QPushButton::clicked, this, &TextViewer::printText);
+    connect(pdf, &QPushButton::clicked, this, &TextViewer::chooseAndSavePdf);
+    connect(editor, &QPushButton::clicked, this, &TextViewer::openInTextEditor);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(txtViewer_);
+    layout->addWidget(buttons);
+    setWindowState(Qt::WindowMaximized);
+}
+
+std::optional<QString> TextViewer::readFile(const std::string& filePath) {
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    // The files end their lines with CR LF; the box wants plain line feeds.
+    QString text = toQString(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void TextViewer::printText() {
+    QPrinter printer;
+    printer.setDocName(QFileInfo(QString::fromStdString(filePath_)).fileName());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        txtViewer_->print(&printer);
+}
+
+void TextViewer::chooseAndSavePdf() {
+    QFileInfo info(QString::fromStdString(filePath_));
+    QString suggestion = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggestion,
+                                                QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty())
+        saveAsPdf(path);
+}
+
+bool TextViewer::saveAsPdf(const QString& path) {
+    // Written beside the target and renamed over it: a failed write leaves
+    // an older file of that name as it was.
+    QSaveFile file(path);
+    bool written = false;
+    if (file.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&file);
+        writer.setTitle(QFileInfo(QString::fromStdString(filePath_)).fileName());
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        txtViewer_->document()->print(&writer);
+        written = file.commit();
+    }
+    if (!written)
+        dialogs_.critical("Failed to save the file " + fromQString(path));
+    return written;
+}
+
+void TextViewer::openInTextEditor() {
+    const QString file = QString::fromStdString(filePath_);
+    if (!QProcess::startDetached(editorCommand_, {file}))
+        dialogs_.critical("Failed to execute " + fromQString(editorCommand_ + QLatin1Char(' ') + file));
+}
+
+} // namespace mvq
