@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds an optimised tree (build-bench) and runs the benchmarks: loading,
 # list building, list clicks and searches on 32 700 and 200 000 items, and
-# the selection panel's load offscreen on 32 700 items, and the user
-# information panel's opening on a full sealed file. Sample folders are
+# the selection panel's load offscreen on 32 700 items, the user
+# information panel's opening on a full sealed file, and the shopping list on
+# 2 000 detail lines. Sample folders are
 # made once in build-bench/bench-data. Extra arguments go to every program
 # (e.g. --benchmark_filter=Search).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DMVQ_BUILD_TESTS=OFF >/dev/null
-ninja -C build-bench catalogue_bench panel_bench user_bench mvqcat
+ninja -C build-bench catalogue_bench panel_bench user_bench orders_bench orders_panel_bench mvqcat
 build-bench/bench/catalogue_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
 build-bench/bench/panel_bench "$@"
 build-bench/bench/user_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+build-bench/bench/orders_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+build-bench/bench/orders_panel_bench "$@"

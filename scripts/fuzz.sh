@@ -7,7 +7,8 @@
 # are reused by the next run. A long run: scripts/fuzz.sh 600
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile fuzz_user_profile)
+all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile fuzz_user_profile
+     fuzz_work_file)
 
 if [[ "${1:-}" == "--no-build" ]]; then
   build=$2
@@ -54,6 +55,11 @@ PY
       printf '%s\r\n' 'AddrVname=Anna' 'a line without equals' 'AddrStr=Weg = 1' 'CashX361=4111' \
         'CashX362=MVQSEALED1:AAAA' 'CashBank=MVQSEALED1:' 'CashCard=A' 'InternalDealer=-1' \
         'InternalIndividual=tRuE' 'InternalGermany=0' 'InternalROW=junk' 'AddrVname=Berta' >"$dir/user"
+      ;;
+    fuzz_work_file)
+      "$build/tools/mvqcat" list add "$seeds" 1 2 3 5 8 13 >/dev/null
+      cp "$seeds/MVQCATL.TXT" "$dir/list"
+      "$build/tools/mvqcat" list new "$seeds"
       ;;
   esac
 }

@@ -6,6 +6,7 @@
 #include "app/run_values.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
+#include "orders/shopping_list.h"
 #include "user/user_profile.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ struct AppState {
     RunValues run;
     CodeTables codeTables;
     Catalogue catalogue;
+    // The shopping list and its work file; its line count governs the exit.
+    ShoppingList shoppingList;
     // The user information, read at start-up and refreshed by the user
     // information panel and the order export.
     UserProfile user;

@@ -5,7 +5,7 @@
 
 namespace mvq {
 
-ExitDecision decideExit(bool german, std::int16_t shoppingListLineCount, bool developerMode,
+ExitDecision decideExit(bool german, std::int32_t shoppingListLineCount, bool developerMode,
                         bool privilegedUser, Dialogs& dialogs) {
     const std::string lineBreak(kLineBreak);
     if (shoppingListLineCount != 0) {

@@ -13,7 +13,7 @@ enum class ExitDecision {
 
 // The rules of the selection panel's exit commands: refuse while the
 // shopping list has lines, and ask unless in developer or privileged mode.
-ExitDecision decideExit(bool german, std::int16_t shoppingListLineCount, bool developerMode,
+ExitDecision decideExit(bool german, std::int32_t shoppingListLineCount, bool developerMode,
                         bool privilegedUser, Dialogs& dialogs);
 
 } // namespace mvq

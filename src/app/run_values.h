@@ -15,7 +15,6 @@ struct RunValues {
     std::string developerAnswer;
     bool developerMode = false; // whether developerAnswer matches the installation's password
     bool taskbarHidden = false;
-    std::int16_t shoppingListLineCount = 0;
     std::string catalogueFileName = "MVQCATD.TXT";
     std::string workFileName = "MVQCATL.TXT";
     std::string helpFileName = "MVQCATH.TXT";

@@ -1,6 +1,7 @@
 #pragma once
 // Money amounts on screen and in the printed list: euro values held as
 // 32-bit floating-point numbers, written with the machine's decimal separator.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace mvq {
 // further leading zeros, right-aligned in 10 characters (a longer text is
 // not cut): 12.5 gives "     12.50", 0 gives "      0.00".
 std::string formatAmount(float amount, char decimalSeparator);
+// The same layout for an amount held exactly in whole cents.
+std::string formatCents(std::int64_t cents, char decimalSeparator);
 
 // An amount text that holds the machine's decimal separator (as the
 // catalogue's prices do), read like leadingNumber with that separator as

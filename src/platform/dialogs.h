@@ -19,6 +19,12 @@ public:
     // answer (a password) is masked while it is typed.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 bool secret) = 0;
+    // An input box that offers a proposed answer, already typed in.
+    virtual std::optional<std::string> inputBoxProposing(const std::string& prompt, const std::string& title,
+                                                         const std::string& proposed) {
+        (void)proposed;
+        return inputBox(prompt, title, false);
+    }
 
     void inform(const std::string& text, const std::string& title = {}) {
         messageBox(text, MessageIcon::Information, MessageButtons::Ok, title);

@@ -9,7 +9,7 @@ TEST(FormatAmountTest, TwoDecimalsRightAlignedInTenCharacters) {
     struct Case {
         float amount;
         char separator;
-        const char* text;
+        const char *text;
     } cases[] = {
         {12.5f, '.', "     12.50"},        {12.5f, ',', "     12,50"},
         {0.0f, '.', "      0.00"},         {0.05f, '.', "      0.05"},
@@ -20,8 +20,16 @@ TEST(FormatAmountTest, TwoDecimalsRightAlignedInTenCharacters) {
         {-12.5f, '.', "-0000012.50"}, // the old layout's sign stops the zero removal
         {-0.001f, '.', "      0.00"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(formatAmount(c.amount, c.separator), c.text) << c.amount;
+}
+
+TEST(FormatAmountTest, WholeCentsInTheSameLayout) {
+    EXPECT_EQ(formatCents(1250, '.'), "     12.50");
+    EXPECT_EQ(formatCents(5, ','), "      0,05");
+    EXPECT_EQ(formatCents(0, '.'), "      0.00");
+    EXPECT_EQ(formatCents(-1250, '.'), "-0000012.50");
+    EXPECT_EQ(formatCents(123456789012345, '.'), "1234567890123.45"); // beyond float's exact range
 }
 
 TEST(AmountValueTest, ReadsTheRegionalSeparator) {

@@ -28,6 +28,13 @@ public:
     MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
                              const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, bool secret) override;
+    // The proposed answers offered, one per box that proposed one.
+    std::vector<std::string> inputProposals;
+    std::optional<std::string> inputBoxProposing(const std::string& prompt, const std::string& title,
+                                                 const std::string& proposed) override {
+        inputProposals.push_back(proposed);
+        return inputBox(prompt, title, false);
+    }
     std::vector<bool> inputSecret;
 
     std::vector<std::string> texts() const;

@@ -27,6 +27,12 @@ const Command kCommands[] = {
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
     {"icon", mvqcat::runIcon, "icon --out DIR --name NAME"},
+    {"list", mvqcat::runList,
+     "list new DIR | list add DIR [--decimal-comma] [--upper-case-names] POSITION... | "
+     "list show DIR [--language L] [--decimal-comma] | list print DIR [--decimal-comma]"},
+    {"postage", mvqcat::runPostage,
+     "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
+     "[--other-goods]"},
     {"user", mvqcat::runUser, "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
     {"copy", mvqcat::runCopy,
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},

@@ -10,6 +10,9 @@
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
+#include "orders/panels/postage_rules_panel.h"
+#include "orders/panels/shopping_controller.h"
+#include "orders/shopping_texts.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
@@ -55,10 +58,6 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
 
     controls_ = buildSelectionControls(searchTab, shoppingTab, central);
 
-    lblNumberOfItems_ = new QLabel(QStringLiteral("0"), shoppingTab);
-    lblNumberOfItems_->setObjectName(QStringLiteral("lblNumberOfItems"));
-    lblNumberOfItems_->setGeometry(twipsRect(120, 900, 1200, 300));
-
     cmdMinimize_ = new QPushButton(QStringLiteral("Minimize"), central);
     cmdMinimize_->setObjectName(QStringLiteral("cmdMinimize"));
     cmdMinimize_->setGeometry(twipsRect(11400, 10950, 1500, 420));
@@ -77,6 +76,13 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
+    shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
+    // "View postage rules" on the user information panel; Return shows that panel again.
+    openPostageRules = [this](UserInformationPanel &user) {
+        auto *rules = new PostageRulesPanel(state_, platform_);
+        connect(rules, &PostageRulesPanel::returned, &user, &UserInformationPanel::showAgain);
+        rules->show();
+    };
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
@@ -107,8 +113,10 @@ void SelectionPanel::selectionPanelLoad() {
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
-    if (german)
+    if (german) {
         mainPanelGerman();
+        shopping_->applyGerman();
+    }
     displayOptions_->applyPanelBackground();
 
     run.catalogueFileName = "MVQCATD.TXT";
@@ -133,7 +141,10 @@ void SelectionPanel::selectionPanelLoad() {
     displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
     displayOptions_->applyFontSettings();
-    resetShoppingList();
+    if (!shopping_->resetShoppingList()) {
+        platform_.dialogs.critical(workFileCreateFailedMessage(german));
+        platform_.programEnd.endProgram(1);
+    }
     loadCodeTables(state_, platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());
     installNameNormaliser(state_);
@@ -156,11 +167,6 @@ void SelectionPanel::mainPanelGerman() {
     SSTab1_->setTabText(0, QStringLiteral("Suchen und Filter"));
     SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
     applyGermanCaptions(controls_);
-}
-
-void SelectionPanel::resetShoppingList() {
-    state_.run.shoppingListLineCount = 0;
-    lblNumberOfItems_->setText(QStringLiteral("0"));
 }
 
 void SelectionPanel::fillAccentExplanation() {
@@ -186,7 +192,7 @@ void SelectionPanel::exitGerman() {
 
 void SelectionPanel::leaveProgram(bool german) {
     auto &run = state_.run;
-    auto decision = decideExit(german, run.shoppingListLineCount, run.developerMode, run.privilegedUser,
+    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode, run.privilegedUser,
                                platform_.dialogs);
     if (decision != ExitDecision::End)
         return;

@@ -17,6 +17,7 @@ class QTabWidget;
 namespace mvq {
 
 class BrowseController;
+class ShoppingController;
 class UserInformationPanel;
 class DisplayOptionsController;
 class HelpMenu;
@@ -45,6 +46,7 @@ public:
     SelectionControls &controls() { return controls_; }
     SelectionMenus &menus() { return menus_; }
     BrowseController &browse() { return *browse_; }
+    ShoppingController &shopping() { return *shopping_; }
     PanelSizing &sizing() { return *sizing_; }
     DisplayOptionsController &displayOptions() { return *displayOptions_; }
     // Rebuilds the entry lists from the catalogue; set by the browsing controls.
@@ -66,7 +68,6 @@ protected:
 
 private:
     void leaveProgram(bool german);
-    void resetShoppingList();
     void fillAccentExplanation();
 
     AppState &state_;
@@ -74,11 +75,11 @@ private:
     QTabWidget *SSTab1_;
     QPushButton *cmdExit_;
     QPushButton *cmdMinimize_;
-    QLabel *lblNumberOfItems_;
     QListWidget *lstCaseSensitiveText_;
     SelectionMenus menus_;
     SelectionControls controls_;
     BrowseController *browse_;
+    ShoppingController *shopping_;
     PanelSizing *sizing_;
     HelpMenu *help_;
     UserInformationPanel *userPanel_ = nullptr;

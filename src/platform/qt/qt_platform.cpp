@@ -76,6 +76,17 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
     return fromQString(answer);
 }
 
+std::optional<std::string> QtDialogs::inputBoxProposing(const std::string& prompt, const std::string& title,
+                                                      const std::string& proposed) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(QApplication::activeWindow(),
+                                           title.empty() ? QStringLiteral("Morvantique") : toQString(title),
+                                           toQString(prompt), QLineEdit::Normal, toQString(proposed), &ok);
+    if (!ok)
+        return std::nullopt;
+    return fromQString(answer);
+}
+
 int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList list;
     for (const auto& a : arguments)

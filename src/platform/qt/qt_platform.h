@@ -15,6 +15,8 @@ public:
                              const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         bool secret) override;
+    std::optional<std::string> inputBoxProposing(const std::string& prompt, const std::string& title,
+                                                 const std::string& proposed) override;
 };
 
 class QtProcessRunner : public ProcessRunner {

@@ -85,7 +85,7 @@ TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
     for (const auto& c : cases) {
         doubles.dialogs.messages.clear();
         state.settings.Language = c.language;
-        state.run.shoppingListLineCount = 1;
+        state.shoppingList.shoppingListLineCount = 1;
         QTest::mouseClick(panel->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
         ASSERT_EQ(doubles.dialogs.messages.size(), 1u) << c.language;
         EXPECT_EQ(doubles.dialogs.messages[0].text, c.message);
@@ -179,13 +179,13 @@ TEST_F(StartAndExit, TheWindowManagersCloseRunsTheExitCommand) {
     createOrderFolder();
     SelectionPanel* panel = startAndAccept();
 
-    state.run.shoppingListLineCount = 1;
+    state.shoppingList.shoppingListLineCount = 1;
     EXPECT_FALSE(panel->close()) << "refused while the shopping list has lines";
     ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
     EXPECT_EQ(doubles.dialogs.messages[0].text.substr(0, 47), "You made a shopping list but did not export it.");
     EXPECT_TRUE(panel->isVisible());
 
-    state.run.shoppingListLineCount = 0;
+    state.shoppingList.shoppingListLineCount = 0;
     doubles.dialogs.messages.clear();
     doubles.dialogs.answers = {MessageAnswer::No};
     EXPECT_FALSE(panel->close());

@@ -1,0 +1,140 @@
+#include "orders/panels/shopping_controller.h"
+
+#include "app/app_state.h"
+#include "browse/panels/browse_controller.h"
+#include "browse/panels/selection_controls.h"
+#include "orders/panels/shopping_list_panel.h"
+#include "orders/shopping_texts.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace mvq {
+
+ShoppingController::ShoppingController(AppState &state, Platform &platform, SelectionControls &selection,
+                                       BrowseController &browse, QTabWidget *tabs, QWidget *selectionPanel)
+    : QObject(selectionPanel), state_(state), platform_(platform), selection_(selection), browse_(browse),
+      tabs_(tabs), selectionPanel_(selectionPanel) {
+    tab_ = buildShoppingTab(tabs_->widget(1), selection_.cmdAddToList);
+    connect(tab_.cmdAddToList, &QPushButton::clicked, this, &ShoppingController::addSelectedItem);
+    connect(tab_.cmdViewList, &QPushButton::clicked, this, &ShoppingController::cmdViewList_Click);
+    connect(tab_.cmdClearShoppingList, &QPushButton::clicked, this,
+            &ShoppingController::cmdClearShoppingList_Click);
+    connect(tab_.cmdExportShoppingList, &QPushButton::clicked, this, [this] {
+        if (exportShoppingList)
+            exportShoppingList();
+    });
+    connect(tab_.cmdHistory, &QPushButton::clicked, this, [this] {
+        if (showHistory)
+            showHistory();
+    });
+    connect(selection_.cmdShopListYes, &QPushButton::clicked, this,
+            &ShoppingController::cmdShopListYes_Click);
+    // The order fields show while an item is selected, so follow the add
+    // button's enabling, whoever changes it.
+    tab_.cmdAddToList->installEventFilter(this);
+    setViewButton();
+}
+
+ShoppingListPanel *ShoppingController::shoppingListPanel() const {
+    return shoppingListPanel_.data();
+}
+
+bool ShoppingController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == tab_.cmdAddToList && event->type() == QEvent::EnabledChange)
+        setViewButton();
+    return QObject::eventFilter(watched, event);
+}
+
+void ShoppingController::applyGerman() {
+    applyShoppingTabGerman(tab_);
+    tabs_->setTabText(1, toQString("Einkaufsliste"));
+}
+
+bool ShoppingController::resetShoppingList() {
+    auto &list = state_.shoppingList;
+    list.workFilePath = state_.pathOf(state_.run.workFileName);
+    bool written = mvq::resetShoppingList(list, platform_.clock.now());
+    showCount();
+    setViewButton();
+    return written;
+}
+
+void ShoppingController::showCount() {
+    tab_.lblNumberOfItems->setText(QString::number(state_.shoppingList.shoppingListLineCount));
+}
+
+void ShoppingController::setViewButton() {
+    const bool filled = state_.shoppingList.shoppingListLineCount > 0;
+    tab_.cmdViewList->setEnabled(filled);
+    tab_.cmdClearShoppingList->setEnabled(filled);
+    tab_.cmdExportShoppingList->setEnabled(filled);
+    tab_.fraUseTheseFields->setVisible(filled || tab_.cmdAddToList->isEnabled());
+}
+
+void ShoppingController::addSelectedItem() {
+    const bool german = state_.settings.german();
+    if (state_.settings.MyOrderFolder.empty()) {
+        platform_.dialogs.critical(noOrderFolderMessage(german));
+        platform_.programEnd.endProgram(1);
+    }
+    const auto &item = browse_.session().selectedItem();
+    if (item.cataloguePosition == 0)
+        return;
+    if (!mvq::addSelectedItem(state_.shoppingList, item)) {
+        platform_.dialogs.inform(addFailedMessage(german));
+        return;
+    }
+    showCount();
+    // The selection is used up: the result lists and the detail go, and so
+    // does the question, so the item cannot be added again by mistake.
+    browse_.clearAfterAdding();
+    selection_.fraAddToList->hide();
+    setViewButton();
+}
+
+void ShoppingController::cmdShopListYes_Click() {
+    const auto before = state_.shoppingList.shoppingListLineCount;
+    addSelectedItem();
+    if (state_.shoppingList.shoppingListLineCount == before)
+        return; // not added: the selection stays for another try
+    browse_.lstSelection_Click();
+    tabs_->setCurrentIndex(1);
+}
+
+void ShoppingController::cmdClearShoppingList_Click() {
+    const auto count = state_.shoppingList.shoppingListLineCount;
+    if (count == 0)
+        return;
+    const bool german = state_.settings.german();
+    auto answer = platform_.dialogs.messageBox(clearListQuestion(count, german), MessageIcon::Warning,
+                                               MessageButtons::YesNo, {});
+    if (answer != MessageAnswer::Yes)
+        return;
+    if (!resetShoppingList())
+        platform_.dialogs.inform(clearFailedMessage(german));
+}
+
+void ShoppingController::cmdViewList_Click() {
+    if (state_.shoppingList.shoppingListLineCount <= 0 || shoppingListPanel_)
+        return;
+    auto *panel = new ShoppingListPanel(state_, platform_);
+    shoppingListPanel_ = panel;
+    connect(panel, &ShoppingListPanel::returned, this, &ShoppingController::shoppingListReturned);
+    selectionPanel_->hide();
+    panel->show();
+    panel->panelLoad();
+}
+
+void ShoppingController::shoppingListReturned() {
+    selectionPanel_->show();
+    showCount();
+    setViewButton();
+}
+
+} // namespace mvq

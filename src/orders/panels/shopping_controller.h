@@ -1,0 +1,66 @@
+#pragma once
+// Wires the selection panel's "Shopping list" tab and the beginner's
+// question to the shopping list core: adding the selected item, "Clear
+// list", "View shopping list", the count label and the enabling of the
+// shopping buttons.
+#include "orders/panels/shopping_tab.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QTabWidget;
+
+namespace mvq {
+
+struct AppState;
+struct Platform;
+struct SelectionControls;
+class BrowseController;
+class ShoppingListPanel;
+
+class ShoppingController : public QObject {
+    Q_OBJECT
+public:
+    ShoppingController(AppState &state, Platform &platform, SelectionControls &selection,
+                       BrowseController &browse, QTabWidget *tabs, QWidget *selectionPanel);
+
+    ShoppingTabControls &tab() { return tab_; }
+    // German captions of the tab (the panel is designed in English).
+    void applyGerman();
+
+    // A fresh work file and count 0; false when the file could not be written.
+    bool resetShoppingList();
+    void addSelectedItem(); // cmdAddToList_Click
+    void setViewButton();
+    // lblNumberOfItems follows the count.
+    void showCount();
+    void cmdShopListYes_Click();
+    void cmdClearShoppingList_Click();
+    void cmdViewList_Click();
+    // The shopping list panel while it is open.
+    ShoppingListPanel *shoppingListPanel() const;
+
+    // The handlers of "Export list" and "History"; the order export and the
+    // order history set them.
+    std::function<void()> exportShoppingList;
+    std::function<void()> showHistory;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void shoppingListReturned();
+
+    AppState &state_;
+    Platform &platform_;
+    SelectionControls &selection_;
+    BrowseController &browse_;
+    QTabWidget *tabs_;
+    QWidget *selectionPanel_;
+    ShoppingTabControls tab_;
+    QPointer<ShoppingListPanel> shoppingListPanel_;
+};
+
+} // namespace mvq

@@ -1,0 +1,364 @@
+#include "orders/panels/shopping_list_panel.h"
+
+#include "app/app_state.h"
+#include "app/data_loading.h"
+#include "browse/panels/text_list.h"
+#include "orders/print_file.h"
+#include "orders/shopping_texts.h"
+#include "platform/platform.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/text_util.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace mvq {
+namespace {
+
+template <typename T> T *named(T *widget, const char *name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QString q(const std::string &cp1252) {
+    return toQString(cp1252);
+}
+
+// Characters of each list: the work file's columns, then two amounts.
+constexpr int kListChars[7] = {20, 50, 10, 5, 10, 10, 10};
+const char *const kHeadingsEnglish[7] = {
+    "Composer/interpreter/author", "Title", "Item", "Quantity", "Unit price", "Price", "Non EU tax rebate"};
+const char *const kHeadingsGerman[7] = {
+    "Komponist, Interpret, Autor", "Titel", "Artikel", "Anzahl", "Einheitspreis", "Preis", "Rabatt nicht-EU"};
+constexpr int kListTop = 136;
+constexpr int kListHeight = 316;
+constexpr int kPanelWidth = 990;
+constexpr int kPanelHeight = 640;
+
+QLabel *hintLabel(QWidget *parent, const char *name, const char *hint) {
+    auto *label = named(new QLabel(QStringLiteral("?"), parent), name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    label->setToolTip(q(hint));
+    return label;
+}
+
+} // namespace
+
+ShoppingListPanel::ShoppingListPanel(AppState &state, Platform &platform, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      platform_(platform) {
+    setObjectName(QStringLiteral("ShoppingListPanel"));
+    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Shopping list"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    if (german())
+        GermanText();
+}
+
+bool ShoppingListPanel::german() const {
+    return state_.settings.german();
+}
+
+char ShoppingListPanel::decimalSeparator() const {
+    return state_.decimalComma() ? ',' : '.';
+}
+
+void ShoppingListPanel::buildControls() {
+    setFixedSize(kPanelWidth, kPanelHeight);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetrics metrics(fixed);
+
+    lblLicensee2_ = named(new QLabel(QStringLiteral("Licensee"), this), "lblLicensee2");
+    lblLicensee2_->setGeometry(10, 8, 90, 20);
+    lblLine1_ = named(new QLabel(this), "lblLine1");
+    lblLine1_->setGeometry(104, 8, 520, 20);
+    lblLine2_ = named(new QLabel(this), "lblLine2");
+    lblLine2_->setGeometry(104, 28, 520, 20);
+    lblPostage_ = named(new QLabel(this), "lblPostage");
+    lblPostage_->setGeometry(630, 8, 350, 20);
+    lblPostage_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    Label17_ = named(
+        new QLabel(q("To export this list (prepare it for an email attachment), use the Export button on "
+                     "the previous panel."),
+                   this),
+        "Label17");
+    Label17_->setGeometry(10, 54, 970, 20);
+    Label12_ = named(new QLabel(QStringLiteral("Click on the quantity to change it."), this), "Label12");
+    Label12_->setGeometry(10, 76, 460, 20);
+    Label10_ =
+        named(new QLabel(QStringLiteral("To delete a line, change the quantity to zero."), this), "Label10");
+    Label10_->setGeometry(480, 76, 500, 20);
+
+    const char *headingNames[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
+    const char *listNames[7] = {"List1", "List2", "List3", "List4", "List5", "List6", "List7"};
+    int left = 10;
+    for (int i = 0; i < 7; ++i) {
+        auto *list = named(new TextList(this), listNames[i]);
+        list->setFont(fixed);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // One vertical bar, on the last list; the others follow it.
+        list->setVerticalScrollBarPolicy(i == 6 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        int width = metrics.horizontalAdvance(QString(kListChars[i], QLatin1Char('0'))) + 10;
+        // Room for every word of the heading in either language; a heading
+        // of several words wraps onto a second line.
+        const QFontMetrics headingMetrics(font());
+        for (const char *caption : {kHeadingsEnglish[i], kHeadingsGerman[i]})
+            for (const QString &word : q(caption).split(QLatin1Char(' ')))
+                width = std::max(width, headingMetrics.horizontalAdvance(word) + 12);
+        if (i == 6)
+            width += list->verticalScrollBar()->sizeHint().width();
+        list->setGeometry(left, kListTop, width, kListHeight);
+        lists_[i] = list;
+        QLabel *heading =
+            named(new QLabel(q(kHeadingsEnglish[i]), this), i < 6 ? headingNames[i] : "lblRebate");
+        heading->setGeometry(left, kListTop - 36, width, 34);
+        heading->setWordWrap(true);
+        heading->setAlignment((i >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
+        // Amount headings end where the amounts end, clear of the next heading.
+        if (i >= 4)
+            heading->setContentsMargins(0, 0, 6, 0);
+        if (i < 6)
+            headings_[i] = heading;
+        else
+            lblRebate_ = heading;
+        left += width;
+    }
+    lists_[3]->setToolTip(QStringLiteral("Click to change quantity. Set to zero to remove line. "));
+    for (auto *list : lists_)
+        connect(list, &TextList::scrolled, this, [this](int top) {
+            for (auto *other : lists_)
+                if (other->topRow() != top)
+                    other->setTopRow(top);
+        });
+    connect(lists_[3], &TextList::mouseReleased, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            List4_Click();
+    });
+
+    // Totals: weight and lines on the left, the amounts under the price list.
+    auto box = [&](const char *name, int x, int y, int width) {
+        auto *edit = named(new QLineEdit(this), name);
+        edit->setReadOnly(true);
+        edit->setFont(fixed);
+        edit->setGeometry(x, y, width, 24);
+        return edit;
+    };
+    auto label = [&](const char *name, const char *text, int x, int y, int width) {
+        auto *l = named(new QLabel(q(text), this), name);
+        l->setGeometry(x, y, width, 24);
+        return l;
+    };
+    const int totalsTop = kListTop + kListHeight + 10;
+    Label9_ = label("Label9", "Total weight", 10, totalsTop, 110);
+    txtTotalWeight_ = box("txtTotalWeight", 124, totalsTop, 110);
+    txtTotalWeight_->setAlignment(Qt::AlignRight);
+    lblGrams_ = label("lblGrams", "grams", 240, totalsTop, 60);
+    Label8_ = label("Label8", "Lines", 10, totalsTop + 30, 110);
+    txtLines_ = box("txtLines", 124, totalsTop + 30, 110);
+    txtLines_->setAlignment(Qt::AlignRight);
+
+    const int amountLeft = lists_[5]->x();
+    const int amountWidth = lists_[5]->width();
+    lblSubTotal_ = label("lblSubTotal", "Sub total", amountLeft - 170, totalsTop, 164);
+    txtSubTotal_ = box("txtSubTotal", amountLeft, totalsTop, amountWidth);
+    Label11_ = label("Label11", "Postage charge", amountLeft - 170, totalsTop + 30, 164);
+    Label11_->setToolTip(QStringLiteral("Estimation for individual customers. Not provided for dealers."));
+    txtPostage_ = box("txtPostage", amountLeft, totalsTop + 30, amountWidth);
+    Label7_ = label("Label7", "Total", amountLeft - 170, totalsTop + 60, 164);
+    txtTotal_ = box("txtTotal", amountLeft, totalsTop + 60, amountWidth);
+    txtTotal_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    for (auto *l : {lblSubTotal_, Label11_, Label7_})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    const int buttonsTop = kPanelHeight - 44;
+    auto button = [&](const char *name, const char *text, int x) {
+        auto *b = named(new QPushButton(q(text), this), name);
+        b->setGeometry(x, buttonsTop, 170, 30);
+        return b;
+    };
+    cmdPrintShopList_ = button("cmdPrintShopList", "Print", 10);
+    cmdPrintShopList_->setToolTip(QStringLiteral("Generate a text file of this list for your own records."));
+    lblHintPrint_ =
+        hintLabel(this, "lblHintPrint", "Generate a text file of this list for your own records.");
+    lblHintPrint_->setGeometry(182, buttonsTop, 16, 30);
+    Command1_ = button("Command1", "Add more items", 210);
+    lblHintAddMore_ =
+        hintLabel(this, "lblHintAddMore", "Return to the previous panel. Identical to 'Return'.");
+    lblHintAddMore_->setGeometry(382, buttonsTop, 16, 30);
+    cmdClearTheList_ = button("cmdClearTheList", "Clear the list", 410);
+    lblHintClear_ = hintLabel(
+        this, "lblHintClear",
+        "Clear (delete) all items in the current shopping list, then return to the previous panel.");
+    lblHintClear_->setGeometry(582, buttonsTop, 16, 30);
+    cmdReturn_ = button("cmdReturn", "Return", kPanelWidth - 180);
+    cmdReturn_->setToolTip(QStringLiteral("Return to the previous panel. Identical to 'Add more items'."));
+
+    connect(cmdPrintShopList_, &QPushButton::clicked, this, &ShoppingListPanel::cmdPrintShopList_Click);
+    connect(Command1_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
+    connect(cmdClearTheList_, &QPushButton::clicked, this, &ShoppingListPanel::cmdClearTheList_Click);
+    connect(cmdReturn_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
+}
+
+void ShoppingListPanel::GermanText() {
+    lblLicensee2_->setText(q("Lizenzhaber"));
+    for (int i = 0; i < 6; ++i)
+        headings_[i]->setText(q(kHeadingsGerman[i]));
+    lblRebate_->setText(q(kHeadingsGerman[6]));
+    Label9_->setText(q("Gewicht"));
+    lblGrams_->setText(q(" "));
+    Label8_->setText(q("Zeilen"));
+    cmdPrintShopList_->setText(q("Drucken"));
+    Command1_->setText(q("Artikel hinzuf\xFCgen"));
+    cmdClearTheList_->setText(q("Liste l\xF6schen"));
+    cmdReturn_->setText(q("Zur\xFC"
+                          "ck"));
+    Label11_->setText(q("Portokosten"));
+    lblHintPrint_->setToolTip(q("Tekstdatei generieren f\xFCr private Zwecke."));
+    lblHintAddMore_->setToolTip(q("Mehr Artikel w\xE4hlen. Identisch mit 'Zur\xFC"
+                                  "ck'."));
+    lblHintClear_->setToolTip(q("Alle Artikel entfernen von dieser Einkaufsliste und 'Zur\xFC"
+                                "ck'."));
+    Label17_->setText(
+        q("Zum exportieren dieser Liste (als Vorbereitung des Emailanhangs), benutzen Sie 'Liste "
+          "exportieren' im vorigem Panel."));
+    Label12_->setText(q("Klicken auf Anzahl um Wert zu \xE4ndern."));
+    Label10_->setText(q("Null erweitert die Zeile."));
+}
+
+void ShoppingListPanel::showUser() {
+    customer_ = readShoppingCustomer(state_.pathOf(kUserFileName));
+    lblLine1_->setText(q(customer_.licensee.line1));
+    lblLine2_->setText(q(customer_.licensee.line2));
+}
+
+void ShoppingListPanel::clearShown() {
+    for (auto *list : lists_)
+        list->clearLines();
+    for (auto *edit : {txtTotalWeight_, txtLines_, txtSubTotal_, txtPostage_, txtTotal_})
+        edit->clear();
+}
+
+void ShoppingListPanel::panelLoad() {
+    showUser();
+    if (auto *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    clearShown();
+    view_ = ShoppingListView{};
+    const bool eu = EU(customer_.postage);
+    lists_[6]->setVisible(!eu);
+    lblRebate_->setVisible(!eu);
+    // Without the last list the scroll bar moves to the price list.
+    lists_[5]->setVerticalScrollBarPolicy(eu ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    lblSubTotal_->setText(q(german() ? "SubTotal" : "Sub total"));
+
+    auto label = postageLabel(customer_.postage, german());
+    lblPostage_->setText(q(label.text));
+    if (label.stopMessage) {
+        view_.postageLabel = label.text;
+        view_.stopMessage = label.stopMessage;
+        platform_.dialogs.inform(*label.stopMessage);
+        return;
+    }
+
+    auto lines = readWorkFile(state_.shoppingList.workFilePath);
+    if (!lines) {
+        platform_.dialogs.critical(workFileReadFailedMessage(german()));
+        platform_.programEnd.endProgram(1);
+    }
+    view_ = loadShoppingListView(*lines, customer_.postage, customer_.licensee, german(), decimalSeparator());
+    // The lists go to their boxes as they are; the totals stay here.
+    for (std::size_t i = 0; i < 7; ++i)
+        lists_[i]->setLines(std::move(view_.lists[i]));
+    txtLines_->setText(q(view_.linesText));
+    auto &list = state_.shoppingList;
+    list.shoppingListLineCount = view_.totals.lineCount;
+    list.otherGoodsLineCount = view_.totals.otherGoodsLineCount;
+    list.printedMatterLineCount = view_.totals.printedMatterLineCount;
+    txtPostage_->setText(q(view_.postageText));
+    txtTotal_->setText(q(view_.totalText));
+    txtSubTotal_->setText(q(view_.subTotalText));
+    txtTotalWeight_->setText(q(view_.weightText));
+    lblGrams_->setText(q(view_.weightUnit));
+}
+
+void ShoppingListPanel::List4_Click() {
+    const int row = lists_[3]->selectedRow();
+    if (row < 0 || row >= lists_[0]->count())
+        return;
+    const std::string quantity = lists_[3]->line(row);
+    auto answer = platform_.dialogs.messageBox(
+        quantityQuestion(quantity, lists_[0]->line(row), lists_[1]->line(row), german()),
+        MessageIcon::Warning, MessageButtons::YesNo, {});
+    if (answer != MessageAnswer::Yes)
+        return;
+    auto typed = platform_.dialogs.inputBoxProposing(quantityPrompt(german()), {}, trimBlanks(quantity));
+    if (!typed || !isAllDigits(*typed)) {
+        platform_.dialogs.inform(kInputNotNumeric);
+        return;
+    }
+    const bool zero = typed->find_first_not_of('0') == std::string::npos;
+    if (zero && state_.shoppingList.shoppingListLineCount == 1) {
+        if (!resetShoppingList(state_.shoppingList, platform_.clock.now())) {
+            platform_.dialogs.inform(quantityChangeFailedMessage(german()));
+            return;
+        }
+        cmdReturn_Click();
+        return;
+    }
+    auto outcome =
+        changeQuantity(state_.shoppingList, static_cast<std::size_t>(row), *typed, platform_.clock.now());
+    if (outcome != QuantityChange::Rewritten) {
+        platform_.dialogs.inform(quantityChangeFailedMessage(german()));
+        return;
+    }
+    panelLoad();
+}
+
+void ShoppingListPanel::cmdPrintShopList_Click() {
+    auto lines = readWorkFile(state_.shoppingList.workFilePath);
+    if (!lines) {
+        platform_.dialogs.critical(workFileReadFailedMessage(german()));
+        platform_.programEnd.endProgram(1);
+    }
+    Licensee shown{fromQString(lblLine1_->text()), fromQString(lblLine2_->text())};
+    auto printed =
+        printFileLines(*lines, customer_.postage, shown, decimalSeparator(), platform_.clock.now());
+    const std::string path = state_.pathOf(kPrintFileName);
+    if (!writePrintFile(path, printed)) {
+        platform_.dialogs.inform(kPrintFileFailed);
+        return;
+    }
+    showInViewer(platform_, path);
+}
+
+void ShoppingListPanel::cmdClearTheList_Click() {
+    const auto count = state_.shoppingList.shoppingListLineCount;
+    if (count == 0)
+        return;
+    auto answer = platform_.dialogs.messageBox(clearTheListQuestion(count, german()), MessageIcon::Warning,
+                                               MessageButtons::YesNo, {});
+    if (answer != MessageAnswer::Yes)
+        return;
+    if (!resetShoppingList(state_.shoppingList, platform_.clock.now())) {
+        platform_.dialogs.inform(clearFailedMessage(german()));
+        return;
+    }
+    cmdReturn_Click();
+}
+
+void ShoppingListPanel::cmdReturn_Click() {
+    if (returning_)
+        return;
+    returning_ = true;
+    emit returned();
+    close();
+}
+
+} // namespace mvq

@@ -1,0 +1,88 @@
+#pragma once
+// The shopping list panel: the work file's lines as seven lists in step,
+// quantities changed by a click, the weight, the sub total, the postage
+// estimate and the total; "Print", "Add more items", "Clear the list" and
+// "Return". Loaded anew at every opening and after every quantity change.
+#include "orders/shopping_customer.h"
+#include "orders/shopping_list_view.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace mvq {
+
+struct AppState;
+struct Platform;
+class TextList;
+
+class ShoppingListPanel : public QWidget {
+    Q_OBJECT
+public:
+    ShoppingListPanel(AppState &state, Platform &platform, QWidget *parent = nullptr);
+
+    // Form_Load: reads the user information and the work file and shows them.
+    void panelLoad();
+
+    // Event handlers, public so that tests reach them by name.
+    void List4_Click();
+    void cmdPrintShopList_Click();
+    void cmdClearTheList_Click();
+    void cmdReturn_Click(); // also "Add more items"
+
+    // The totals and texts of the last load (its lists are in the list boxes).
+    const ShoppingListView &view() const { return view_; }
+
+signals:
+    // The panel closed; the selection panel shows itself again.
+    void returned();
+
+private:
+    void buildControls();
+    void GermanText();
+    void showUser();
+    void clearShown();
+    char decimalSeparator() const;
+    bool german() const;
+
+    AppState &state_;
+    Platform &platform_;
+    ShoppingCustomer customer_;
+    ShoppingListView view_;
+    bool returning_ = false;
+
+    QLabel *lblLicensee2_;
+    QLabel *lblLine1_;
+    QLabel *lblLine2_;
+    QLabel *lblPostage_;
+    QLabel *Label17_;
+    QLabel *Label12_;
+    QLabel *Label10_;
+    std::array<QLabel *, 6> headings_; // Label1 ... Label6
+    QLabel *lblRebate_;
+    std::array<TextList *, 7> lists_; // List1 ... List7
+    QLabel *Label9_;
+    QLineEdit *txtTotalWeight_;
+    QLabel *lblGrams_;
+    QLabel *Label8_;
+    QLineEdit *txtLines_;
+    QLabel *lblSubTotal_;
+    QLineEdit *txtSubTotal_;
+    QLabel *Label11_;
+    QLineEdit *txtPostage_;
+    QLabel *Label7_;
+    QLineEdit *txtTotal_;
+    QPushButton *cmdPrintShopList_;
+    QPushButton *Command1_;
+    QPushButton *cmdClearTheList_;
+    QPushButton *cmdReturn_;
+    QLabel *lblHintPrint_;
+    QLabel *lblHintAddMore_;
+    QLabel *lblHintClear_;
+};
+
+} // namespace mvq

@@ -1,0 +1,43 @@
+#pragma once
+// The controls of the selection panel's second tab, "Shopping list": the
+// list commands with their "?" hint labels, the line count and the frame for
+// the user's order number and remark. Building and captions only; the
+// behaviour is wired by ShoppingController.
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace mvq {
+
+struct ShoppingTabControls {
+    QPushButton *cmdAddToList;
+    QPushButton *cmdViewList;
+    QPushButton *cmdClearShoppingList;
+    QPushButton *cmdExportShoppingList;
+    QPushButton *cmdHistory;
+    // The "?" labels beside the buttons; their hints explain them.
+    QLabel *lblHintAddToList;
+    QLabel *lblHintViewList;
+    QLabel *lblHintClearShoppingList;
+    QLabel *lblHintExportShoppingList;
+    QLabel *lblHintHistory;
+    QLabel *lblPointTo;
+    QLabel *lblShoppingListItems; // the caption before the count
+    QLabel *lblNumberOfItems;
+    QGroupBox *fraUseTheseFields;
+    QLabel *lblUserOrder;
+    QLineEdit *txtUserOrder;
+    QLabel *lblRemark;
+    QLineEdit *txtRemark;
+};
+
+// Builds the tab's controls on its page; cmdAddToList exists already (the
+// browsing controls enable it) and is placed here.
+ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList);
+
+// German captions and hints of the tab.
+void applyShoppingTabGerman(ShoppingTabControls &controls);
+
+} // namespace mvq

@@ -1,0 +1,145 @@
+#include "orders/postage.h"
+
+#include "orders/shopping_list.h"
+
+namespace mvq {
+namespace {
+
+// One row of the rules: below the limit the charge is the percentage, at
+// least the minimum for printed matter only or for other goods present.
+struct Rule {
+    Cents limit; // no charge from this value on; 0: never free
+    std::int64_t rate;
+    Cents printedMatterMinimum;
+    Cents otherGoodsMinimum;
+};
+
+constexpr Rule kEuropeSurface{12000, 15, 550, 795};
+constexpr Rule kEuropeAirmail{15000, 17, 650, 850};
+constexpr Rule kOutsideSurface{15000, 15, 695, 795};
+constexpr Rule kOutsideAirmail{0, 20, 795, 795};
+
+Cents charge(const Rule &rule, Cents value, std::int32_t otherGoodsLineCount) {
+    if (rule.limit != 0 && value >= rule.limit)
+        return 0;
+    Cents share = percentage(rule.rate, value);
+    Cents minimum = otherGoodsLineCount == 0 ? rule.printedMatterMinimum : rule.otherGoodsMinimum;
+    return share < minimum ? minimum : share;
+}
+
+} // namespace
+
+Cents percentage(std::int64_t rate, Cents amount) {
+    Cents share = percentOf(amount, rate);
+    Cents rest = share % 5;
+    if (rest < 0)
+        rest += 5;
+    return rest == 0 ? share : saturatingAdd(share, 5 - rest);
+}
+
+Cents computePostage(Cents orderValue, const PostageChoice &choice, std::int32_t otherGoodsLineCount) {
+    if (choice.dealer)
+        return 0;
+    // The areas in this order, a later one replacing the result of an
+    // earlier one; so does airmail over surface.
+    Cents postage = 0;
+    if (choice.germany)
+        postage = orderValue < 5000 ? 250 : 0;
+    if (choice.europe()) {
+        if (choice.surface)
+            postage = charge(kEuropeSurface, orderValue, otherGoodsLineCount);
+        if (choice.airmail)
+            postage = charge(kEuropeAirmail, orderValue, otherGoodsLineCount);
+        if (!choice.surface && !choice.airmail)
+            postage = 0;
+    }
+    if (choice.outsideEurope) {
+        if (choice.surface)
+            postage = charge(kOutsideSurface, orderValue, otherGoodsLineCount);
+        if (choice.airmail)
+            postage = charge(kOutsideAirmail, orderValue, otherGoodsLineCount);
+        if (!choice.surface && !choice.airmail)
+            postage = 0;
+    }
+    return postage;
+}
+
+bool EU(const PostageChoice &choice) {
+    return !(choice.europeNonEU || choice.outsideEurope);
+}
+
+Cents taxRebate(Cents linePrice, TaxClass taxClass) {
+    switch (taxClass) {
+    case TaxClass::Reduced:
+        return percentOf(linePrice, 7);
+    case TaxClass::Standard:
+        return percentOf(linePrice, 16);
+    case TaxClass::None:
+        break;
+    }
+    return 0;
+}
+
+std::vector<std::string> postageRulesLines(bool german) {
+    // Windows-1252: \x80 is the euro sign.
+    if (german)
+        return {
+            "Deutschland",
+            "Warenbestellwert \xFC"
+            "ber \x80 50,00 - gratis",
+            "Warenbestellwert unter \x80 50,00 - \x80 2,50",
+            "",
+            "Ausland (Europa Normal)",
+            "15 % des Warenbestellwertes aber mindestens: ",
+            "   \x80 5,50 nur f\xFCr B\xFC"
+            "cher und Noten",
+            "   \x80 7,95 f\xFCr alle anderen Artikel (z.B. CDs, DVDs, Saiten, etc.)",
+            "Portofrei ab dem Bestellwert i. H. v. \x80 120,00",
+            "",
+            "Ausland (Europa Luftpost)",
+            "17 % des Warenbestellwertes aber mindestens: ",
+            "   \x80 6,50 nur f\xFCr B\xFC"
+            "cher und Noten",
+            "   \x80 8,50 f\xFCr alle anderen Artikel (z.B. CDs, DVDs, Saiten, etc.)",
+            "Portofrei ab dem Bestellwert i. H. v. \x80 150,00",
+            "",
+            "\xDC"
+            "bersee Normal",
+            "15 % des Warenbestellwertes aber mindestens: ",
+            "   \x80 6,95 nur f\xFCr B\xFC"
+            "cher und Noten",
+            "   \x80 7,95 f\xFCr alle anderen Artikel (z.B. CDs, DVDs, Saiten, etc.)",
+            "Portofrei ab dem Bestellwert i. H. v. \x80 150,00",
+            "",
+            "\xDC"
+            "bersee Luftpost",
+            "20 % des Warenbestellwertes bei einem Bestellwert unter \x80 150,00 aber mindestens \x80 7,95",
+            ""};
+    return {"Germany",
+            "Order value \x80 50.00 or over - free",
+            "Order value under \x80 50.00 - \x80 2.50",
+            "",
+            "Outside Germany (Europe Surface)",
+            "15 % of order value but at least: ",
+            "   \x80 5.50 for printed matter only (books and music)",
+            "   \x80 7.95 when goods other than printed matter are present (CDs, DVDs, strings, etc.)",
+            "Surface postage is free on all orders over \x80 120.00",
+            "",
+            "Outside Germany (Europe Airmail)",
+            "17 % of order value but at least: ",
+            "   \x80 6.50 for printed matter only (books and music)",
+            "   \x80 8.50 when goods other than printed matter are present (CDs, DVDs, strings, etc.)",
+            "Airmail postage is free on all orders over \x80 150.00",
+            "",
+            "Outside Germany (Overseas Surface)",
+            "15 % of order value but at least: ",
+            "   \x80 6.95 for printed matter only (books and music)",
+            "   \x80 7.95 when goods other than printed matter are present (CDs, DVDs, strings, etc.)",
+            "Surface postage is free on all orders over \x80 150.00",
+            "",
+            "Outside Germany (Overseas Airmail)",
+            "20 % of order value but at least: \x80 7.95 )",
+            ""};
+}
+
+} // namespace mvq

@@ -1,0 +1,266 @@
+#include "orders/shopping_list.h"
+
+#include "browse/item_detail.h"
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mvq {
+namespace {
+
+std::string twoDigits(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", value);
+    return buffer;
+}
+
+// The number in a right-aligned field; blanks read as 0.
+std::int64_t fieldNumber(std::string_view field) {
+    return leadingWholeNumber(field);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string_view ShoppingListLine::column(std::size_t first, std::size_t width) const {
+    std::string_view all(text);
+    if (first - 1 >= all.size())
+        return {};
+    return all.substr(first - 1, width);
+}
+
+std::int64_t ShoppingListLine::quantity() const {
+    return fieldNumber(quantityField());
+}
+
+Cents ShoppingListLine::unitPrice() const {
+    std::string_view field = unitPriceField();
+    if (field.find('.') != std::string_view::npos)
+        return pointAmountCents(field);
+    // A decimal comma (or no separator): euros in the first 7 characters,
+    // cents in the last 2, the sign of the euros applying to both.
+    std::int64_t euros = leadingWholeNumber(field.substr(0, 7));
+    std::int64_t cents = field.size() > 8 ? leadingWholeNumber(field.substr(8, 2)) : 0;
+    bool negative = field.substr(0, 7).find('-') != std::string_view::npos;
+    return negative ? euros * 100 - cents : euros * 100 + cents;
+}
+
+std::int64_t ShoppingListLine::weightGrams() const {
+    return fieldNumber(weightField());
+}
+
+std::int64_t ShoppingListLine::subjectCode() const {
+    return fieldNumber(subjectField());
+}
+
+TaxClass ShoppingListLine::taxClass() const {
+    // Only column 117 counts.
+    if (text.size() < 117)
+        return TaxClass::None;
+    if (text[116] == '1')
+        return TaxClass::Reduced;
+    if (text[116] == '2')
+        return TaxClass::Standard;
+    return TaxClass::None;
+}
+
+std::string fileDateText(const DateTime &time) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d-%02d-%04d", time.month, time.day, time.year);
+    return buffer;
+}
+
+std::string fileTimeText(const DateTime &time) {
+    return twoDigits(time.hour) + ":" + twoDigits(time.minute) + ":" + twoDigits(time.second);
+}
+
+std::vector<std::string> workFileHeaderLines(const DateTime &time) {
+    return {"HShopping list for Morvantique - " + fileDateText(time) + " - " + fileTimeText(time),
+            std::string(kWorkFileColumnHeading)};
+}
+
+std::string padRight(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string padLeft(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.insert(0, width - out.size(), ' ');
+    return out;
+}
+
+std::string makeDetailLine(const SelectedItem &item) {
+    std::string line = "D";
+    line.reserve(120);
+    line += padRight(item.composerName, 20);
+    line += padRight(item.title, 50);
+    line += padRight(item.itemNumber, 10);
+    line += "    1";
+    line += padLeft(item.unitPrice, 10);
+    line += padLeft(item.weightGrams, 10);
+    line += padLeft(item.subjectCode, 10);
+    line += item.taxClass;
+    return line;
+}
+
+std::vector<ShoppingListLine> parseWorkFile(std::string_view contents) {
+    // The line ends of splitLines (CR LF or LF, a CR alone stays in the
+    // line), with only the detail lines copied out.
+    std::vector<ShoppingListLine> lines;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t lf = contents.find('\n', start);
+        std::size_t end = lf == std::string_view::npos ? contents.size() : lf;
+        std::size_t next = lf == std::string_view::npos ? contents.size() : lf + 1;
+        if (lf != std::string_view::npos && end > start && contents[end - 1] == '\r')
+            --end;
+        if (end > start && contents[start] == 'D')
+            lines.push_back(ShoppingListLine{std::string(contents.substr(start, end - start))});
+        start = next;
+    }
+    return lines;
+}
+
+std::optional<std::vector<ShoppingListLine>> readWorkFile(const std::string &path) {
+    // Read in blocks into a reused buffer: a long list then costs no large
+    // allocation per load, which the allocator would map and unmap afresh.
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    std::vector<ShoppingListLine> lines;
+    std::string pending; // a line not yet ended
+    char buffer[65536];
+    std::size_t n;
+    auto take = [&lines](std::string_view line) {
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!line.empty() && line[0] == 'D')
+            lines.push_back(ShoppingListLine{std::string(line)});
+    };
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        std::string_view block(buffer, n);
+        std::size_t start = 0;
+        for (std::size_t lf; (lf = block.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+            if (pending.empty()) {
+                take(block.substr(start, lf - start));
+            } else {
+                pending.append(block.substr(start, lf - start));
+                take(pending);
+                pending.clear();
+            }
+        }
+        pending.append(block.substr(start));
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    // A last line without line end counts; its CR, if any, stays in it.
+    if (!pending.empty() && pending[0] == 'D')
+        lines.push_back(ShoppingListLine{std::move(pending)});
+    return lines;
+}
+
+bool writeEmptyWorkFile(const std::string &path, const DateTime &time) {
+    return writeTextLines(path, workFileHeaderLines(time));
+}
+
+bool rewriteWorkFile(const std::string &path, const DateTime &time,
+                     const std::vector<ShoppingListLine> &lines) {
+    AtomicTextFile file(path);
+    if (!file.open())
+        return false;
+    for (const auto &header : workFileHeaderLines(time))
+        file.writeLine(header);
+    for (const auto &line : lines)
+        file.writeLine(line.text);
+    return file.commit();
+}
+
+bool appendDetailLine(const std::string &path, std::string_view line) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    const off_t before = info.st_size;
+    std::string bytes(line);
+    bytes += "\r\n";
+    ok = ok && writeAll(fd, bytes);
+    if (!ok && before >= 0) {
+        // A part of the line may stand in the file: take it away again.
+        [[maybe_unused]] int cut = ::ftruncate(fd, before);
+    }
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
+bool resetShoppingList(ShoppingList &list, const DateTime &time) {
+    if (!writeEmptyWorkFile(list.workFilePath, time))
+        return false;
+    list.shoppingListLineCount = 0;
+    list.otherGoodsLineCount = 0;
+    list.printedMatterLineCount = 0;
+    return true;
+}
+
+bool addSelectedItem(ShoppingList &list, const SelectedItem &item) {
+    if (!appendDetailLine(list.workFilePath, makeDetailLine(item)))
+        return false;
+    ++list.shoppingListLineCount;
+    return true;
+}
+
+std::string quantityFieldOf(std::string_view typed) {
+    if (typed.size() > 5)
+        typed = typed.substr(typed.size() - 5);
+    return padLeft(typed, 5);
+}
+
+QuantityChange changeQuantity(ShoppingList &list, std::size_t index, std::string_view typed,
+                              const DateTime &time) {
+    bool digits = !typed.empty();
+    for (char c : typed)
+        digits = digits && c >= '0' && c <= '9';
+    if (!digits)
+        return QuantityChange::NotNumeric;
+    auto lines = readWorkFile(list.workFilePath);
+    if (!lines)
+        return QuantityChange::ReadFailed;
+    if (index >= lines->size())
+        return QuantityChange::NoSuchLine;
+    auto &changed = (*lines)[index].text;
+    // A line cut short before the quantity gets its columns filled first.
+    if (changed.size() < 86)
+        changed.resize(86, ' ');
+    changed.replace(81, 5, quantityFieldOf(typed));
+    std::vector<ShoppingListLine> kept;
+    kept.reserve(lines->size());
+    for (auto &line : *lines)
+        if (line.quantity() > 0)
+            kept.push_back(std::move(line));
+    if (!rewriteWorkFile(list.workFilePath, time, kept))
+        return QuantityChange::WriteFailed;
+    list.shoppingListLineCount = static_cast<std::int32_t>(kept.size());
+    return QuantityChange::Rewritten;
+}
+
+} // namespace mvq

@@ -1,0 +1,101 @@
+#include "orders/shopping_texts.h"
+
+#include "orders/money.h"
+#include "platform/text_util.h"
+
+namespace mvq {
+namespace {
+
+const std::string kBreak(kLineBreak);
+
+} // namespace
+
+std::string noOrderFolderMessage(bool german) {
+    if (german)
+        return "Bestellungsm\xF6glichkeit dieses Programms braucht Folder MyMorvantiqueOrders" + kBreak +
+               "Programm neu starten und OK anworten wenn Programm fragt diese Folder anzumachen.";
+    return "The Order facility requires that the folder MyMorvantiqueOrders was created." + kBreak +
+           "Restart the program and reply OK to the request to create this folder.";
+}
+
+std::string clearListQuestion(std::int64_t lineCount, bool german) {
+    if (lineCount == 1)
+        return german ? "Es befindet sich eine Zeile in der Einkaufsliste. " + kBreak +
+                            "Soll die Liste entfernt werden?"
+                      : "There is 1 detail line in the current shopping list. " + kBreak +
+                            "Are you sure to clear this list?";
+    const std::string count = signedNumberText(lineCount);
+    return german ? "Es befinden sich" + count + " Zeilen in der Einkaufsliste. " + kBreak +
+                        "Soll die Liste entfernt werden?"
+                  : "There are" + count + " detail lines in the current shopping list. " + kBreak +
+                        "Are you sure to clear this list?";
+}
+
+std::string clearTheListQuestion(std::int64_t lineCount, bool german) {
+    if (german) {
+        const std::string lines = lineCount == 1
+                                      ? "(Es gibt eine Artikelzeile). "
+                                      : "(Es gibt" + signedNumberText(lineCount) + " Artikelzeile).";
+        return "Artikel in der Einkaufsliste werden gel\xF6scht. Denn zur\xFC"
+               "ck nach Hauptprogramm." +
+               kBreak + lines + kBreak + kBreak + "Wollen Sie wirklich l\xF6schen?";
+    }
+    const std::string lines = lineCount == 1 ? "There is 1 detail line in the current shopping list. "
+                                             : "There are" + signedNumberText(lineCount) +
+                                                   " detail lines in the current shopping list. ";
+    return "After clearing the list, the program returns to the previous panel." + kBreak + lines + kBreak +
+           kBreak + "Are you sure to clear this list?";
+}
+
+std::string quantityQuestion(std::string_view quantityField, std::string_view composerName,
+                             std::string_view title, bool german) {
+    const std::string quantity = signedNumberText(leadingWholeNumber(quantityField));
+    std::string text = german ? "Jetztige Anzahl ist" : "Current quantity is";
+    text += quantity;
+    text += german ? " f\xFCr" : " for";
+    text += kBreak + kBreak;
+    text += composerName;
+    text += kBreak;
+    text += title;
+    text += kBreak + kBreak;
+    text += german ? "\xC4ndern?" : "Modify?";
+    return text;
+}
+
+std::string quantityPrompt(bool german) {
+    return german ? "Neue Anzahl eingeben (Null erweitert die Zeile)"
+                  : "Enter new quantity (zero to remove line)";
+}
+
+std::string addFailedMessage(bool german) {
+    return german ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
+                        "Der Artikel wurde nicht hinzugef\xFCgt."
+                  : "The shopping list file MVQCATL.TXT could not be written." + kBreak +
+                        "The item was not added.";
+}
+
+std::string quantityChangeFailedMessage(bool german) {
+    return german ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
+                        "Die Anzahl wurde nicht ge\xE4ndert."
+                  : "The shopping list file MVQCATL.TXT could not be written." + kBreak +
+                        "The quantity was not changed.";
+}
+
+std::string clearFailedMessage(bool german) {
+    return german ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
+                        "Die Liste wurde nicht gel\xF6scht."
+                  : "The shopping list file MVQCATL.TXT could not be written." + kBreak +
+                        "The list was not cleared.";
+}
+
+std::string workFileReadFailedMessage(bool german) {
+    return german ? "Die Einkaufsliste MVQCATL.TXT kann nicht gelesen werden. Das Programm wird beendet."
+                  : "The shopping list file MVQCATL.TXT cannot be read. The program ends.";
+}
+
+std::string workFileCreateFailedMessage(bool german) {
+    return german ? "Die Einkaufsliste MVQCATL.TXT kann nicht angelegt werden. Das Programm wird beendet."
+                  : "The shopping list file MVQCATL.TXT cannot be created. The program ends.";
+}
+
+} // namespace mvq
