@@ -21,10 +21,12 @@ using namespace mvq;
 
 class SilentDialogs : public Dialogs {
 public:
-    MessageAnswer messageBox(const std::string&, MessageIcon, MessageButtons, const std::string&) override {
+    MessageAnswer messageBox(const std::string &, MessageIcon, MessageButtons, const std::string &) override {
         return MessageAnswer::Ok;
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, bool) override { return {}; }
+    std::optional<std::string> inputBox(const std::string &, const std::string &, bool) override {
+        return {};
+    }
 };
 
 CatalogueLoadOptions loadOptions() {
@@ -42,9 +44,9 @@ struct Loaded {
     std::string busiestName;
 };
 
-Loaded& loaded(int items) {
+Loaded &loaded(int items) {
     static std::map<int, std::unique_ptr<Loaded>> cache;
-    auto& slot = cache[items];
+    auto &slot = cache[items];
     if (!slot) {
         slot = std::make_unique<Loaded>();
         slot->folder = bench::sampleFolder(items);
@@ -53,10 +55,10 @@ Loaded& loaded(int items) {
         loadCatalogue(slot->folder + "/MVQCATD.TXT", "", loadOptions(), slot->catalogue);
         slot->session = std::make_unique<BrowseSession>(slot->catalogue, slot->tables);
         std::unordered_map<std::string, int> counts;
-        for (const auto& item : slot->catalogue.items())
+        for (const auto &item : slot->catalogue.items())
             ++counts[item.name];
         int best = 0;
-        for (const auto& [name, count] : counts)
+        for (const auto &[name, count] : counts)
             if (count > best && name != "(no author)") {
                 best = count;
                 slot->busiestName = name;
@@ -65,7 +67,7 @@ Loaded& loaded(int items) {
     return *slot;
 }
 
-void BM_LoadCatalogue(benchmark::State& state) {
+void BM_LoadCatalogue(benchmark::State &state) {
     const std::string folder = bench::sampleFolder(static_cast<int>(state.range(0)));
     const std::string logPath = folder + "/MVQCATLOG.TXT";
     auto options = loadOptions();
@@ -76,16 +78,16 @@ void BM_LoadCatalogue(benchmark::State& state) {
     }
 }
 
-void BM_DisplayCatalogue(benchmark::State& state) {
-    Loaded& data = loaded(static_cast<int>(state.range(0)));
+void BM_DisplayCatalogue(benchmark::State &state) {
+    Loaded &data = loaded(static_cast<int>(state.range(0)));
     BrowseFilters filters;
     filters.criterion = Criterion::Ins;
     for (auto _ : state)
         benchmark::DoNotOptimize(data.session->displayCatalogue(filters));
 }
 
-void BM_ListClickName(benchmark::State& state) {
-    Loaded& data = loaded(static_cast<int>(state.range(0)));
+void BM_ListClickName(benchmark::State &state) {
+    Loaded &data = loaded(static_cast<int>(state.range(0)));
     BrowseFilters filters;
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -96,8 +98,8 @@ void BM_ListClickName(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void runSearch(benchmark::State& state, const std::string& text, bool wholeWord) {
-    Loaded& data = loaded(static_cast<int>(state.range(0)));
+void runSearch(benchmark::State &state, const std::string &text, bool wholeWord) {
+    Loaded &data = loaded(static_cast<int>(state.range(0)));
     BrowseFilters filters;
     SearchRequest request;
     request.typedText = text;
@@ -112,9 +114,15 @@ void runSearch(benchmark::State& state, const std::string& text, bool wholeWord)
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_SearchWholeWord(benchmark::State& state) { runSearch(state, "sonata", true); }
-void BM_SearchSubstring(benchmark::State& state) { runSearch(state, "sonat", false); }
-void BM_ItemNumberSearch(benchmark::State& state) { runSearch(state, "=MV1234", false); }
+void BM_SearchWholeWord(benchmark::State &state) {
+    runSearch(state, "sonata", true);
+}
+void BM_SearchSubstring(benchmark::State &state) {
+    runSearch(state, "sonat", false);
+}
+void BM_ItemNumberSearch(benchmark::State &state) {
+    runSearch(state, "=MV1234", false);
+}
 
 } // namespace
 

@@ -72,7 +72,8 @@ void BM_PrintFile(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_AddItemToList)->Unit(benchmark::kMicrosecond);
+// A list grows by one line per iteration; 2 000 more keep it a list a user might make.
+BENCHMARK(BM_AddItemToList)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_ShoppingListCoreLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuantityChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintFile)->Unit(benchmark::kMillisecond);

@@ -14,7 +14,7 @@
 
 namespace {
 
-void BM_SelectionPanelLoad(benchmark::State& state) {
+void BM_SelectionPanelLoad(benchmark::State &state) {
     const std::string folder = mvq::bench::sampleFolder(static_cast<int>(state.range(0)));
     mvq::QtPlatform qtPlatform;
     for (auto _ : state) {
@@ -35,7 +35,7 @@ void BM_SelectionPanelLoad(benchmark::State& state) {
 
 BENCHMARK(BM_SelectionPanelLoad)->Arg(32700)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         choice.outsideEurope = !eu;
         choice.airmail = true;
         auto view = mvq::loadShoppingListView(lines, choice, {"a", "b"}, false, ',');
-        if (view.rows.size() != lines.size() ||
+        if (view.rowCount() != lines.size() ||
             view.totals.lineCount != static_cast<std::int32_t>(lines.size()))
             __builtin_trap();
-        for (const auto &row : view.rows)
-            if (row[5].size() < 10 || (eu && !row[6].empty()))
+        for (std::size_t r = 0; r < view.rowCount(); ++r)
+            if (view.lists[5][r].size() < 10 || (eu && !view.lists[6][r].empty()))
                 __builtin_trap();
         auto printed = mvq::printFileLines(lines, choice, view.licensee, '.', today);
         if (printed.size() != lines.size() + 13)

@@ -2,8 +2,8 @@
 # Builds an optimised tree (build-bench) and runs the benchmarks: loading,
 # list building, list clicks and searches on 32 700 and 200 000 items, and
 # the selection panel's load offscreen on 32 700 items, the user
-# information panel's opening on a full sealed file, the shopping list on
-# 2 000 detail lines and the order export and history. Sample folders are
+# information panel's opening on a full sealed file, and the shopping list on
+# 2 000 detail lines. Sample folders are
 # made once in build-bench/bench-data. Extra arguments go to every program
 # (e.g. --benchmark_filter=Search).
 set -euo pipefail

@@ -6,12 +6,15 @@
 # and MVQ_DRIVE_EXTRA name scripts of further steps on the start panel and
 # on the selection panel; MVQ_DRIVE_EXIT_KEYS the menu and entry keys of Exit.
 #   drive_under_xvfb.sh PROGRAM FOLDER SHOTS [--keep-home]
+# FOLDER --from-menu starts the program without a folder, in the current
+# folder, as the desktop's menu does.
 # Without --keep-home the program runs with a temporary HOME, so the order
 # folder and the user's key land there and not in the real home folder.
 set -euo pipefail
 
 program=$(realpath "$1")
-folder=$(realpath "$2")
+folder_args=()
+[[ "$2" == "--from-menu" ]] || folder_args=("$(realpath "$2")")
 shots=$(realpath -m "$3")
 keep_home=${4:-}
 mkdir -p "$shots"
@@ -30,7 +33,8 @@ trap cleanup EXIT
 start_display() {
   rm -f "$work/display"
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+  # A larger screen (MVQ_XVFB_SCREEN) for runs at a scale factor above 1.
+  Xvfb -displayfd 3 -screen 0 "${MVQ_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 100); do
@@ -64,7 +68,7 @@ export QT_QPA_PLATFORM=xcb
 [[ "$keep_home" == "--keep-home" ]] || export HOME="$work/home"
 mkdir -p "${HOME}"
 
-"$program" "$folder" --screenshots "$shots" >"$work/app.log" 2>&1 &
+"$program" "${folder_args[@]}" --screenshots "$shots" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 fail() {
@@ -111,7 +115,10 @@ fi
 
 # Accept: the right-hand button at the bottom of the start panel.
 eval "$(xdotool getwindowgeometry --shell "$start")"
-xdotool mousemove --window "$start" 420 $((HEIGHT - 52)) click 1
+# The window is QT_SCALE_FACTOR times larger than its design on a scaled run.
+scale=${QT_SCALE_FACTOR:-1}
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
+xdotool mousemove --window "$start" "$(scaled 420)" $((HEIGHT - $(scaled 52))) click 1
 
 selection=$(wait_window 'Selection panel') || fail "no selection panel"
 echo "drive: selection panel shown"

@@ -7,8 +7,8 @@
 # are reused by the next run. A long run: scripts/fuzz.sh 600
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile fuzz_work_file
-     fuzz_user_profile fuzz_order_history)
+all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile fuzz_user_profile
+     fuzz_work_file fuzz_order_history)
 
 if [[ "${1:-}" == "--no-build" ]]; then
   build=$2
@@ -56,15 +56,15 @@ PY
         'CashX362=MVQSEALED1:AAAA' 'CashBank=MVQSEALED1:' 'CashCard=A' 'InternalDealer=-1' \
         'InternalIndividual=tRuE' 'InternalGermany=0' 'InternalROW=junk' 'AddrVname=Berta' >"$dir/user"
       ;;
-    fuzz_work_file)
-      "$build/tools/mvqcat" list add "$seeds" 1 2 3 5 8 13 >/dev/null
-      cp "$seeds/MVQCATL.TXT" "$dir/list"
-      "$build/tools/mvqcat" list new "$seeds"
-      ;;
     fuzz_order_history)
       printf '%s\r\n' 'CartDate=09-14-2007' 'CartTime=10:31' 'CartOrder=PO-17' 'AddrVname=Anna' \
         'OrderNr1=MV1234    ' 'OrderPreis1=12,50' 'TotalPos=1' 'TotalSumme=25,00' 'Remark=' 'AGBCommit=0' \
         >"$dir/order"
+      ;;
+    fuzz_work_file)
+      "$build/tools/mvqcat" list add "$seeds" 1 2 3 5 8 13 >/dev/null
+      cp "$seeds/MVQCATL.TXT" "$dir/list"
+      "$build/tools/mvqcat" list new "$seeds"
       ;;
   esac
 }

@@ -70,10 +70,12 @@ std::int64_t ShoppingListLine::subjectCode() const {
 }
 
 TaxClass ShoppingListLine::taxClass() const {
-    std::string_view field = column(117, 1);
-    if (field == "1")
+    // Only column 117 counts.
+    if (text.size() < 117)
+        return TaxClass::None;
+    if (text[116] == '1')
         return TaxClass::Reduced;
-    if (field == "2")
+    if (text[116] == '2')
         return TaxClass::Standard;
     return TaxClass::None;
 }
@@ -120,18 +122,61 @@ std::string makeDetailLine(const SelectedItem &item) {
 }
 
 std::vector<ShoppingListLine> parseWorkFile(std::string_view contents) {
+    // The line ends of splitLines (CR LF or LF, a CR alone stays in the
+    // line), with only the detail lines copied out.
     std::vector<ShoppingListLine> lines;
-    for (auto &line : splitLines(contents))
-        if (!line.empty() && line[0] == 'D')
-            lines.push_back(ShoppingListLine{std::move(line)});
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t lf = contents.find('\n', start);
+        std::size_t end = lf == std::string_view::npos ? contents.size() : lf;
+        std::size_t next = lf == std::string_view::npos ? contents.size() : lf + 1;
+        if (lf != std::string_view::npos && end > start && contents[end - 1] == '\r')
+            --end;
+        if (end > start && contents[start] == 'D')
+            lines.push_back(ShoppingListLine{std::string(contents.substr(start, end - start))});
+        start = next;
+    }
     return lines;
 }
 
 std::optional<std::vector<ShoppingListLine>> readWorkFile(const std::string &path) {
-    auto contents = readWholeFile(path);
-    if (!contents)
+    // Read in blocks into a reused buffer: a long list then costs no large
+    // allocation per load, which the allocator would map and unmap afresh.
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
         return std::nullopt;
-    return parseWorkFile(*contents);
+    std::vector<ShoppingListLine> lines;
+    std::string pending; // a line not yet ended
+    char buffer[65536];
+    std::size_t n;
+    auto take = [&lines](std::string_view line) {
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!line.empty() && line[0] == 'D')
+            lines.push_back(ShoppingListLine{std::string(line)});
+    };
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        std::string_view block(buffer, n);
+        std::size_t start = 0;
+        for (std::size_t lf; (lf = block.find('\n', start)) != std::string_view::npos; start = lf + 1) {
+            if (pending.empty()) {
+                take(block.substr(start, lf - start));
+            } else {
+                pending.append(block.substr(start, lf - start));
+                take(pending);
+                pending.clear();
+            }
+        }
+        pending.append(block.substr(start));
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    // A last line without line end counts; its CR, if any, stays in it.
+    if (!pending.empty() && pending[0] == 'D')
+        lines.push_back(ShoppingListLine{std::move(pending)});
+    return lines;
 }
 
 bool writeEmptyWorkFile(const std::string &path, const DateTime &time) {

@@ -33,21 +33,31 @@ ShoppingLineAmounts lineAmounts(const ShoppingListLine &line, bool euCustomer) {
     return a;
 }
 
+namespace {
+
+void count(ShoppingTotals &totals, const ShoppingListLine &line, const ShoppingLineAmounts &amounts) {
+    ++totals.lineCount;
+    totals.subTotal = saturatingAdd(totals.subTotal, amounts.linePrice);
+    totals.weightGrams = saturatingAdd(totals.weightGrams, amounts.weightGrams);
+    if (line.isOtherGoods())
+        ++totals.otherGoodsLineCount;
+    else
+        ++totals.printedMatterLineCount;
+}
+
+void finish(ShoppingTotals &totals, const PostageChoice &choice) {
+    totals.postage = computePostage(totals.subTotal, choice, totals.otherGoodsLineCount);
+    totals.total = saturatingAdd(totals.subTotal, totals.postage);
+}
+
+} // namespace
+
 ShoppingTotals computeTotals(const std::vector<ShoppingListLine> &lines, const PostageChoice &choice) {
     ShoppingTotals totals;
     const bool eu = EU(choice);
-    for (const auto &line : lines) {
-        auto amounts = lineAmounts(line, eu);
-        ++totals.lineCount;
-        totals.subTotal = saturatingAdd(totals.subTotal, amounts.linePrice);
-        totals.weightGrams = saturatingAdd(totals.weightGrams, amounts.weightGrams);
-        if (line.isOtherGoods())
-            ++totals.otherGoodsLineCount;
-        else
-            ++totals.printedMatterLineCount;
-    }
-    totals.postage = computePostage(totals.subTotal, choice, totals.otherGoodsLineCount);
-    totals.total = saturatingAdd(totals.subTotal, totals.postage);
+    for (const auto &line : lines)
+        count(totals, line, lineAmounts(line, eu));
+    finish(totals, choice);
     return totals;
 }
 
@@ -95,6 +105,13 @@ std::string weightUnitText(std::int64_t grams, bool german) {
     return german ? "Gramm" : "grams";
 }
 
+std::array<std::string, 7> ShoppingListView::row(std::size_t i) const {
+    std::array<std::string, 7> entries;
+    for (std::size_t k = 0; k < 7; ++k)
+        entries[k] = lists[k].at(i);
+    return entries;
+}
+
 ShoppingListView loadShoppingListView(const std::vector<ShoppingListLine> &lines, const PostageChoice &choice,
                                       const Licensee &licensee, bool german, char decimalSeparator) {
     ShoppingListView view;
@@ -108,16 +125,21 @@ ShoppingListView loadShoppingListView(const std::vector<ShoppingListLine> &lines
         return view;
     }
 
-    view.rows.reserve(lines.size());
+    for (auto &list : view.lists)
+        list.reserve(lines.size());
     for (const auto &line : lines) {
         auto amounts = lineAmounts(line, eu);
-        view.rows.push_back(
-            {std::string(line.composerName()), std::string(line.title()), std::string(line.itemNumber()),
-             std::string(line.quantityField()), std::string(line.unitPriceField()),
-             formatCents(amounts.linePrice, decimalSeparator),
-             amounts.hasRebate ? formatCents(amounts.rebate, decimalSeparator) : std::string()});
+        count(view.totals, line, amounts);
+        view.lists[0].emplace_back(line.composerName());
+        view.lists[1].emplace_back(line.title());
+        view.lists[2].emplace_back(line.itemNumber());
+        view.lists[3].emplace_back(line.quantityField());
+        view.lists[4].emplace_back(line.unitPriceField());
+        view.lists[5].push_back(formatCents(amounts.linePrice, decimalSeparator));
+        view.lists[6].push_back(amounts.hasRebate ? formatCents(amounts.rebate, decimalSeparator)
+                                                  : std::string());
     }
-    view.totals = computeTotals(lines, choice);
+    finish(view.totals, choice);
     view.linesText = std::to_string(view.totals.lineCount);
     view.postageText = formatCents(view.totals.postage, decimalSeparator);
     view.totalText = formatCents(view.totals.total, decimalSeparator);

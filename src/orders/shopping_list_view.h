@@ -74,15 +74,22 @@ struct ShoppingListView {
     // Set when the load stopped: the panel shows the message and keeps its
     // lists and totals empty; the work file and the count stay as they were.
     std::optional<std::string> stopMessage;
-    bool rebateShown = false;                     // List7 and lblRebate, for customers outside the EU
-    std::vector<std::array<std::string, 7>> rows; // List1 ... List7
-    std::string linesText;                        // txtLines
-    std::string weightText;                       // txtTotalWeight
-    std::string weightUnit;                       // lblGrams
-    std::string subTotalText;                     // txtSubTotal
-    std::string postageText;                      // txtPostage
-    std::string totalText;                        // txtTotal
+    bool rebateShown = false; // List7 and lblRebate, for customers outside the EU
+    // List1 ... List7, one entry per detail line each. Held list by list:
+    // the panel takes each list as it is, and no single block grows with
+    // the list's length times seven.
+    std::array<std::vector<std::string>, 7> lists;
+    std::string linesText;    // txtLines
+    std::string weightText;   // txtTotalWeight
+    std::string weightUnit;   // lblGrams
+    std::string subTotalText; // txtSubTotal
+    std::string postageText;  // txtPostage
+    std::string totalText;    // txtTotal
     ShoppingTotals totals;
+
+    std::size_t rowCount() const { return lists[0].size(); }
+    // The seven entries of detail line i.
+    std::array<std::string, 7> row(std::size_t i) const;
 };
 
 // The panel's load on the detail lines read; decimalSeparator is the

@@ -4,24 +4,31 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace mvq {
 namespace {
 
 std::string layOut(const char *digits, bool negative, char decimalSeparator) {
-    std::string text = digits;
-    for (char &c : text)
-        if (c == '.')
-            c = decimalSeparator;
-    if (negative)
-        text.insert(text.begin(), '-');
-
-    std::size_t zeros = 0;
-    while (text.size() - zeros > 4 && text[zeros] == '0')
-        ++zeros;
-    text.erase(0, zeros);
-    if (text.size() < 10)
-        text.insert(0, 10 - text.size(), ' ');
+    std::string_view d(digits);
+    std::string text;
+    text.reserve(d.size() + 2);
+    if (negative) {
+        // The sign stands before the zeros, so none of them is removed.
+        text += '-';
+    } else {
+        std::size_t zeros = 0;
+        while (d.size() - zeros > 4 && d[zeros] == '0')
+            ++zeros;
+        d.remove_prefix(zeros);
+        if (d.size() < 10)
+            text.append(10 - d.size(), ' ');
+    }
+    const std::size_t start = text.size();
+    text += d;
+    for (std::size_t i = start; i < text.size(); ++i)
+        if (text[i] == '.')
+            text[i] = decimalSeparator;
     return text;
 }
 
@@ -43,14 +50,25 @@ std::string formatAmount(float amount, char decimalSeparator) {
 std::string formatCents(std::int64_t cents, char decimalSeparator) {
     // Seven integer digits with leading zeros and two decimals first, as the
     // old layout "0000000.00" did; the zeros are then taken away again. An
-    // amount of no cents carries no sign.
+    // amount of no cents carries no sign. The digits are made from the right
+    // without printf: the shopping list formats thousands of amounts a load.
     bool negative = cents < 0;
     std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%07llu.%02llu", static_cast<unsigned long long>(magnitude / 100),
-                  static_cast<unsigned long long>(magnitude % 100));
-    return layOut(buffer, negative, decimalSeparator);
+    char buffer[32];
+    char *p = buffer + sizeof buffer;
+    *--p = '\0';
+    *--p = static_cast<char>('0' + magnitude % 10);
+    *--p = static_cast<char>('0' + magnitude / 10 % 10);
+    *--p = '.';
+    std::uint64_t whole = magnitude / 100;
+    int digits = 0;
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole != 0 || digits < 7);
+    return layOut(p, negative, decimalSeparator);
 }
 
 float amountValue(std::string_view text, char decimalSeparator) {

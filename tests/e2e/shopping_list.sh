@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: on the sample under Xvfb, select an item with a picture, answer
 # Yes to the question, open the shopping list, change the first quantity to
-# 3, print (a stand-in viewer keeps the printed file), take a screenshot of
-# the shopping list panel, return, clear the list and leave.
+# 3, print (screenshot of the printed list in the viewer, which is then
+# closed), take a screenshot of the shopping list panel, return, clear the
+# list and leave.
 set -euo pipefail
 program=$1
 mvqcat=$2
@@ -15,29 +16,23 @@ trap 'rm -rf "$out"' EXIT
 printf '%s\r\n' "AddrVname=Anna" "AddrNname=Berg" "AddrFirma=Musikhaus" "AddrZusatz=Basel" \
   "InternalCity=Basel" "InternalCountry=Switzerland" "InternalEuropeNonEU=True" "InternalFastest=True" \
   >"$out/folder/MVQCATU.TXT"
+# The minimum form, whose controls stand at the places below whatever the screen.
+printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
 read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
 
-# The text viewer: a stand-in that keeps a copy of the file it was given.
-mkdir -p "$out/bin"
-cat >"$out/bin/gnome-text-editor" <<VIEWER
-#!/bin/sh
-cp "\$1" "$out/printed.txt"
-VIEWER
-chmod +x "$out/bin/gnome-text-editor"
-export PATH="$out/bin:$PATH"
 
 # Window coordinates (menu bar included) of the controls clicked; rows of
-# the lists are 14 pixels high at the default font.
+# the lists are 13 pixels high in the Default font style.
 cat >"$out/extra.sh" <<EXTRA
-xdotool mousemove --window "\$selection" 60 $((170 + 14 * name_row)) click 1
+xdotool mousemove --window "\$selection" 60 $((170 + 13 * name_row)) click 1
 sleep 1
-xdotool mousemove --window "\$selection" 300 $((338 + 14 * item_row)) click 1
+xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
 sleep 1
 # Yes in the question frame.
-xdotool mousemove --window "\$selection" 523 766 click 1
+xdotool mousemove --window "\$selection" 629 766 click 1
 sleep 1
 # "View shopping list" on the shopping tab.
-xdotool mousemove --window "\$selection" 94 100 click 1
+xdotool mousemove --window "\$selection" 267 68 click 1
 shopping=\$(wait_window 'Shopping list\$') || fail "no shopping list panel"
 sleep 1
 # The first quantity: Yes to the question, then 3 for the new quantity.
@@ -49,8 +44,13 @@ input=\$(wait_window '^Morvantique\$') || fail "no quantity input box"
 xdotool windowfocus --sync "\$input" key ctrl+a type 3
 xdotool key Return
 sleep 1
-# Print, then the screenshot of the panel.
+# Print: the printed list in the viewer, then the viewer closed.
 xdotool mousemove --window "\$shopping" 95 611 click 1
+viewer=\$(wait_window '^PRNTFILE.TXT') || fail "no viewer for the printed list"
+sleep 1
+xdotool windowfocus --sync "\$viewer" key F12
+sleep 1
+xdotool windowfocus --sync "\$viewer" key Escape
 sleep 1
 xdotool windowfocus --sync "\$shopping" key F12
 sleep 1
@@ -59,22 +59,23 @@ xdotool mousemove --window "\$shopping" 895 611 click 1
 sleep 1
 xdotool windowfocus --sync "\$selection" key F12
 sleep 1
-xdotool mousemove --window "\$selection" 94 \$(( 100 + 32 )) click 1
+xdotool mousemove --window "\$selection" 449 68 click 1
 box=\$(wait_window "\$message_box") || fail "no clear list question"
 xdotool windowfocus --sync "\$box" key Return
 sleep 0.5
 EXTRA
 MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 
-test -s "$out/printed.txt" || { echo "nothing was printed"; exit 1; }
-grep -a -q "^Total euro:" "$out/printed.txt" || { echo "the printed list has no total"; exit 1; }
-grep -a -q "^Number of detail lines:  1 " "$out/printed.txt" || { echo "the printed list has not one line"; exit 1; }
-tr -d '\r' <"$out/printed.txt" | sed -n '9p' | cut -c81-85 | grep -q '^    3$' || {
-  echo "the quantity was not changed to 3:"; cat "$out/printed.txt"; exit 1; }
+printed=$out/folder/PRNTFILE.TXT
+test -s "$printed" || { echo "nothing was printed"; exit 1; }
+grep -a -q "^Total euro:" "$printed" || { echo "the printed list has no total"; exit 1; }
+grep -a -q "^Number of detail lines:  1 " "$printed" || { echo "the printed list has not one line"; exit 1; }
+tr -d '\r' <"$printed" | sed -n '9p' | cut -c81-85 | grep -q '^    3$' || {
+  echo "the quantity was not changed to 3:"; cat "$printed"; exit 1; }
 test "$(grep -ac '^D' "$out/folder/MVQCATL.TXT")" -eq 0 || { echo "the list was not cleared"; exit 1; }
-test -s "$out/shots/03-panel.png" || { echo "no screenshot of the shopping list panel"; exit 1; }
-test -s "$out/shots/04-panel.png" || { echo "no screenshot of the shopping tab"; exit 1; }
+for n in 03 04 05; do test -s "$out/shots/$n-panel.png" || { echo "screenshot $n missing"; exit 1; }; done
 mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-cp "$out/shots/03-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/shopping-list-panel.png"
-cp "$out/shots/04-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/shopping-tab.png"
+cp "$out/shots/03-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/printed-shopping-list.png"
+cp "$out/shots/04-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/shopping-list-panel.png"
+cp "$out/shots/05-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/shopping-tab.png"
 echo "shopping list: passed"

@@ -37,15 +37,15 @@ TEST(ShoppingListViewTest, NonEuCustomersGetTheTaxRebate) {
     auto view = loadShoppingListView(lines, europe(false, false), {}, false, '.');
     ASSERT_FALSE(view.stopMessage);
     EXPECT_TRUE(view.rebateShown);
-    ASSERT_EQ(view.rows.size(), 3u);
-    EXPECT_EQ(view.rows[0][5], "      9.30");
-    EXPECT_EQ(view.rows[0][6], "      0.70");
-    EXPECT_EQ(view.rows[1][5], "      8.40");
-    EXPECT_EQ(view.rows[1][6], "      1.60");
-    EXPECT_EQ(view.rows[2][5], "     10.00");
-    EXPECT_EQ(view.rows[2][6], "");
-    EXPECT_EQ(view.rows[2][3], "    2");
-    EXPECT_EQ(view.rows[2][4], "      5.00");
+    ASSERT_EQ(view.rowCount(), 3u);
+    EXPECT_EQ(view.lists[5][0], "      9.30");
+    EXPECT_EQ(view.lists[6][0], "      0.70");
+    EXPECT_EQ(view.lists[5][1], "      8.40");
+    EXPECT_EQ(view.lists[6][1], "      1.60");
+    EXPECT_EQ(view.lists[5][2], "     10.00");
+    EXPECT_EQ(view.lists[6][2], "");
+    EXPECT_EQ(view.lists[3][2], "    2");
+    EXPECT_EQ(view.lists[4][2], "      5.00");
     EXPECT_EQ(view.subTotalText, "     27.70");
     EXPECT_EQ(view.totals.otherGoodsLineCount, 1);
     EXPECT_EQ(view.totals.printedMatterLineCount, 2);
@@ -58,8 +58,8 @@ TEST(ShoppingListViewTest, NonEuCustomersGetTheTaxRebate) {
 
     auto eu = loadShoppingListView(lines, europe(true, true), {}, true, ',');
     EXPECT_FALSE(eu.rebateShown);
-    EXPECT_EQ(eu.rows[0][5], "     10,00");
-    EXPECT_EQ(eu.rows[0][6], "");
+    EXPECT_EQ(eu.lists[5][0], "     10,00");
+    EXPECT_EQ(eu.lists[6][0], "");
     EXPECT_EQ(eu.subTotalText, "     30,00");
     EXPECT_EQ(eu.postageLabel, "EU, Luftpost");
     EXPECT_EQ(eu.weightUnit, "Gramm");
@@ -117,7 +117,7 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
         auto view = loadShoppingListView(lines, c.choice, {}, c.german, '.');
         EXPECT_EQ(view.stopMessage.value_or(""), c.message);
         EXPECT_EQ(view.postageLabel, c.label);
-        EXPECT_EQ(view.rows.empty(), *c.message != '\0');
+        EXPECT_EQ((view.rowCount() == 0), *c.message != '\0');
         EXPECT_EQ(view.totalText.empty(), *c.message != '\0');
     }
 }

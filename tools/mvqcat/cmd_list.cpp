@@ -152,7 +152,8 @@ int listShow(const ListArguments &a) {
     appendLine(out, "licensee1", view.licensee.line1);
     appendLine(out, "licensee2", view.licensee.line2);
     appendLine(out, "postageLabel", view.postageLabel);
-    for (const auto &row : view.rows) {
+    for (std::size_t r = 0; r < view.rowCount(); ++r) {
+        const auto row = view.row(r);
         out += "row=";
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0)

@@ -15,10 +15,11 @@ int runHashPassword(const Arguments& args);
 int runLists(const Arguments& args);
 int runSelect(const Arguments& args);
 int runSearch(const Arguments& args);
-int runUser(const Arguments& args);
-int runCopy(const Arguments& args);
+int runIcon(const Arguments& args);
 int runList(const Arguments& args);
 int runPostage(const Arguments& args);
+int runUser(const Arguments& args);
+int runCopy(const Arguments& args);
 int runHistory(const Arguments& args);
 int runExport(const Arguments& args);
 

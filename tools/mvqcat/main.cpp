@@ -1,15 +1,16 @@
 #include "commands.h"
 
+#include "app/version.h"
+
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
 struct Command {
-    const char* name;
-    int (*run)(const mvqcat::Arguments&);
-    const char* usage;
+    const char *name;
+    int (*run)(const mvqcat::Arguments &);
+    const char *usage;
 };
 
 const Command kCommands[] = {
@@ -19,39 +20,77 @@ const Command kCommands[] = {
     {"load", mvqcat::runLoad, "load [DIR] [--upper-case-names] [--decimal-comma] [--count]"},
     {"hash-password", mvqcat::runHashPassword, "hash-password"},
     {"lists", mvqcat::runLists,
-     "lists [DIR] [--catalogues LIST|none] [--letter X] [--criterion none|ins|pub|edi|gra|sty] [--language L]"},
+     "lists [DIR] [--catalogues LIST|none] [--letter X] [--criterion none|ins|pub|edi|gra|sty] [--language "
+     "L]"},
     {"select", mvqcat::runSelect,
      "select [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
-    {"user", mvqcat::runUser, "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
-    {"copy", mvqcat::runCopy,
-     "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
+    {"icon", mvqcat::runIcon, "icon --out DIR --name NAME"},
     {"list", mvqcat::runList,
      "list new DIR | list add DIR [--decimal-comma] [--upper-case-names] POSITION... | "
      "list show DIR [--language L] [--decimal-comma] | list print DIR [--decimal-comma]"},
     {"postage", mvqcat::runPostage,
      "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
      "[--other-goods]"},
+    {"user", mvqcat::runUser, "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
+    {"copy", mvqcat::runCopy,
+     "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"history", mvqcat::runHistory, "history FOLDER"},
     {"export", mvqcat::runExport, "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]"},
 };
 
+void printUsage(std::FILE *stream) {
+    std::fputs("usage: mvqcat COMMAND ...\n", stream);
+    for (const auto &c : kCommands)
+        std::fprintf(stream, "  mvqcat %s\n", c.usage);
+    std::fputs("  mvqcat COMMAND --help | mvqcat --version\n", stream);
+}
+
 int usage() {
-    std::fputs("usage: mvqcat COMMAND ...\n", stderr);
-    for (const auto& c : kCommands)
-        std::fprintf(stderr, "  mvqcat %s\n", c.usage);
+    printUsage(stderr);
     return 64;
+}
+
+bool isHelp(const std::string &argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+// A help option before a "--" asks for the command's usage; after it, it is
+// a text like any other (a search for "--help").
+bool asksForHelp(const mvqcat::Arguments &args) {
+    for (const auto &a : args) {
+        if (a == "--")
+            return false;
+        if (isHelp(a))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     if (argc < 2)
         return usage();
+    const std::string first = argv[1];
+    if (first == "--version") {
+        std::printf("mvqcat %d.%02d (revision %03d)\n", MVQ_VERSION_MAJOR, MVQ_VERSION_MINOR, MVQ_REVISION);
+        return 0;
+    }
+    if (isHelp(first) || first == "help") {
+        printUsage(stdout);
+        return 0;
+    }
     mvqcat::Arguments args(argv + 2, argv + argc);
-    for (const auto& c : kCommands)
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(args);
+    for (const auto &c : kCommands) {
+        if (first != c.name)
+            continue;
+        if (asksForHelp(args)) {
+            std::printf("usage: mvqcat %s\n", c.usage);
+            return 0;
+        }
+        return c.run(args);
+    }
     return usage();
 }

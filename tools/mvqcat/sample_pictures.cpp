@@ -1,5 +1,7 @@
 #include "sample_pictures.h"
 
+#include "logo_mark.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,51 +14,37 @@ namespace {
 
 constexpr int kJpegQuality = 85;
 
-bool saveJpeg(const QImage& image, const std::string& path) {
+bool saveJpeg(const QImage &image, const std::string &path) {
     return image.save(QString::fromStdString(path), "JPG", kJpegQuality);
 }
 
 } // namespace
 
-bool writeSampleLogo(const std::string& path) {
-    QImage image(168, 64, QImage::Format_RGB32);
+bool writeSampleLogo(const std::string &path) {
+    QImage image(kLogoWidth, kLogoHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient background(0, 0, 0, 64);
-    background.setColorAt(0, QColor(40, 90, 180));
-    background.setColorAt(1, QColor(16, 48, 120));
+    QLinearGradient background(0, 0, 0, kLogoHeight);
+    background.setColorAt(0, kLogoTop);
+    background.setColorAt(1, kLogoBottom);
     painter.fillRect(image.rect(), background);
 
-    QPen pen(Qt::white, 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(Qt::white, kLetterPenWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    QPainterPath m;
-    m.moveTo(22, 50);
-    m.lineTo(22, 14);
-    m.lineTo(40, 34);
-    m.lineTo(58, 14);
-    m.lineTo(58, 50);
-    QPainterPath v;
-    v.moveTo(70, 14);
-    v.lineTo(88, 50);
-    v.lineTo(106, 14);
-    QPainterPath e;
-    e.moveTo(146, 14);
-    e.lineTo(118, 14);
-    e.lineTo(118, 50);
-    e.lineTo(146, 50);
-    e.moveTo(118, 32);
-    e.lineTo(140, 32);
-    painter.drawPath(m);
-    painter.drawPath(v);
-    painter.drawPath(e);
+    for (const auto &stroke : logoLetterStrokes()) {
+        QPainterPath path(stroke.front());
+        for (std::size_t i = 1; i < stroke.size(); ++i)
+            path.lineTo(stroke[i]);
+        painter.drawPath(path);
+    }
     painter.setPen(QPen(QColor(170, 200, 255), 2));
-    painter.drawLine(10, 58, 158, 58);
+    painter.drawLine(QPointF(kUnderlineLeft, kUnderlineY), QPointF(kUnderlineRight, kUnderlineY));
     painter.end();
     return saveJpeg(image, path);
 }
 
-bool writeSamplePicture(const std::string& path, const SamplePicture& picture, std::uint64_t seed) {
+bool writeSamplePicture(const std::string &path, const SamplePicture &picture, std::uint64_t seed) {
     SampleRandom random(seed);
     const bool square =
         picture.catalogueCode == 20 || picture.catalogueCode == 30 || picture.catalogueCode == 60;

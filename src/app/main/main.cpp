@@ -4,46 +4,99 @@
 #include "app/installation_settings.h"
 #include "app/panels/application.h"
 #include "app/panels/panel_shots.h"
+#include "app/start_folder.h"
+#include "app/version.h"
 #include "platform/file_system.h"
+#include "platform/qt/folder_dialog.h"
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QStandardPaths>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
 
-int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvantique Offline Catalogue"));
+namespace {
+
+// --help and --version answer on a terminal without a display, so they must
+// not need the windowing system.
+bool onlyInformation(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char *option : {"--help", "-h", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+std::string configFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QFile::encodeName(base + QStringLiteral("/morvantique")).toStdString();
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    std::unique_ptr<QCoreApplication> qapp;
+    if (onlyInformation(argc, argv))
+        qapp = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        qapp = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Morvantique Offline Catalogue"));
+    QCoreApplication::setApplicationVersion(
+        QString::asprintf("%d.%02d (revision %03d)", MVQ_VERSION_MAJOR, MVQ_VERSION_MINOR, MVQ_REVISION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Morvantique Offline Catalogue"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("folder"),
-                                 QStringLiteral("Working folder with MVQCATD.TXT and MVQCODE.TXT (default: current folder)."));
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("folder"),
+        QStringLiteral("Working folder with MVQCATD.TXT and MVQCODE.TXT (default: the current folder when it "
+                       "holds them, else the folder used last)."));
     QCommandLineOption shotsOption(QStringLiteral("screenshots"),
                                    QStringLiteral("Save a screenshot of each panel as it opens into DIR."),
                                    QStringLiteral("DIR"));
     parser.addOption(shotsOption);
-    parser.process(qapp);
+    parser.process(*qapp);
 
-    QString shotsFolder = parser.isSet(shotsOption) ? QDir(parser.value(shotsOption)).absolutePath() : QString();
-    if (!parser.positionalArguments().isEmpty()) {
-        QString folder = parser.positionalArguments().first();
-        if (!QDir::setCurrent(folder)) {
-            std::fprintf(stderr, "morvantique: cannot open the working folder %s\n", qPrintable(folder));
-            return 2;
-        }
+    // The window manager matches the windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MVQ_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(MVQ_APP_ID)));
+
+    QString shotsFolder =
+        parser.isSet(shotsOption) ? QDir(parser.value(shotsOption)).absolutePath() : QString();
+    std::optional<std::string> commandLineFolder;
+    if (!parser.positionalArguments().isEmpty())
+        commandLineFolder = QFile::encodeName(parser.positionalArguments().first()).toStdString();
+
+    mvq::AppState state;
+    const std::string config = configFolder();
+    const std::string folder = mvq::chooseStartFolder(
+        commandLineFolder, mvq::currentFolder(), config, state.run.catalogueFileName,
+        [](const std::string &startIn) {
+            return mvq::askForFolder("Morvantique Offline Catalogue - working folder (with MVQCATD.TXT)",
+                                     startIn);
+        });
+    if (!QDir::setCurrent(QFile::decodeName(folder.c_str()))) {
+        std::fprintf(stderr, "morvantique: cannot open the working folder %s\n", folder.c_str());
+        return 2;
     }
 
-    mvq::QtPlatform qtPlatform;
-    mvq::AppState state;
     state.workingFolder = mvq::currentFolder();
+    if (mvq::fileExists(state.pathOf(state.run.catalogueFileName)) &&
+        !mvq::rememberFolder(config, state.workingFolder))
+        std::fprintf(stderr, "morvantique: cannot remember the working folder in %s\n", config.c_str());
     state.installation = mvq::readInstallationSettings(state.pathOf(mvq::kInstallationFileName));
 
+    mvq::QtPlatform qtPlatform;
     mvq::PanelShots shots(shotsFolder);
     mvq::Application application(state, qtPlatform.platform, shots);
     application.start();
-    return qapp.exec();
+    return qapp->exec();
 }

@@ -3,6 +3,8 @@
 #include "app/app_state.h"
 #include "app/help_texts.h"
 #include "platform/platform.h"
+#include "platform/qt/fixed_colours.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_file.h"
@@ -20,11 +22,13 @@ HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform, QWidget *retur
     setWindowTitle(QStringLiteral("Morvantique Offline Catalog - Help text"));
     lstHelp_ = new QListWidget(this);
     lstHelp_->setObjectName(QStringLiteral("lstHelp"));
-    lstHelp_->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFE0; }"));
+    setFixedBackground(lstHelp_, QColor(0xFF, 0xFF, 0xE0));
     lstHelp_->setSelectionMode(QAbstractItemView::NoSelection);
     cmdReturn_ = new QPushButton(QStringLiteral("Return"), this);
     cmdReturn_->setObjectName(QStringLiteral("cmdReturn"));
     connect(cmdReturn_, &QPushButton::clicked, this, &HelpTextPanel::returnClicked);
+    makeKeyboardFriendly(this);
+    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
 }
 
 void HelpTextPanel::helpTextPanelLoad() {
@@ -41,6 +45,8 @@ void HelpTextPanel::helpTextPanelLoad() {
         cmdReturn_->setText(toQString("Zur\xFC"
                                       "ck"));
 
+    lstHelp_->setAccessibleName(state_.settings.german() ? QStringLiteral("Hilfetext")
+                                                         : QStringLiteral("Help text"));
     lstHelp_->clear();
     // A missing help text file leaves the list empty; there is nothing else
     // to tell the user.

@@ -10,11 +10,13 @@
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
+#include "orders/panels/postage_rules_panel.h"
 #include "orders/panels/order_controller.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_texts.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "user/panels/user_information_panel.h"
@@ -77,6 +79,12 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     displayCatalogue = [this] { browse_->displayCatalogue(); };
     shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
     orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
+    // "View postage rules" on the user information panel; Return shows that panel again.
+    openPostageRules = [this](UserInformationPanel &user) {
+        auto *rules = new PostageRulesPanel(state_, platform_);
+        connect(rules, &PostageRulesPanel::returned, &user, &UserInformationPanel::showAgain);
+        rules->show();
+    };
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
@@ -88,6 +96,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     connect(menus_.mnuEnde, &QAction::triggered, this, &SelectionPanel::exitGerman);
     connect(menus_.mnuUser, &QAction::triggered, this, &SelectionPanel::openUserPanel);
     connect(menus_.mnuBenutzer, &QAction::triggered, this, &SelectionPanel::openUserPanel);
+    makeKeyboardFriendly(this);
 }
 
 SelectionPanel::~SelectionPanel() {

@@ -9,6 +9,9 @@
 #include "app/version.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/qt/fixed_colours.h"
+#include "platform/qt/keyboard_access.h"
+#include "platform/qt/screen_pixmap.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
@@ -72,6 +75,19 @@ constexpr StartTexts kSpanish{"Cancelar",
 
 constexpr int kLicenseTopTwips = 3360;
 
+// The address's nine lines in the label's 1332 twips: the largest pixel size,
+// from 8 down, at which they all fit with the fonts of this desktop.
+void fitLinesIntoLabel(QLabel* label) {
+    QFont font = label->font();
+    for (int size = 8; size >= 6; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).boundingRect(label->rect(), label->alignment(), label->text()).height() <=
+            label->height())
+            break;
+    }
+    label->setFont(font);
+}
+
 } // namespace
 
 StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
@@ -90,10 +106,7 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
     lblMorvantique_->setGeometry(twipsRect(5280, 120, 4932, 1332));
     lblMorvantique_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMorvantique_->setText(toQString(joinMessageLines(addressLines())));
-    // Nine lines in the label's 1332 twips.
-    QFont addressFont = lblMorvantique_->font();
-    addressFont.setPixelSize(8);
-    lblMorvantique_->setFont(addressFont);
+    fitLinesIntoLabel(lblMorvantique_);
     lblMorvantique_->installEventFilter(this);
 
     auto *languageFrame = new QGroupBox(this);
@@ -114,24 +127,27 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
 
     lblPrivilegedUser_ = new QLabel(QStringLiteral("Privileged User"), this);
     lblPrivilegedUser_->setObjectName(QStringLiteral("lblPrivilegedUser"));
-    lblPrivilegedUser_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    lblPrivilegedUser_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    setFixedTextColour(lblPrivilegedUser_, Qt::red);
     lblPrivilegedUser_->setToolTip(QStringLiteral(
         "The privileged user can copy information to the clipboard. Normal users do not have this feature."));
     lblPrivilegedUser_->move(px(120), px(1900));
     lblPrivilegedUser_->hide();
 
     // The design captions, until a language option sets its own.
-    const QString blueHeading = QStringLiteral("color: blue; font-size: 12pt; font-weight: bold;");
+    const QString blueHeading = QStringLiteral("font-size: 12pt; font-weight: bold;");
     Label1_ = new QLabel(QStringLiteral("Thank you for choosing our digital catalogue. "), this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twipsRect(120, 2100, width - 240, 300));
     Label1_->setAlignment(Qt::AlignHCenter);
     Label1_->setStyleSheet(blueHeading);
+    setFixedTextColour(Label1_, Qt::blue);
     Label2_ = new QLabel(QStringLiteral("Please accept the license agreement."), this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipsRect(1800, 2400, width - 3600, 300));
     Label2_->setAlignment(Qt::AlignHCenter);
     Label2_->setStyleSheet(blueHeading);
+    setFixedTextColour(Label2_, Qt::blue);
 
     lblLicensee_ = new QLabel(QStringLiteral("Licensee"), this);
     lblLicensee_->setObjectName(QStringLiteral("lblLicensee"));
@@ -154,9 +170,11 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
 
     lstLicense_ = new QListWidget(this);
     lstLicense_->setObjectName(QStringLiteral("lstLicense"));
-    lstLicense_->setStyleSheet(QStringLiteral("QListWidget { background: #FFFFE0; font-weight: bold; }"));
+    lstLicense_->setStyleSheet(QStringLiteral("QListWidget { font-weight: bold; }"));
+    setFixedBackground(lstLicense_, QColor(0xFF, 0xFF, 0xE0));
     lstLicense_->setSelectionMode(QAbstractItemView::NoSelection);
-    lstLicense_->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab so that the agreement can be scrolled with the keys.
+    lstLicense_->setFocusPolicy(Qt::StrongFocus);
 
     chkDoNotShowSLA_ = new QCheckBox(QStringLiteral("Do not show license agreement next time"), this);
     chkDoNotShowSLA_->setObjectName(QStringLiteral("chkDoNotShowSLA"));
@@ -185,6 +203,9 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
         state_.settings.BypassScreenSizeMsg = ticked ? 1 : 0;
         writeProgramProfile(state_, platform_);
     });
+    makeKeyboardFriendly(this);
+    // Cancel only ends the program, which has written nothing yet.
+    setEnterAndEscape(this, cmdNotAgree_, cmdAgree_);
 }
 
 void StartPanel::startPanelLoad() {
@@ -213,7 +234,7 @@ void StartPanel::startPanelLoad() {
 
     QPixmap logo(QString::fromStdString(state_.pathOf(kLogoFileName)));
     if (!logo.isNull())
-        imaLogo_->setPixmap(logo.scaled(imaLogo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        imaLogo_->setPixmap(pixmapForWidget(logo, imaLogo_->size(), imaLogo_));
 
     const auto &marker = state_.installation.privilegedMarkerFile;
     run.privilegedUser = !marker.empty() && fileExists(state_.pathOf(marker));
@@ -301,6 +322,9 @@ void StartPanel::applyLanguageTexts() {
     lstLicense_->clear();
     for (const auto &line : agreementLines(language))
         lstLicense_->addItem(toQString(line));
+    // Announced by its heading, the agreement's first line.
+    if (lstLicense_->count() > 0)
+        lstLicense_->setAccessibleName(lstLicense_->item(0)->text().simplified());
 }
 
 void StartPanel::continueClicked() {

@@ -1,5 +1,6 @@
 #include "browse/panels/contents_panel.h"
 
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/twips.h"
 
 #include <QEvent>
@@ -35,6 +36,7 @@ ContentsPanel::ContentsPanel(const QString& text, const QFont& font, bool german
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    makeKeyboardFriendly(this);
 }
 
 void ContentsPanel::open() {

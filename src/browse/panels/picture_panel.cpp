@@ -1,6 +1,7 @@
 #include "browse/panels/picture_panel.h"
 
 #include "browse/item_detail.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 
@@ -30,6 +31,7 @@ PicturePanel::PicturePanel(const QPixmap& picture, const std::string& pictureFil
     if (selectionPanel_)
         selectionPanel_->setEnabled(false);
     setEnabled(true);
+    makeKeyboardFriendly(this);
 }
 
 bool PicturePanel::eventFilter(QObject* watched, QEvent* event) {

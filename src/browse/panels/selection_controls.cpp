@@ -164,12 +164,15 @@ void buildLists(SelectionControls& c, QWidget* area) {
         list->setGeometry(0, top, kListWidths[0], height);
 
     const char* names[5] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
+    // The columns have no headings; a screen reader announces these.
+    const char* spoken[5] = {"Name", "Title", "Product", "Subject", "Criterion"};
     const int widths[5] = {200, 300, 150, 165, 165};
     int left = 4;
     for (int i = 0; i < 5; ++i) {
         auto* column = named(new TextList(area), names[i]);
         column->setGeometry(left, px(4680), widths[i], px(2500));
         left += widths[i];
+        column->setAccessibleName(q(spoken[i]));
         // The five columns read as one table: no horizontal bars (long
         // texts are cut with an ellipsis), so every column shows the same
         // rows, and one vertical bar, on the rightmost column shown.
@@ -269,6 +272,9 @@ void layOutFilterArea(SelectionControls& c) {
 }
 
 void applyGermanCaptions(SelectionControls& c) {
+    const char* spoken[5] = {"Name", "Titel", "Produkt", "Fach", "Kriterium"};
+    for (int i = 0; i < 5; ++i)
+        c.columns[i]->setAccessibleName(q(spoken[i]));
     c.fraSearchTextExpert->setTitle(q("Tekstsuche"));
     c.cmdClearSearchAnywhere->setText(q("L\xF6sch"));
     // Room for the longer German caption: 50 twips further left, 100 wider.

@@ -91,9 +91,10 @@ void ShoppingController::addSelectedItem() {
         return;
     }
     showCount();
-    // The selection is used up: the result lists, the detail and the
-    // question go, so the item cannot be added again by mistake.
-    browse_.lstSelection_Click();
+    // The selection is used up: the result lists and the detail go, and so
+    // does the question, so the item cannot be added again by mistake.
+    browse_.clearAfterAdding();
+    selection_.fraAddToList->hide();
     setViewButton();
 }
 

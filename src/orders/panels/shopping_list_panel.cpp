@@ -273,13 +273,9 @@ void ShoppingListPanel::panelLoad() {
         platform_.programEnd.endProgram(1);
     }
     view_ = loadShoppingListView(*lines, customer_.postage, customer_.licensee, german(), decimalSeparator());
-    for (int i = 0; i < 7; ++i) {
-        std::vector<std::string> entries;
-        entries.reserve(view_.rows.size());
-        for (const auto &row : view_.rows)
-            entries.push_back(row[static_cast<std::size_t>(i)]);
-        lists_[i]->setLines(std::move(entries));
-    }
+    // The lists go to their boxes as they are; the totals stay here.
+    for (std::size_t i = 0; i < 7; ++i)
+        lists_[i]->setLines(std::move(view_.lists[i]));
     txtLines_->setText(q(view_.linesText));
     auto &list = state_.shoppingList;
     list.shoppingListLineCount = view_.totals.lineCount;
@@ -294,14 +290,15 @@ void ShoppingListPanel::panelLoad() {
 
 void ShoppingListPanel::List4_Click() {
     const int row = lists_[3]->selectedRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= view_.rows.size())
+    if (row < 0 || row >= lists_[0]->count())
         return;
-    const auto &entries = view_.rows[static_cast<std::size_t>(row)];
-    auto answer = platform_.dialogs.messageBox(quantityQuestion(entries[3], entries[0], entries[1], german()),
-                                               MessageIcon::Warning, MessageButtons::YesNo, {});
+    const std::string quantity = lists_[3]->line(row);
+    auto answer = platform_.dialogs.messageBox(
+        quantityQuestion(quantity, lists_[0]->line(row), lists_[1]->line(row), german()),
+        MessageIcon::Warning, MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
-    auto typed = platform_.dialogs.inputBoxProposing(quantityPrompt(german()), {}, trimBlanks(entries[3]));
+    auto typed = platform_.dialogs.inputBoxProposing(quantityPrompt(german()), {}, trimBlanks(quantity));
     if (!typed || !isAllDigits(*typed)) {
         platform_.dialogs.inform(kInputNotNumeric);
         return;

@@ -34,6 +34,7 @@ public:
     void cmdClearTheList_Click();
     void cmdReturn_Click(); // also "Add more items"
 
+    // The totals and texts of the last load (its lists are in the list boxes).
     const ShoppingListView &view() const { return view_; }
 
 signals:

@@ -30,7 +30,7 @@ QLabel *hintLabel(QWidget *page, const char *name, int x, int y, const char *hin
 
 QPushButton *button(QWidget *page, const char *name, const char *caption, int x, int y) {
     auto *b = named(new QPushButton(q(caption), page), name);
-    b->setGeometry(x, y, 170, 28);
+    b->setGeometry(x, y, 160, 28);
     return b;
 }
 
@@ -38,56 +38,57 @@ QPushButton *button(QWidget *page, const char *name, const char *caption, int x,
 
 ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList) {
     ShoppingTabControls c{};
-    // Two columns of commands with their "?" labels, the order fields to
-    // the right.
+    // Two rows of commands with their "?" labels, the order fields to the
+    // right; everything stays in the upper part of the page, clear of the
+    // entry lists' headings below the tab strip.
     c.cmdAddToList = cmdAddToList;
-    c.cmdAddToList->setGeometry(4, 4, 170, 28);
+    c.cmdAddToList->setGeometry(4, 4, 160, 28);
     c.lblHintAddToList =
-        hintLabel(page, "lblHintAddToList", 176, 4, "This button is disabled until an item is selected.");
-    c.cmdViewList = button(page, "cmdViewList", "View shopping list", 4, 36);
+        hintLabel(page, "lblHintAddToList", 166, 4, "This button is disabled until an item is selected.");
+    c.cmdViewList = button(page, "cmdViewList", "View shopping list", 186, 4);
     c.cmdViewList->setToolTip(q("This function allows quantity setting."));
-    c.lblHintViewList = hintLabel(page, "lblHintViewList", 176, 36,
+    c.lblHintViewList = hintLabel(page, "lblHintViewList", 348, 4,
                                   "This button is disabled when there are no items in the shopping list.");
-    c.cmdClearShoppingList = button(page, "cmdClearShoppingList", "Clear list", 4, 68);
+    c.cmdClearShoppingList = button(page, "cmdClearShoppingList", "Clear list", 368, 4);
     c.lblHintClearShoppingList = hintLabel(
-        page, "lblHintClearShoppingList", 176, 68,
+        page, "lblHintClearShoppingList", 530, 4,
         "Clear (delete) all items in the current shopping list. The button is disabled when there are no "
         "items in the shopping list.");
 
-    c.cmdExportShoppingList = button(page, "cmdExportShoppingList", "Export list", 200, 4);
+    c.cmdExportShoppingList = button(page, "cmdExportShoppingList", "Export list", 4, 36);
     c.cmdExportShoppingList->setToolTip(q("Make order file from shopping list."));
     c.lblHintExportShoppingList = hintLabel(
-        page, "lblHintExportShoppingList", 372, 4,
+        page, "lblHintExportShoppingList", 166, 36,
         "Prepare the order as an email attachment. It will be moved to the MyMorvantiqueOrders folder. "
         "This button is disabled when there are no items in the shopping list.");
-    c.cmdHistory = button(page, "cmdHistory", "History", 200, 36);
+    c.cmdHistory = button(page, "cmdHistory", "History", 186, 36);
     c.cmdHistory->setToolTip(q("See which orders have been stored previously."));
     c.cmdHistory->setEnabled(false); // until a scan of the order folder finds an order
     c.lblHintHistory =
-        hintLabel(page, "lblHintHistory", 372, 36,
+        hintLabel(page, "lblHintHistory", 348, 36,
                   "Show a list of all previous files in MyMorvantiqueOrders. The button is disabled "
                   "when there are no previous Orders.");
     c.lblShoppingListItems = named(new QLabel(q("Shopping list items:"), page), "lblShoppingListItems");
-    c.lblShoppingListItems->setGeometry(202, 72, 140, 20);
+    c.lblShoppingListItems->setGeometry(372, 40, 130, 20);
     c.lblNumberOfItems = named(new QLabel(QStringLiteral("0"), page), "lblNumberOfItems");
-    c.lblNumberOfItems->setGeometry(344, 72, 48, 20);
+    c.lblNumberOfItems->setGeometry(504, 40, 44, 20);
     c.lblNumberOfItems->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     c.fraUseTheseFields = named(new QGroupBox(q("Use these fields to add info to your email order"), page),
                                 "fraUseTheseFields");
-    c.fraUseTheseFields->setGeometry(400, 0, 568, 70);
+    c.fraUseTheseFields->setGeometry(552, 0, 416, 70);
     c.lblUserOrder = named(new QLabel(q("User order number"), c.fraUseTheseFields), "lblUserOrder");
-    c.lblUserOrder->setGeometry(8, 18, 130, 22);
+    c.lblUserOrder->setGeometry(8, 18, 120, 22);
     c.txtUserOrder = named(new QLineEdit(c.fraUseTheseFields), "txtUserOrder");
-    c.txtUserOrder->setGeometry(140, 18, 160, 22);
+    c.txtUserOrder->setGeometry(130, 18, 150, 22);
     c.lblRemark = named(new QLabel(q("Remarks"), c.fraUseTheseFields), "lblRemark");
-    c.lblRemark->setGeometry(8, 43, 130, 22);
+    c.lblRemark->setGeometry(8, 43, 120, 22);
     c.txtRemark = named(new QLineEdit(c.fraUseTheseFields), "txtRemark");
-    c.txtRemark->setGeometry(140, 43, 420, 22);
+    c.txtRemark->setGeometry(130, 43, 278, 22);
     c.fraUseTheseFields->hide();
 
     c.lblPointTo = named(new QLabel(q("Point to '?' for additional information."), page), "lblPointTo");
-    c.lblPointTo->setGeometry(404, 72, 400, 20);
+    c.lblPointTo->setGeometry(6, 66, 540, 18);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "user/panels/font_options_panel.h"
 
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "user/panels/display_fonts.h"
 #include "user/panels/panel_colours.h"
@@ -80,6 +81,7 @@ FontOptionsPanel::FontOptionsPanel(std::int32_t panelBackground, bool german, QW
     setFixedSize(width + 2 * kMargin, top + 34 + kMargin);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    makeKeyboardFriendly(this);
 }
 
 FontStyle FontOptionsPanel::selectedStyle() const {

@@ -1,5 +1,6 @@
 #include "user/panels/payment_information_panel.h"
 
+#include "platform/qt/keyboard_access.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 
@@ -83,6 +84,8 @@ PaymentInformationPanel::PaymentInformationPanel(bool german, Platform &platform
         hide();
         emit returned();
     });
+    makeKeyboardFriendly(this);
+    setEnterAndEscape(this, cmdClose, cmdClose);
 }
 
 void PaymentInformationPanel::closeEvent(QCloseEvent *event) {

@@ -1,6 +1,8 @@
 #include "user/panels/user_information_panel.h"
 
 #include "app/app_state.h"
+#include "platform/qt/fixed_colours.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
@@ -86,6 +88,7 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
     setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - User information"));
     buildControls();
     setFixedSize(px(kNarrowTwips), kPanelHeightPx);
+    makeKeyboardFriendly(this);
 }
 
 UserInformationPanel::~UserInformationPanel() {
@@ -118,6 +121,8 @@ void UserInformationPanel::buildControls() {
     txtCompany1_ = textBox(this, "txtCompany1", QRect(boxX, y, boxW, 22));
     y += rowH;
     txtCompany2_ = textBox(this, "txtCompany2", QRect(boxX, y, boxW, 22));
+    // No label of its own: a screen reader announces these.
+    txtCompany2_->setAccessibleName(QStringLiteral("Company, second line"));
     y += rowH;
     row(lblStreet_, "lblStreet", t.street);
     txtStreet_ = textBox(this, "txtStreet", QRect(boxX, y, boxW, 22));
@@ -202,7 +207,8 @@ void UserInformationPanel::buildControls() {
     lblNotice_ = label(fraNotice_, "lblNotice", t.notice, QRect(8, 18, 598, 56));
     lblNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotice_->setWordWrap(true);
-    lblNotice_->setStyleSheet(QStringLiteral("color: red; font-style: italic;"));
+    lblNotice_->setStyleSheet(QStringLiteral("font-style: italic;"));
+    setFixedTextColour(lblNotice_, Qt::red);
     lblNotice_->setToolTip(lblNotice_->text());
 
     lblLastUpdated_ = label(this, "lblLastUpdated", t.lastUpdated, QRect(8, 568, 130, 20));
@@ -215,6 +221,7 @@ void UserInformationPanel::buildControls() {
     const int rawX = px(kNarrowTwips) + 4;
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setAccessibleName(QStringLiteral("Keys of the user information file"));
     List1_->setGeometry(rawX, 10, 130, kPanelHeightPx - 20);
     List2_ = new QListWidget(this);
     List2_->setObjectName(QStringLiteral("List2"));
@@ -260,6 +267,8 @@ void UserInformationPanel::buildControls() {
 }
 
 void UserInformationPanel::applyGermanCaptions() {
+    txtCompany2_->setAccessibleName(toQString("Firma, zweite Zeile"));
+    List1_->setAccessibleName(toQString("Schl\xFCssel der Benutzerdatei"));
     const auto &t = germanUserPanelTexts();
     lblTitle_->setText(toQString(t.title));
     lblFirstName_->setText(toQString(t.givenName));

@@ -3,6 +3,7 @@
 #include "../../browse/panels/browse_panel_fixture.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
+#include "user/panels/user_information_panel.h"
 
 #include <QTabWidget>
 
@@ -228,7 +229,7 @@ TEST_F(ShoppingTabTest, ViewShoppingListOpensThePanelAndReturnShowsTheCount) {
     auto *shopping = static_cast<ShoppingListPanel *>(topLevel("ShoppingListPanel"));
     ASSERT_NE(shopping, nullptr);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(shopping->view().rows.size(), 3u);
+    EXPECT_EQ(shopping->findChild<TextList *>(QStringLiteral("List1"))->count(), 3);
     EXPECT_EQ(shopping->view().totalText, "     59.70"); // free from 50.00 on
 
     // Quantity 0 for the second line, then Return.
@@ -236,13 +237,31 @@ TEST_F(ShoppingTabTest, ViewShoppingListOpensThePanelAndReturnShowsTheCount) {
     doubles.dialogs.inputAnswers = {std::string("0")};
     auto *quantities = shopping->findChild<TextList *>(QStringLiteral("List4"));
     clickRow(quantities, 1);
-    EXPECT_EQ(shopping->view().rows.size(), 2u);
+    EXPECT_EQ(shopping->findChild<TextList *>(QStringLiteral("List1"))->count(), 2);
     QTest::mouseClick(shopping->findChild<QPushButton *>(QStringLiteral("cmdReturn")), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(topLevel("ShoppingListPanel"), nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(count(), "2");
     EXPECT_TRUE(enabled("cmdViewList"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShoppingTabTest, ViewPostageRulesOpensTheRulesAndReturnShowsTheUserPanelAgain) {
+    openPanel();
+    UserInformationPanel user(state, doubles.platform);
+    ASSERT_TRUE(panel->openPostageRules);
+    panel->openPostageRules(user);
+    auto *rules = topLevel("PostageRulesPanel");
+    ASSERT_NE(rules, nullptr);
+    EXPECT_FALSE(user.isVisible());
+    QTest::mouseClick(rules->findChild<QPushButton *>(QStringLiteral("cmdPostageReturn")), Qt::LeftButton);
+    EXPECT_TRUE(user.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(topLevel("PostageRulesPanel"), nullptr);
 }
 
 } // namespace

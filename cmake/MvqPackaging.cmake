@@ -1,0 +1,64 @@
+# Installing like any desktop program: both programs on the PATH, the menu
+# entry, the icon theme sizes drawn from the logo, the AppStream metainfo,
+# and a Debian package of the same through CPack.
+include(GNUInstallDirs)
+
+string(LENGTH "${PROJECT_VERSION_MINOR}" _minor_digits)
+set(_minor "${PROJECT_VERSION_MINOR}")
+if(_minor_digits LESS 2)
+  set(_minor "0${_minor}")
+endif()
+string(LENGTH "${MVQ_REVISION}" _revision_digits)
+set(_revision "${MVQ_REVISION}")
+while(_revision_digits LESS 3)
+  set(_revision "0${_revision}")
+  math(EXPR _revision_digits "${_revision_digits} + 1")
+endwhile()
+# The package version reads like the start panel's caption: v1.00 - 001.
+set(MVQ_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${_minor}.${_revision}")
+string(TIMESTAMP MVQ_RELEASE_DATE "%Y-%m-%d")
+
+configure_file(packaging/app.desktop.in ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.desktop @ONLY)
+configure_file(packaging/app.metainfo.xml.in ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.metainfo.xml @ONLY)
+
+# The icons are drawn at build time by the tool that draws the sample logo,
+# from the same strokes: no pictures to keep in step by hand, and every size
+# drawn at its own resolution rather than scaled down.
+set(_icons ${PROJECT_BINARY_DIR}/packaging/icons)
+add_custom_command(
+  OUTPUT ${_icons}/drawn.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${_icons}
+  COMMAND $<TARGET_FILE:mvqcat> icon --out ${_icons}/hicolor --name ${MVQ_APP_ID}
+  COMMAND ${CMAKE_COMMAND} -E touch ${_icons}/drawn.stamp
+  DEPENDS mvqcat
+  COMMENT "Drawing the application icons from the logo")
+add_custom_target(mvq_icons ALL DEPENDS ${_icons}/drawn.stamp)
+
+install(TARGETS morvantique mvqcat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${_icons}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME morvantique)
+set(CPACK_PACKAGE_VERSION ${MVQ_PACKAGE_VERSION})
+set(CPACK_PACKAGE_VENDOR "Morvantique Verlag")
+set(CPACK_PACKAGE_CONTACT "Morvantique Verlag <katalog@morvantique-verlag.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Morvantique Offline Catalogue: browse, search and order offline")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The offline catalogue of the Morvantique publishing house: browse and search its range,\nkeep a shopping list and export a numbered order file. English and German.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# The libraries the programs link come from dpkg-shlibdeps; Qt's X11
+# platform plugin and the fonts are loaded at run time, so they are named
+# here. Recommended: the native Wayland plugin (X11 through XWayland works
+# without it), the desktop's own folder dialog through the portal or GTK
+# theme plugins, and the opener of the text viewer for help and order files.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, xdg-utils")
+include(CPack)

@@ -1,0 +1,55 @@
+#include "app/start_folder.h"
+
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace mvq {
+
+std::string rememberedFolder(const std::string &configFolder) {
+    auto lines = readTextLines(joinPath(configFolder, kLastFolderFileName));
+    if (!lines)
+        return {};
+    const std::string prefix = std::string(kLastFolderKey) + "=";
+    for (const auto &line : *lines)
+        if (line.starts_with(prefix))
+            return line.substr(prefix.size());
+    return {};
+}
+
+bool rememberFolder(const std::string &configFolder, const std::string &folder) {
+    // A name with a line break in it could not be read back as one line.
+    if (folder.find_first_of("\r\n") != std::string::npos)
+        return false;
+    std::error_code error;
+    std::filesystem::create_directories(configFolder, error);
+    if (error)
+        return false;
+    AtomicTextFile file(joinPath(configFolder, kLastFolderFileName));
+    if (!file.open())
+        return false;
+    file.write(std::string(kLastFolderKey) + "=" + folder + "\n");
+    return file.commit();
+}
+
+std::string chooseStartFolder(const std::optional<std::string> &commandLineFolder,
+                              const std::string &currentFolder, const std::string &configFolder,
+                              const std::string &catalogueFileName, const FolderQuestion &askForFolder) {
+    if (commandLineFolder)
+        return *commandLineFolder;
+    auto holdsCatalogue = [&](const std::string &folder) {
+        return !folder.empty() && fileExists(joinPath(folder, catalogueFileName));
+    };
+    if (holdsCatalogue(currentFolder))
+        return currentFolder;
+    const std::string remembered = rememberedFolder(configFolder);
+    if (holdsCatalogue(remembered))
+        return remembered;
+    auto picked = askForFolder(isDirectory(remembered) ? remembered : currentFolder);
+    return picked && !picked->empty() ? *picked : currentFolder;
+}
+
+} // namespace mvq

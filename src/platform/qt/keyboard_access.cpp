@@ -1,0 +1,228 @@
+#include "platform/qt/keyboard_access.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace mvq {
+namespace {
+
+// Rows closer than this (device-independent pixels) read as one row.
+constexpr int kRowTolerance = 8;
+// A label stands for a control at most this far to its left or above it.
+constexpr int kLabelReach = 24;
+
+QString withoutAccessKey(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    // Multi-line captions read as one line.
+    return text.simplified();
+}
+
+// A widget that hands its focus on (a tab widget to its tab bar) is reached
+// through the one it hands it to.
+bool takesFocus(const QWidget *w) {
+    return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && !w->focusProxy();
+}
+
+// Controls a label can stand for: those that take the focus and have no
+// caption of their own.
+bool isLabelledControl(const QWidget *w) {
+    return takesFocus(w) && !qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QTabBar *>(w);
+}
+
+QRect rectIn(const QWidget *w, const QWidget *panel) {
+    return QRect(w->mapTo(panel, QPoint(0, 0)), w->size());
+}
+
+// The control the label stands before (same row, to its right) or above
+// (just below it, overlapping horizontally); the nearest one wins.
+QWidget *labelledBy(const QLabel *label, const std::vector<QWidget *> &controls, const QWidget *panel) {
+    const QRect l = rectIn(label, panel);
+    QWidget *best = nullptr;
+    int bestGap = kLabelReach + 1;
+    for (QWidget *c : controls) {
+        const QRect r = rectIn(c, panel);
+        int gap = -1;
+        const bool sameRow = l.center().y() >= r.top() && l.center().y() <= r.bottom();
+        if (sameRow && r.left() >= l.left() + l.width() / 2)
+            gap = std::max(0, r.left() - l.right());
+        const bool overlaps = l.left() < r.right() && r.left() < l.right();
+        if (gap < 0 && overlaps && r.top() >= l.top() + l.height() / 2)
+            gap = std::max(0, r.top() - l.bottom());
+        if (gap >= 0 && gap < bestGap) {
+            best = c;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+void orderTabs(QWidget *panel, std::vector<QWidget *> controls) {
+    std::stable_sort(controls.begin(), controls.end(), [panel](QWidget *a, QWidget *b) {
+        return rectIn(a, panel).top() < rectIn(b, panel).top();
+    });
+    // Rows: a control joins the row when its top is near the row's first.
+    std::vector<std::vector<QWidget *>> rows;
+    int rowTop = 0;
+    for (QWidget *w : controls) {
+        const int top = rectIn(w, panel).top();
+        if (rows.empty() || top - rowTop > kRowTolerance) {
+            rows.emplace_back();
+            rowTop = top;
+        }
+        rows.back().push_back(w);
+    }
+    QWidget *previous = nullptr;
+    for (auto &row : rows) {
+        std::stable_sort(row.begin(), row.end(), [panel](QWidget *a, QWidget *b) {
+            return rectIn(a, panel).left() < rectIn(b, panel).left();
+        });
+        for (QWidget *w : row) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
+class EnterAndEscape : public QObject {
+public:
+    EnterAndEscape(QWidget *panel, QAbstractButton *main, QAbstractButton *cancel)
+        : QObject(panel), main_(main), cancel_(cancel) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress || watched != parent())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        QAbstractButton *button = nullptr;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            button = main_;
+        else if (key->key() == Qt::Key_Escape)
+            button = cancel_;
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    QPointer<QAbstractButton> main_;
+    QPointer<QAbstractButton> cancel_;
+};
+
+void applyKeyboardAccess(QWidget *panel);
+
+// Positions are final only once the panel is shown (tab pages are laid out
+// then, and the panels size themselves in their load), and captions change
+// with the language; so the work is done again at every showing.
+class KeyboardAccessOnShow : public QObject {
+public:
+    explicit KeyboardAccessOnShow(QWidget *panel) : QObject(panel) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == parent() && event->type() == QEvent::Show)
+            applyKeyboardAccess(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+// Tab pages and layouts place their controls when the event loop next runs;
+// the positions are needed now.
+void settleGeometry(QWidget *panel) {
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        if (w->layout())
+            w->layout()->activate();
+        if (qobject_cast<QTabWidget *>(w)) {
+            QEvent request(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(w, &request);
+        }
+    }
+}
+
+void applyKeyboardAccess(QWidget *panel) {
+    settleGeometry(panel);
+    std::vector<QWidget *> focusable;
+    std::vector<QWidget *> labelled;
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        if (!takesFocus(w))
+            continue;
+        focusable.push_back(w);
+        if (isLabelledControl(w))
+            labelled.push_back(w);
+        if (auto *button = qobject_cast<QPushButton *>(w))
+            button->setAutoDefault(true);
+    }
+
+    // Buddies first: a label's access key then reaches its control.
+    std::vector<QWidget *> taken;
+    for (QLabel *label : panel->findChildren<QLabel *>()) {
+        if (QWidget *buddy = label->buddy())
+            taken.push_back(buddy);
+    }
+    for (QLabel *label : panel->findChildren<QLabel *>()) {
+        if (label->buddy() || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        std::vector<QWidget *> free;
+        for (QWidget *c : labelled)
+            if (std::find(taken.begin(), taken.end(), c) == taken.end())
+                free.push_back(c);
+        if (QWidget *control = labelledBy(label, free, panel)) {
+            label->setBuddy(control);
+            taken.push_back(control);
+        }
+    }
+
+    // Names for the controls without a caption of their own: buttons, check
+    // boxes and tabs speak their captions; frames lend their titles.
+    for (QWidget *w : labelled) {
+        QString name;
+        for (QLabel *label : panel->findChildren<QLabel *>())
+            if (label->buddy() == w)
+                name = withoutAccessKey(label->text());
+        if (name.isEmpty())
+            if (auto *frame = qobject_cast<QGroupBox *>(w->parentWidget()))
+                name = withoutAccessKey(frame->title());
+        if (name.isEmpty() && !w->toolTip().isEmpty())
+            name = w->toolTip().section(QLatin1Char('\n'), 0, 0).simplified();
+        if (!name.isEmpty())
+            w->setAccessibleName(name);
+    }
+
+    orderTabs(panel, focusable);
+}
+
+} // namespace
+
+void makeKeyboardFriendly(QWidget *panel) {
+    static const char *const kWatched = "mvqKeyboardAccessOnShow";
+    if (!panel->property(kWatched).toBool()) {
+        panel->installEventFilter(new KeyboardAccessOnShow(panel));
+        panel->setProperty(kWatched, true);
+    }
+    applyKeyboardAccess(panel);
+}
+
+void setEnterAndEscape(QWidget *panel, QAbstractButton *mainButton, QAbstractButton *cancelButton) {
+    panel->installEventFilter(new EnterAndEscape(panel, mainButton, cancelButton));
+}
+
+} // namespace mvq

@@ -1,0 +1,26 @@
+#pragma once
+// Using a panel without a mouse and with a screen reader. The panels place
+// their controls at fixed positions, so the order in which they were made
+// says nothing about where they stand; these helpers work from the positions.
+// Each panel calls makeKeyboardFriendly once it has built its controls; the
+// work is done again whenever the panel is shown, when its controls stand
+// where they will be seen and its captions are in the current language.
+class QAbstractButton;
+class QWidget;
+
+namespace mvq {
+
+// Tab order in reading order (rows top to bottom, left to right in a row);
+// each label without a buddy gets the control it stands before or above, so
+// that its access key ("&Name") reaches that control; every control without
+// a caption of its own gets its label's text (or, without one, the first line
+// of its hint) as its accessible name; push buttons press on Enter while
+// they have the focus.
+void makeKeyboardFriendly(QWidget *panel);
+
+// Enter that no control of the panel took presses the main button; Escape
+// presses the cancel button. Either may be null. Only for panels where that
+// is safe: nothing is lost by pressing the button by accident.
+void setEnterAndEscape(QWidget *panel, QAbstractButton *mainButton, QAbstractButton *cancelButton);
+
+} // namespace mvq

@@ -1,0 +1,116 @@
+#pragma once
+// Every panel of the program, built and loaded as the run does it, for the
+// checks that hold for all panels alike (captions that fit, keyboard use,
+// names for screen readers). A new panel joins them by one entry here.
+#include "app/app_state.h"
+#include "app/panels/help_text_panel.h"
+#include "app/panels/selection_panel.h"
+#include "app/panels/start_panel.h"
+#include "app/program_profile.h"
+#include "browse/panels/contents_panel.h"
+#include "browse/panels/picture_panel.h"
+#include "mini_folder.h"
+#include "scripted_platform.h"
+#include "temp_folder.h"
+#include "user/panels/colour_selection_panel.h"
+#include "user/panels/font_options_panel.h"
+#include "user/panels/payment_information_panel.h"
+#include "user/panels/user_information_panel.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mvq::test {
+
+// One working folder with the mini catalogue, an order folder, and a
+// profile in the language under test.
+struct PanelWorld {
+    explicit PanelWorld(const char *language) {
+        test::writeMiniWorkingFolder(folder);
+        std::filesystem::create_directory(folder.file("orders"));
+        folder.writeLines("MVQCATP.TXT",
+                          {std::string("Language=") + language, "MyOrderFolder=" + folder.file("orders")});
+        state.workingFolder = folder.path();
+        state.installation.orderFolder = folder.file("orders");
+    }
+    test::TempFolder folder;
+    test::TestPlatform doubles;
+    AppState state;
+};
+
+struct PanelUnderTest {
+    const char *name;
+    // Builds and loads the panel as the run does; the check shows it.
+    std::function<std::unique_ptr<QWidget>(PanelWorld &)> open;
+};
+
+inline const std::vector<PanelUnderTest> &everyPanel() {
+    static const std::vector<PanelUnderTest> list = {
+        {"StartPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             auto panel = std::make_unique<StartPanel>(w.state, w.doubles.platform);
+             panel->startPanelLoad();
+             return panel;
+         }},
+        {"SelectionPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             // The start panel's load sets the values of the run first.
+             StartPanel start(w.state, w.doubles.platform);
+             start.startPanelLoad();
+             auto panel = std::make_unique<SelectionPanel>(w.state, w.doubles.platform);
+             panel->selectionPanelLoad();
+             return panel;
+         }},
+        {"HelpTextPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             StartPanel start(w.state, w.doubles.platform);
+             start.startPanelLoad();
+             auto panel = std::make_unique<HelpTextPanel>(w.state, w.doubles.platform, nullptr);
+             panel->helpTextPanelLoad();
+             return panel;
+         }},
+        {"PicturePanel",
+         [](PanelWorld &) -> std::unique_ptr<QWidget> {
+             QPixmap picture(300, 420);
+             picture.fill(Qt::darkBlue);
+             return std::make_unique<PicturePanel>(picture, "MVA1.jpg", 300 * 15, 420 * 15, nullptr);
+         }},
+        {"ContentsPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             return std::make_unique<ContentsPanel>(QStringLiteral("Allegro and Adagio"), QFont(),
+                                                    w.state.settings.german(), nullptr);
+         }},
+        {"ColourSelectionPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             return std::make_unique<ColourSelectionPanel>(w.state.settings.PanelBackground,
+                                                           w.state.settings.german(), nullptr);
+         }},
+        {"FontOptionsPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             return std::make_unique<FontOptionsPanel>(w.state.settings.PanelBackground,
+                                                       w.state.settings.german(), nullptr);
+         }},
+        {"UserInformationPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             auto panel = std::make_unique<UserInformationPanel>(w.state, w.doubles.platform);
+             panel->openPanel();
+             return panel;
+         }},
+        {"PaymentInformationPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             return std::make_unique<PaymentInformationPanel>(w.state.settings.german(), w.doubles.platform);
+         }},
+    };
+    return list;
+}
+
+} // namespace mvq::test

@@ -1,0 +1,192 @@
+// Every panel can be used by keyboard alone and is announced by a screen
+// reader: the tab order visits every control in reading order, every
+// control has an accessible name, no two controls of a panel share an access
+// key; Enter and Escape press the main and the cancel button.
+#include "every_panel.h"
+#include "platform/qt/keyboard_access.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using namespace mvq;
+
+namespace {
+
+QString accessibleName(QWidget *w) {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+std::string nameOf(const QWidget *w) {
+    return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+}
+
+// The letter after a single "&", lower case; nothing without one.
+QChar accessKey(const QString &caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return QChar();
+}
+
+bool visibleControl(QWidget *panel, QWidget *w) {
+    return w->isVisibleTo(panel) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->isWindow() &&
+           !w->focusProxy();
+}
+
+// Controls in the order Tab reaches them from the first one.
+std::vector<QWidget *> tabWalk(QWidget *panel) {
+    std::vector<QWidget *> order;
+    QWidget *first = nullptr;
+    for (QWidget *w = panel->nextInFocusChain(); w != panel; w = w->nextInFocusChain())
+        if (visibleControl(panel, w)) {
+            first = w;
+            break;
+        }
+    for (QWidget *w = first; w; w = w->nextInFocusChain()) {
+        if (w == first && !order.empty())
+            break;
+        if (visibleControl(panel, w))
+            order.push_back(w);
+        if (order.size() > 500)
+            break;
+    }
+    return order;
+}
+
+} // namespace
+
+TEST(KeyboardAccess, EveryPanelCanBeWalkedWithTabAndEveryControlIsNamed) {
+    for (const char *language : {"English", "Deutsch"}) {
+        for (const auto &entry : test::everyPanel()) {
+            test::PanelWorld world(language);
+            std::unique_ptr<QWidget> panel = entry.open(world);
+            panel->show();
+            const std::string where = std::string(entry.name) + " (" + language + ")";
+
+            std::set<QWidget *> reached;
+            for (QWidget *w : tabWalk(panel.get()))
+                reached.insert(w);
+            std::map<QChar, std::string> keys;
+            for (QWidget *w : panel->findChildren<QWidget *>()) {
+                if (!visibleControl(panel.get(), w))
+                    continue;
+                EXPECT_TRUE(reached.count(w)) << where << ": Tab never reaches " << nameOf(w);
+                EXPECT_FALSE(accessibleName(w).isEmpty()) << where << ": no accessible name for " << nameOf(w)
+                                                          << " [" << w->accessibleName().toStdString() << "]";
+            }
+            // Access keys of one window, menus apart (they have their own).
+            for (QWidget *w : panel->findChildren<QWidget *>()) {
+                if (!w->isVisibleTo(panel.get()))
+                    continue;
+                QString caption;
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    caption = b->text();
+                else if (auto *l = qobject_cast<QLabel *>(w))
+                    caption = l->buddy() ? l->text() : QString();
+                else if (auto *g = qobject_cast<QGroupBox *>(w))
+                    caption = g->isCheckable() ? g->title() : QString();
+                const QChar key = accessKey(caption);
+                if (key.isNull())
+                    continue;
+                auto [it, fresh] = keys.emplace(key, nameOf(w));
+                EXPECT_TRUE(fresh) << where << ": " << nameOf(w) << " and " << it->second
+                                   << " share the access key " << QString(key).toStdString();
+            }
+        }
+    }
+}
+
+// A small panel laid out like the real ones: controls made in any order at
+// fixed places, labels before and above their controls.
+struct SketchPanel {
+    QWidget panel;
+    QLabel *nameLabel = new QLabel(QStringLiteral("&Name:"), &panel);
+    QLineEdit *name = new QLineEdit(&panel);
+    QLabel *listLabel = new QLabel(QStringLiteral("Composer/etc. name"), &panel);
+    QListWidget *list = new QListWidget(&panel);
+    QLineEdit *hinted = new QLineEdit(&panel);
+    QPushButton *ok = new QPushButton(QStringLiteral("OK"), &panel);
+    QPushButton *cancel = new QPushButton(QStringLiteral("Cancel"), &panel);
+    int okClicks = 0;
+    int cancelClicks = 0;
+
+    SketchPanel() {
+        // Made bottom-up, so that creation order would be the wrong order.
+        ok->setGeometry(10, 200, 80, 26);
+        cancel->setGeometry(100, 200, 80, 26);
+        listLabel->setGeometry(10, 60, 160, 18);
+        list->setGeometry(10, 80, 160, 100);
+        nameLabel->setGeometry(10, 10, 50, 22);
+        name->setGeometry(64, 10, 120, 22);
+        hinted->setGeometry(200, 10, 60, 22);
+        hinted->setToolTip(QStringLiteral("One letter: the list starts at it.\nSecond line."));
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++okClicks; });
+        QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancelClicks; });
+        panel.resize(280, 240);
+    }
+};
+
+TEST(KeyboardAccess, LabelsLendTheirTextAndAccessKeyAndTabFollowsTheLayout) {
+    SketchPanel s;
+    // Created out of order: the list and buttons come after the line edits
+    // only because of where they stand.
+    QWidget::setTabOrder(s.ok, s.name);
+    makeKeyboardFriendly(&s.panel);
+    s.panel.show();
+
+    EXPECT_EQ(s.nameLabel->buddy(), s.name);
+    EXPECT_EQ(s.listLabel->buddy(), s.list);
+    EXPECT_EQ(accessibleName(s.name), QStringLiteral("Name:"));
+    EXPECT_EQ(accessibleName(s.list), QStringLiteral("Composer/etc. name"));
+    EXPECT_EQ(accessibleName(s.hinted), QStringLiteral("One letter: the list starts at it."));
+    EXPECT_EQ(accessibleName(s.ok), QStringLiteral("OK"));
+
+    std::vector<QWidget *> expected{s.name, s.hinted, s.list, s.ok, s.cancel};
+    EXPECT_EQ(tabWalk(&s.panel), expected);
+
+    // Alt+N, the label's access key, puts the focus into its control.
+    s.panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.panel));
+    s.ok->setFocus();
+    QTest::keyClick(&s.panel, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(s.name->hasFocus());
+}
+
+TEST(KeyboardAccess, EnterPressesTheMainButtonAndEscapeTheCancelButton) {
+    SketchPanel s;
+    makeKeyboardFriendly(&s.panel);
+    setEnterAndEscape(&s.panel, s.ok, s.cancel);
+    s.panel.show();
+    s.panel.activateWindow();
+
+    s.name->setFocus();
+    QTest::keyClick(s.name, Qt::Key_Return);
+    EXPECT_EQ(s.okClicks, 1);
+    QTest::keyClick(s.name, Qt::Key_Escape);
+    EXPECT_EQ(s.cancelClicks, 1);
+    // A focused button takes Enter itself.
+    s.cancel->setFocus();
+    QTest::keyClick(s.cancel, Qt::Key_Return);
+    EXPECT_EQ(s.okClicks, 1);
+    EXPECT_EQ(s.cancelClicks, 2);
+    // A disabled main button is not pressed behind the user's back.
+    s.ok->setEnabled(false);
+    QTest::keyClick(s.name, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(s.okClicks, 1);
+}
