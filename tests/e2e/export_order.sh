@@ -23,7 +23,7 @@ printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=
 # Window coordinates, menu bar included: the name list's first row is
 # centred at y 170 and the title column's at y 338 (rows 13 pixels high);
 # the beginner's Yes at (628, 766); on the shopping tab the user order box
-# at (625, 76), "Export list" at (290, 65) and "History" at (290, 97), the
+# at (762, 76), "Export list" at (89, 97) and "History" at (271, 97), the
 # tab itself at (166, 36); on
 # the history panel "Return" at (552, 434).
 export NAME_ROW=$name_row ITEM_ROW=$item_row OUT=$out
@@ -34,12 +34,12 @@ xdotool mousemove --window "$selection" 300 $((338 + 13 * ITEM_ROW)) click 1
 sleep 1
 xdotool mousemove --window "$selection" 628 766 click 1
 sleep 1
-xdotool mousemove --window "$selection" 625 76 click 1
+xdotool mousemove --window "$selection" 762 76 click 1
 xdotool type --delay 30 "PO-E2E-7"
 sleep 0.5
 xdotool windowfocus --sync "$selection" key F12
 sleep 1
-xdotool mousemove --window "$selection" 290 65 click 1
+xdotool mousemove --window "$selection" 89 97 click 1
 box=$(wait_window "$message_box") || fail "no question after the export"
 sleep 0.5
 xdotool windowfocus --sync "$box" key Escape
@@ -50,7 +50,7 @@ selection=$(wait_window 'Selection panel') || fail "no selection panel after the
 # The panel was set up anew on its first tab.
 xdotool mousemove --window "$selection" 166 36 click 1
 sleep 0.5
-xdotool mousemove --window "$selection" 290 97 click 1
+xdotool mousemove --window "$selection" 271 97 click 1
 history=$(wait_window 'Shopping list history') || fail "no history panel"
 sleep 1
 xdotool windowfocus --sync "$history" key F12
