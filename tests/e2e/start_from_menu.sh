@@ -10,7 +10,8 @@ source_dir=$3
 out=$(mktemp -d)
 cleanup() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  # Wait for the server to go, so that the next run never meets a dying one.
+  [[ -n "${xvfb_pid:-}" ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
   rm -rf "$out"
 }
 trap cleanup EXIT
