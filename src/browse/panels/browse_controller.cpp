@@ -107,6 +107,11 @@ void BrowseController::connectControls() {
         TextList* list = columnList(column);
         connect(list, &TextList::mouseReleased, this,
                 [this, column](Qt::MouseButton button) { resultColumnReleased(column, button); });
+        // A key that moves the highlight acts as a left click on the new
+        // line; shoCri already selects on every change of its line.
+        if (column != ResultColumn::Cri)
+            connect(list, &TextList::keyboardSelected, this,
+                    [this, column] { resultColumnReleased(column, Qt::LeftButton); });
         connect(list, &TextList::scrolled, this, [this](int top) {
             alignTopRows({c_.columns[0], c_.columns[1], c_.columns[2], c_.columns[3], c_.columns[4]}, top);
         });

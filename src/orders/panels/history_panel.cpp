@@ -4,17 +4,20 @@
 #include "orders/order_file_name.h"
 #include "orders/order_history.h"
 #include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace mvq {
 namespace {
@@ -111,6 +114,26 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
 
     connect(cmdErase_, &QPushButton::clicked, this, &HistoryPanel::eraseClicked);
     connect(cmdReturn_, &QPushButton::clicked, this, &HistoryPanel::returnClicked);
+
+    // The four lists show one line per file: a line highlighted in one is
+    // highlighted in all, so that Enter and Delete in any of them mean the
+    // file of that line.
+    for (QListWidget *list : {List1_, List2_, List3_, List4_}) {
+        connect(list, &QListWidget::currentRowChanged, this, [this](int row) { highlightLine(row); });
+        list->installEventFilter(this);
+    }
+    makeKeyboardFriendly(this);
+    // Return only leaves the panel; "Erase all" stays a deliberate press.
+    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
+}
+
+void HistoryPanel::highlightLine(int row) {
+    for (QListWidget *list : {List1_, List2_, List3_, List4_}) {
+        if (row < 0 || row >= list->count() || list->currentRow() == row)
+            continue;
+        QSignalBlocker block(list);
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 void HistoryPanel::germanCaptions() {
@@ -131,6 +154,7 @@ void HistoryPanel::load() {
         move(screen->geometry().center() - rect().center());
     if (german_)
         germanCaptions();
+    makeKeyboardFriendly(this);
     scan_ = scanOrderFolder(orderFolder_);
     txtFolderWhere_->setText(toQString(orderFolder_));
     lblFilename_->setToolTip(toQString(
@@ -160,6 +184,28 @@ bool HistoryPanel::eventFilter(QObject *watched, QEvent *event) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         fileNameMouseUp(mouse->button(), mouse->modifiers());
         return false;
+    }
+    auto *list = qobject_cast<QListWidget *>(watched);
+    if (list && event->type() == QEvent::KeyPress &&
+        (list == List1_ || list == List2_ || list == List3_ || list == List4_)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier)
+            return QWidget::eventFilter(watched, event);
+        // Enter on a line shows its file as the click does; Delete asks to
+        // delete it as Alt+click does. Neither leaves the panel by itself.
+        Qt::KeyboardModifiers clickKeys;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            clickKeys = Qt::NoModifier;
+        else if (key->key() == Qt::Key_Delete)
+            clickKeys = Qt::AltModifier;
+        else
+            return QWidget::eventFilter(watched, event);
+        const int row = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+        if (row >= 0) {
+            highlightLine(row);
+            fileNameMouseUp(Qt::LeftButton, clickKeys);
+        }
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The history of the order files: their names, date/time stamps, user order
 // numbers and totals; a click shows one, Alt+click deletes one, and "Erase
-// all shopping lists" deletes all but the highest numbered.
+// all shopping lists" deletes all but the highest numbered. By keyboard:
+// the arrows move one line through the lists, Enter shows its file, Delete
+// asks to delete it, Escape returns.
 #include "orders/order_scan.h"
 
 #include <QWidget>
@@ -41,6 +43,7 @@ protected:
 
 private:
     void germanCaptions();
+    void highlightLine(int row);
     void backToSelection();
 
     std::string orderFolder_;

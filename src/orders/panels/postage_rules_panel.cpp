@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "orders/postage.h"
 #include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_util.h"
 
@@ -72,6 +73,9 @@ PostageRulesPanel::PostageRulesPanel(AppState &state, Platform & /*platform*/, Q
     cmdPostageReturn_ = named(new QPushButton(QStringLiteral("Return"), this), "cmdPostageReturn");
     cmdPostageReturn_->setGeometry(740, 512, 150, 32);
     connect(cmdPostageReturn_, &QPushButton::clicked, this, &PostageRulesPanel::cmdPostageReturn_Click);
+    makeKeyboardFriendly(this);
+    // The panel only shows the rules: Enter and Escape both return.
+    setEnterAndEscape(this, cmdPostageReturn_, cmdPostageReturn_);
 }
 
 void PostageRulesPanel::showEvent(QShowEvent *event) {
@@ -100,6 +104,8 @@ void PostageRulesPanel::panelLoad() {
     lstEU_->setToolTip(toQString((german ? "Anzahl Zeilen:" : "Number of entries:") + count));
     cmdPostageReturn_->setText(german ? QStringLiteral("Zur") + QChar(0xFC) + QStringLiteral("ck")
                                       : QStringLiteral("Return"));
+    // The names for a screen reader follow the captions just set.
+    makeKeyboardFriendly(this);
 }
 
 void PostageRulesPanel::cmdPostageReturn_Click() {

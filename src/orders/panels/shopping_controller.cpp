@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -29,6 +30,12 @@ ShoppingController::ShoppingController(AppState &state, Platform &platform, Sele
         if (exportShoppingList)
             exportShoppingList();
     });
+    // Enter in the order fields, once they are filled in, is the export.
+    for (QLineEdit *field : {tab_.txtUserOrder, tab_.txtRemark})
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (tab_.cmdExportShoppingList->isEnabled())
+                tab_.cmdExportShoppingList->click();
+        });
     connect(tab_.cmdHistory, &QPushButton::clicked, this, [this] {
         if (showHistory)
             showHistory();

@@ -6,17 +6,22 @@
 #include "orders/print_file.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_util.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace mvq {
 namespace {
@@ -141,6 +146,13 @@ void ShoppingListPanel::buildControls() {
         if (button == Qt::LeftButton)
             List4_Click();
     });
+    // By keyboard the seven lists move as one: an arrow key in any of them
+    // highlights the same line in all, and Enter on it changes its quantity
+    // as the click on the quantity does.
+    for (auto *list : lists_) {
+        connect(list, &TextList::keyboardSelected, this, [this](int row) { highlightLine(row); });
+        list->installEventFilter(this);
+    }
 
     // Totals: weight and lines on the left, the amounts under the price list.
     auto box = [&](const char *name, int x, int y, int width) {
@@ -204,6 +216,43 @@ void ShoppingListPanel::buildControls() {
     connect(Command1_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
     connect(cmdClearTheList_, &QPushButton::clicked, this, &ShoppingListPanel::cmdClearTheList_Click);
     connect(cmdReturn_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
+
+    makeKeyboardFriendly(this);
+    // Return and "Add more items" only leave the panel; the list is kept.
+    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
+}
+
+void ShoppingListPanel::highlightLine(int row) {
+    for (auto *list : lists_) {
+        if (list->selectedRow() == row)
+            continue;
+        QSignalBlocker block(list);
+        list->selectRow(row);
+    }
+}
+
+bool ShoppingListPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier))
+        return QWidget::eventFilter(watched, event);
+    auto *list = qobject_cast<TextList *>(watched);
+    if (!list || std::find(lists_.begin(), lists_.end(), list) == lists_.end())
+        return QWidget::eventFilter(watched, event);
+    // Enter on a line is the click on its quantity; without a highlighted
+    // line it does nothing (and does not leave the panel).
+    const int row = list->selectedRow();
+    if (row < 0)
+        return true;
+    highlightLine(row);
+    List4_Click();
+    // The load after a change empties the lists: the keyboard stays on the
+    // same line.
+    if (!returning_ && row < lists_[3]->count())
+        highlightLine(row);
+    return true;
 }
 
 void ShoppingListPanel::GermanText() {

@@ -3,6 +3,8 @@
 // quantities changed by a click, the weight, the sub total, the postage
 // estimate and the total; "Print", "Add more items", "Clear the list" and
 // "Return". Loaded anew at every opening and after every quantity change.
+// By keyboard: the arrows move one line through all lists, Enter changes
+// the highlighted line's quantity, Escape returns.
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list_view.h"
 
@@ -37,12 +39,16 @@ public:
     // The totals and texts of the last load (its lists are in the list boxes).
     const ShoppingListView &view() const { return view_; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // The panel closed; the selection panel shows itself again.
     void returned();
 
 private:
     void buildControls();
+    void highlightLine(int row);
     void GermanText();
     void showUser();
     void clearShown();

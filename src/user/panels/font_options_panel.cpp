@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,10 @@ FontOptionsPanel::FontOptionsPanel(std::int32_t panelBackground, bool german, QW
     // A click on any style but Default is the choice made.
     for (int i = 1; i < 4; ++i)
         connect(options_[i], &QRadioButton::clicked, this, &FontOptionsPanel::returnClicked);
+    // Arrow keys would click the next option, and three of them leave the
+    // panel: from "Default" the keyboard could never pass "Bold".
+    for (auto *option : options_)
+        option->installEventFilter(this);
 
     const int width = kOptionWidth + 2 * kSampleWidth + 8;
     cmdFontReturn_ = new QPushButton(toQString(texts.returnText), this);
@@ -89,6 +94,40 @@ FontStyle FontOptionsPanel::selectedStyle() const {
         if (options_[i]->isChecked())
             return kStyles[i];
     return FontStyle::Default;
+}
+
+bool FontOptionsPanel::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    int at = 0;
+    while (at < 4 && options_[at] != watched)
+        ++at;
+    if (at == 4)
+        return QDialog::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QDialog::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        // The arrows only move the focus; Space clicks the option as the
+        // mouse does.
+        options_[(at + 3) % 4]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        options_[(at + 1) % 4]->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter chooses the option that has the focus and returns, also
+        // for "Default".
+        options_[at]->setChecked(true);
+        returnClicked();
+        return true;
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }
 
 void FontOptionsPanel::returnClicked() {

@@ -2,7 +2,9 @@
 // FontOptionsPanel: the four font styles of the selection panel's lists,
 // each beside two samples drawn in it. It always opens on "Default";
 // "Bold", "Large" and "Narrow" act as Return at once, "Default" only
-// selects. Storing and applying the style is the caller's.
+// selects. By keyboard the arrows move between the options, Space clicks
+// the one with the focus and Enter chooses it and returns. Storing and
+// applying the style is the caller's.
 #include "user/display_options.h"
 
 #include <QDialog>
@@ -33,6 +35,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void returnClicked();

@@ -242,6 +242,24 @@ TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
     EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Concert film", "Symphonies"}));
 }
 
+TEST_F(ListNavigation, AnArrowKeyInAResultColumnSelectsTheItemOfTheNewLine) {
+    for (const char* column : {"shoTit", "shoCom", "shoCri"}) {
+        SCOPED_TRACE(column);
+        openPanel();
+        clickEntry("lstCom", "Bach Johann");
+        clickRow("shoTit", 0);
+        ASSERT_EQ(lines("lstSelection")[1], "Air");
+        TextList* results = list(column);
+        results->setFocus();
+        QTest::keyClick(results, Qt::Key_End);
+        EXPECT_EQ(results->selectedRow(), 2);
+        EXPECT_EQ(lines("lstSelection")[1], "Sonata No. 1");
+        QTest::keyClick(results, Qt::Key_Up);
+        EXPECT_EQ(lines("lstSelection")[1], "Partita");
+        EXPECT_TRUE(widget<QGroupBox>("fraAddToList")->isVisible());
+    }
+}
+
 } // namespace
 
 namespace {

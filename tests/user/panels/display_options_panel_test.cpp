@@ -202,6 +202,44 @@ TEST_F(DisplayOptionsPanel, DefaultOnlySelectsAndTheSamplesNameTheirRealFont) {
     expectFontControls(8, false);
 }
 
+TEST_F(DisplayOptionsPanel, TheArrowKeysReachEveryFontStyleWithoutChoosingOne) {
+    struct Case {
+        std::vector<Qt::Key> keys;
+        Qt::Key choose;
+        bool narrow, bold;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, Qt::Key_Space, true, false},
+        {{Qt::Key_Up}, Qt::Key_Return, true, false}, // round from Default to the last
+        {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Down}, Qt::Key_Enter, false, true},
+    };
+    for (const auto &c : cases) {
+        openPanel();
+        openFontPanel();
+        QWidget *fonts = fontPanel();
+        fonts->activateWindow();
+        auto *first = in<QRadioButton>(fonts, "optFontDefault");
+        first->setFocus();
+        for (Qt::Key key : c.keys) {
+            QTest::keyClick(fonts->focusWidget(), key);
+            settle();
+            ASSERT_EQ(fontPanel(), fonts) << "an arrow does not leave the panel";
+            EXPECT_TRUE(first->isChecked()) << "an arrow chooses nothing";
+        }
+        QTest::keyClick(fonts->focusWidget(), c.choose);
+        settle();
+        EXPECT_EQ(fontPanel(), nullptr);
+        EXPECT_EQ(state.settings.FontNarrow, c.narrow);
+        EXPECT_EQ(state.settings.FontBold, c.bold);
+    }
+    // Enter on Default returns with Default.
+    openFontPanel();
+    QTest::keyClick(in<QRadioButton>(fontPanel(), "optFontDefault"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(fontPanel(), nullptr);
+    EXPECT_TRUE(state.settings.FontDefault);
+}
+
 TEST_F(DisplayOptionsPanel, TheLoadAppliesTheStoredColourAndTheLaterOfTwoFontFlags) {
     state.settings.PanelBackground = 16744703; // List12
     state.settings.FontBold = true;
