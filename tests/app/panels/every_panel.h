@@ -7,9 +7,15 @@
 #include "app/panels/selection_panel.h"
 #include "app/panels/start_panel.h"
 #include "app/program_profile.h"
+#include "browse/item_detail.h"
 #include "browse/panels/contents_panel.h"
 #include "browse/panels/picture_panel.h"
 #include "mini_folder.h"
+#include "orders/panels/history_panel.h"
+#include "orders/panels/postage_rules_panel.h"
+#include "orders/panels/shopping_list_panel.h"
+#include "orders/shopping_list.h"
+#include "platform/text_file.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 #include "user/panels/colour_selection_panel.h"
@@ -108,6 +114,44 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
              readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
              return std::make_unique<PaymentInformationPanel>(w.state.settings.german(), w.doubles.platform);
+         }},
+        {"ShoppingListPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             // A customer outside the EU: the rebate column shows as well.
+             w.folder.writeLines("MVQCATU.TXT", {"AddrVname=Anna", "AddrNname=Berg", "InternalCity=Oslo",
+                                                 "InternalCountry=Norway", "InternalEuropeNonEU=True",
+                                                 "InternalSurface=True"});
+             std::vector<std::string> lines = workFileHeaderLines(DateTime{2007, 3, 21, 9, 0, 0});
+             lines.push_back(makeDetailLine(
+                 {1, "BACH Johann Sebastian", "Sonata No. 1", "A1", "     12.50", "300", "2", "1"}));
+             lines.push_back(makeDetailLine(
+                 {3, "BEETHOVEN Ludwig van", "Symphonies", "C1", "     19.90", "100", "4", "1"}));
+             w.folder.writeLines(kWorkFileName, lines);
+             w.state.shoppingList.workFilePath = w.folder.file(kWorkFileName);
+             w.state.shoppingList.shoppingListLineCount = 2;
+             w.state.run.decimalSample = "12.34";
+             auto panel = std::make_unique<ShoppingListPanel>(w.state, w.doubles.platform);
+             panel->panelLoad();
+             return panel;
+         }},
+        {"PostageRulesPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             w.state.codeTables.euCountries = {{"AT", "Austria"}, {"BE", "Belgium"}};
+             return std::make_unique<PostageRulesPanel>(w.state, w.doubles.platform);
+         }},
+        {"HistoryPanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             const std::string orders = w.folder.file("orders");
+             for (const char *name : {"MORVANTIQUE0003.VUZ", "MORVANTIQUE0004.VUZ"})
+                 writeTextLines(orders + "/" + name, {"CartDate=09-14-2007", "CartTime=10:30",
+                                                      "CartOrder=PO-17", "TotalSumme=25,00"});
+             auto panel = std::make_unique<HistoryPanel>(
+                 orders, w.state.settings.german(), w.doubles.platform, nullptr, std::function<void()>());
+             panel->load();
+             return panel;
          }},
     };
     return list;

@@ -243,14 +243,19 @@ TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
 }
 
 TEST_F(ListNavigation, AnArrowKeyInAResultColumnSelectsTheItemOfTheNewLine) {
-    for (const char* column : {"shoTit", "shoCom", "shoCri"}) {
+    for (const char* column : {"shoTit", "shoPro", "shoSub", "shoCom"}) {
         SCOPED_TRACE(column);
         openPanel();
         clickEntry("lstCom", "Bach Johann");
         clickRow("shoTit", 0);
         ASSERT_EQ(lines("lstSelection")[1], "Air");
         TextList* results = list(column);
+        if (!results->isVisible())
+            continue;
         results->setFocus();
+        // A column without a highlighted line takes its first on any key.
+        QTest::keyClick(results, Qt::Key_Home);
+        EXPECT_EQ(results->selectedRow(), 0);
         QTest::keyClick(results, Qt::Key_End);
         EXPECT_EQ(results->selectedRow(), 2);
         EXPECT_EQ(lines("lstSelection")[1], "Sonata No. 1");

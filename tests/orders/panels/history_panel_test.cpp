@@ -241,3 +241,58 @@ TEST_F(HistoryPanelTest, AFileThatCannotBeReadStopsTheListsWithAMessage) {
     EXPECT_EQ(doubles.dialogs.texts(),
               Lines{"Failed to open file " + folder.file("MORVANTIQUE0002.VUZ") + " for input."});
 }
+
+TEST_F(HistoryPanelTest, ByKeyboardTheLinesMoveTogetherEnterShowsAndDeleteAsks) {
+    writeOrder(3, "A", "1,00");
+    writeOrder(5, "B", "2,00");
+    writeOrder(9, "C", "3,00");
+    openPanel();
+    auto *dates = find<QListWidget>("List2");
+    dates->setFocus();
+    dates->setCurrentRow(0);
+    QTest::keyClick(dates, Qt::Key_Down);
+    for (const char *name : {"List1", "List2", "List3", "List4"})
+        EXPECT_EQ(find<QListWidget>(name)->currentRow(), 1) << name;
+    EXPECT_TRUE(doubles.processes.viewed.empty()) << "moving the highlight shows nothing";
+
+    QTest::keyClick(dates, Qt::Key_Return);
+    EXPECT_EQ(doubles.processes.viewed, Lines{folder.file("MORVANTIQUE0005.VUZ")});
+    EXPECT_TRUE(panel->isVisible()) << "Enter on a line does not leave the panel";
+
+    // The highest file is refused as with Alt+click.
+    QTest::keyClick(dates, Qt::Key_End);
+    QTest::keyClick(dates, Qt::Key_Delete);
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].text, "You cannot remove the highest numbered file. It is used to "
+                                                "establish the number of the next file.");
+
+    QTest::keyClick(dates, Qt::Key_Home);
+    doubles.dialogs.answers = {MessageAnswer::No};
+    QTest::keyClick(dates, Qt::Key_Delete);
+    EXPECT_TRUE(exists("MORVANTIQUE0003.VUZ")) << "No keeps the file";
+    ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
+    EXPECT_EQ(doubles.dialogs.messages[1].buttons, MessageButtons::YesNo);
+
+    doubles.dialogs.answers = {MessageAnswer::Yes};
+    QTest::keyClick(dates, Qt::Key_Delete);
+    EXPECT_FALSE(exists("MORVANTIQUE0003.VUZ"));
+    EXPECT_EQ(closedCalls, 1);
+    EXPECT_EQ(doubles.processes.viewed.size(), 1u);
+}
+
+TEST_F(HistoryPanelTest, EscapeAndEnterOutsideTheListsReturnWithoutDeleting) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        writeOrder(3, "A", "1,00");
+        writeOrder(5, "B", "2,00");
+        closedCalls = 0;
+        openPanel();
+        auto *folderBox = find<QLineEdit>("txtFolderWhere");
+        folderBox->setFocus();
+        QTest::keyClick(folderBox, key);
+        EXPECT_EQ(closedCalls, 1);
+        EXPECT_TRUE(selection.isVisible());
+        EXPECT_TRUE(exists("MORVANTIQUE0003.VUZ"));
+        EXPECT_TRUE(doubles.dialogs.messages.empty());
+        delete panel.data();
+    }
+}

@@ -347,3 +347,43 @@ TEST_F(ShoppingListPanelTest, GermanCaptions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShoppingListPanelTest, ByKeyboardTheLinesMoveTogetherAndEnterChangesTheQuantity) {
+    writeUser({"InternalEuropeEU=True", "InternalFastest=True"});
+    writeList({detail("Albeniz", "1", "1.00", "", "", "1"), detail("Bach", "1", "2.00", "", "", "1"),
+               detail("Corelli", "1", "3.00", "", "", "1")});
+    open();
+    auto *titles = widget<TextList>("List2");
+    titles->setFocus();
+    titles->selectRow(0);
+    QTest::keyClick(titles, Qt::Key_Down);
+    for (const char *name : {"List1", "List2", "List3", "List4", "List5", "List6"})
+        EXPECT_EQ(widget<TextList>(name)->selectedRow(), 1) << name;
+    EXPECT_TRUE(doubles.dialogs.messages.empty()) << "moving the highlight asks nothing";
+
+    doubles.dialogs.answers = {MessageAnswer::Yes};
+    doubles.dialogs.inputAnswers = {std::string("4")};
+    QTest::keyClick(titles, Qt::Key_Return);
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_NE(doubles.dialogs.messages[0].text.find("Bach"), std::string::npos);
+    EXPECT_EQ(entries("List4")[1], "    4");
+    EXPECT_EQ(readWorkFile(folder.file(kWorkFileName))->at(1).quantity(), 4);
+    EXPECT_TRUE(panel->isVisible()) << "Enter on a line does not leave the panel";
+    EXPECT_EQ(widget<TextList>("List4")->selectedRow(), 1) << "the keyboard stays on the changed line";
+
+    // Enter on the quantity list itself, answered No: nothing changes.
+    doubles.dialogs.answers = {MessageAnswer::No};
+    QTest::keyClick(widget<TextList>("List4"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(doubles.dialogs.messages.size(), 2u);
+    EXPECT_EQ(readWorkFile(folder.file(kWorkFileName))->at(1).quantity(), 4);
+
+    // Escape returns and keeps the list.
+    QSignalSpy returned(panel.data(), &ShoppingListPanel::returned);
+    QTest::keyClick(titles, Qt::Key_Escape);
+    EXPECT_EQ(returned.count(), 1);
+    EXPECT_EQ(readWorkFile(folder.file(kWorkFileName))->size(), 3u);
+}
+
+} // namespace
