@@ -20,57 +20,25 @@ keep_home=${4:-}
 mkdir -p "$shots"
 
 work=$(mktemp -d)
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/xvfb_display.sh"
 cleanup() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  # Wait for the server to go, so that the next run never meets a dying one.
-  [[ -n "${xvfb_pid:-}" ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# Starts Xvfb and waits until it accepts a client: the display number is
-# named before the server takes connections, and on a busy machine a
-# client that comes too early is refused.
-start_display() {
-  rm -f "$work/display"
-  exec 3>"$work/display"
-  # A larger screen (MVQ_XVFB_SCREEN) for runs at a scale factor above 1.
-  Xvfb -displayfd 3 -screen 0 "${MVQ_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  [[ -s "$work/display" ]] || return 1
-  DISPLAY=":$(head -1 "$work/display")"
-  for _ in $(seq 100); do
-    DISPLAY=$DISPLAY xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-for attempt in 1 2 3; do
-  start_display && break
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-  if ((attempt == 3)); then
-    echo "drive: the virtual display did not accept connections" >&2
-    cat "$work/xvfb.log" >&2 || true
-    exit 1
-  fi
-  echo "drive: the virtual display did not come up; starting it again" >&2
-done
+start_display "$work" || { echo "drive: the virtual display did not accept connections" >&2; exit 1; }
 export DISPLAY
 export QT_QPA_PLATFORM=xcb
 [[ "$keep_home" == "--keep-home" ]] || export HOME="$work/home"
 mkdir -p "${HOME}"
 
-"$program" "${folder_args[@]}" --screenshots "$shots" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_program "$work" "$work/app.log" "$program" "${folder_args[@]}" --screenshots "$shots" || {
+  echo "drive: the program could not reach the virtual display" >&2
+  cat "$work/app.log" >&2 || true
+  exit 1
+}
 
 fail() {
   echo "drive: $*" >&2

@@ -1,36 +1,56 @@
 #!/usr/bin/env bash
 # End to end, by keyboard alone (no mouse event at all): the first-run
-# questions answered with Enter, the start panel accepted with Enter, the
-# help text opened through its menu's access keys and left with Escape, and
-# the program left through File > Exit (Alt+F, X) and Enter. Saves the
-# screenshots taken on the way (F12) as keyboard-*.png.
+# questions and the start panel with Enter; the help text through its menu's
+# access keys and left with Escape; a name typed into the search box and
+# searched with Enter; an item chosen in the title column with the arrow
+# keys and added with Yes; the shopping list opened from its tab, the first
+# line's quantity changed to 3 with Enter, the panel left with Escape; a
+# user order number typed and the list exported with Enter; and the program
+# left through File > Exit (Alt+F, X). The order file must hold the item with
+# quantity 3. The program notes each move of the focus (focus.txt beside its
+# screenshots), so Tab is pressed until the focus stands where it should.
+# Saves the screenshots taken on the way (F12) as keyboard-*.png.
 set -euo pipefail
 program=$(realpath "$1")
 mvqcat=$2
+source_dir=$3
 out=$(mktemp -d)
+source "$source_dir/scripts/xvfb_display.sh"
 cleanup() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  # Wait for the server to go, so that the next run never meets a dying one.
-  [[ -n "${xvfb_pid:-}" ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
+  stop_display
   rm -rf "$out"
 }
 trap cleanup EXIT
-fail() { echo "keyboard walkthrough: $*" >&2; cat "$out/app.log" >&2 2>/dev/null || true; exit 1; }
+fail() {
+  echo "keyboard walkthrough: $*" >&2
+  echo "focus on the way: $(sort -u "$out/shots/focus.txt" 2>/dev/null | tr '\n' ';')" >&2
+  cat "$out/app.log" >&2 2>/dev/null || true
+  keep_shots
+  exit 1
+}
+keep_shots() {
+  local into=${MVQ_E2E_SHOTS:-$PWD/e2e-shots} f
+  mkdir -p "$into"
+  for f in "$out"/shots/*.png; do
+    [[ -e "$f" ]] && cp "$f" "$into/keyboard-$(basename "$f")"
+  done
+  return 0
+}
 
 "$mvqcat" sample --out "$out/folder" --items 300 --seed 7 >/dev/null
+# A complete address in Germany: the export takes it without a question.
+printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=Quartett Lindqvist' \
+  'AddrStr=Hauptstr. 1' 'AddrOrt=D 53111 Bonn' 'AddrEmail=anna@example.org' 'CashVart=Rechnung' \
+  'InternalCity=Bonn' 'InternalCountry=Deutschland' 'InternalGermany=True' 'InternalIndividual=True' \
+  >"$out/folder/MVQCATU.TXT"
 export HOME="$out/home"
 mkdir -p "$HOME"
 
-exec 3>"$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s "$out/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$out/display")"
-# The display number is named before the server takes connections.
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_display "$out" || fail "no virtual display"
 export QT_QPA_PLATFORM=xcb
-"$program" "$out/folder" --screenshots "$out/shots" >"$out/app.log" 2>&1 &
-app_pid=$!
+start_program "$out" "$out/app.log" "$program" "$out/folder" --screenshots "$out/shots" ||
+  fail "the program could not reach the virtual display"
 
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 wait_window() {
@@ -56,13 +76,25 @@ keys() { # window keys...
   xdotool windowfocus --sync "$window" key --delay 60 "$@"
   sleep 0.4
 }
+focused() { tail -1 "$out/shots/focus.txt" 2>/dev/null || true; }
+# Tab until the focus stands on the control ("Panel control").
+tab_to() { # window "Panel control"
+  local window=$1 want=$2
+  for _ in $(seq 150); do
+    [[ "$(focused)" == "$want" ]] && return 0
+    xdotool windowfocus --sync "$window" key Tab
+    sleep 0.1
+  done
+  fail "Tab never reached $want"
+}
+message_box='^Morvantique Offline Catalogue$'
 
 # First run: the order folder questions, each answered with Enter.
 start=""
 for _ in $(seq 300); do
   start=$(visible 'Start panel')
   [[ -n "$start" ]] && break
-  box=$(visible '^Morvantique Offline Catalogue$')
+  box=$(visible "$message_box")
   [[ -n "$box" ]] && keys "$box" Return
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended before the start panel showed"
   sleep 0.1
@@ -72,7 +104,6 @@ sleep 0.5
 keys "$start" Return
 selection=$(wait_window 'Selection panel') || fail "Enter on the start panel did not open the selection panel"
 sleep 1
-
 keys "$selection" F12
 
 # Help > Help text, then Escape back to the selection panel.
@@ -83,9 +114,67 @@ keys "$help" F12 Escape
 wait_gone 'Help text' || fail "Escape did not close the help text"
 [[ -n "$(visible 'Selection panel')" ]] || fail "the selection panel did not come back after the help text"
 
+# A name into the search box, Enter; then the second line of the title
+# column (the first is the count of matches) by the arrow keys.
+tab_to "$selection" "SelectionPanel txtSearchAnywhere"
+xdotool windowfocus --sync "$selection" type --delay 40 "Bach"
+keys "$selection" Return
+sleep 1
+tab_to "$selection" "SelectionPanel shoTit"
+keys "$selection" Down Down Down Up
+sleep 0.5
+keys "$selection" F12
+# Yes to the question whether to add the item.
+tab_to "$selection" "SelectionPanel cmdShopListYes"
+keys "$selection" Return
+sleep 0.5
+[[ $(grep -ac '^D' "$out/folder/MVQCATL.TXT") -eq 1 ]] || fail "Yes did not add the item to the list"
+
+# The shopping tab, "View shopping list".
+tab_to "$selection" "SelectionPanel qt_tabwidget_tabbar"
+keys "$selection" Right
+tab_to "$selection" "SelectionPanel cmdViewList"
+keys "$selection" F12 Return
+shopping=$(wait_window 'Shopping list$') || fail "Enter on View shopping list did not open the list"
+sleep 0.5
+# The first line's quantity: Enter, Yes to the question, then 3.
+tab_to "$shopping" "ShoppingListPanel List4"
+keys "$shopping" Down Return
+box=$(wait_window "$message_box") || fail "Enter on a line did not ask about its quantity"
+keys "$box" Return
+input=$(wait_window '^Morvantique$') || fail "no quantity input box"
+xdotool windowfocus --sync "$input" key ctrl+a type 3
+xdotool key Return
+sleep 1
+LC_ALL=C grep -aq '^D.\{80\}    3' "$out/folder/MVQCATL.TXT" || fail "the quantity was not changed: $(grep -a '^D' "$out/folder/MVQCATL.TXT")"
+keys "$shopping" F12
+sleep 0.5
+keys "$shopping" Escape
+wait_gone 'Shopping list$' || fail "Escape did not leave the shopping list"
+selection=$(wait_window 'Selection panel') || fail "no selection panel after the shopping list"
+sleep 0.5
+
+# A user order number, and Enter in its box exports the list.
+tab_to "$selection" "SelectionPanel txtUserOrder"
+xdotool windowfocus --sync "$selection" type --delay 40 "PO-KEY-3"
+keys "$selection" F12
+sleep 0.5
+keys "$selection" Return
+box=$(wait_window "$message_box") || fail "no question after the export"
+sleep 0.5
+# Escape: No to showing the order file.
+keys "$box" Escape
+sleep 2
+selection=$(wait_window 'Selection panel') || fail "no selection panel after the export"
+order=$HOME/MyMorvantiqueOrders/MORVANTIQUE0001.VUZ
+test -f "$order" || fail "no order file: $(ls "$HOME/MyMorvantiqueOrders")"
+grep -q $'^CartOrder=PO-KEY-3\r$' "$order" || fail "the order file lacks the user order number"
+grep -q $'^OrderAnz1=3\r$' "$order" || fail "the order file lacks the quantity 3: $(grep -a OrderAnz "$order")"
+grep -q $'^AGBCommit=0\r$' "$order" || fail "the order file is not complete"
+
 # File > Exit and the confirmation with Enter.
 keys "$selection" alt+f x
-box=$(wait_window '^Morvantique Offline Catalogue$') || fail "no exit confirmation"
+box=$(wait_window "$message_box") || fail "no exit confirmation"
 keys "$box" Return
 for _ in $(seq 100); do
   kill -0 "$app_pid" 2>/dev/null || break
@@ -96,7 +185,6 @@ wait "$app_pid" || fail "the program ended with an error"
 app_pid=""
 
 shots=("$out"/shots/*.png)
-[[ ${#shots[@]} -ge 3 ]] || fail "expected the start and selection panels and the help text, got ${#shots[@]} screenshots"
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-for f in "${shots[@]}"; do cp "$f" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/keyboard-$(basename "$f")"; done
+[[ ${#shots[@]} -ge 7 ]] || fail "expected seven screenshots or more, got ${#shots[@]}"
+keep_shots
 echo "keyboard walkthrough: passed"

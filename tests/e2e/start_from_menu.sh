@@ -8,10 +8,10 @@ program=$(realpath "$1")
 mvqcat=$2
 source_dir=$3
 out=$(mktemp -d)
+source "$source_dir/scripts/xvfb_display.sh"
 cleanup() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  # Wait for the server to go, so that the next run never meets a dying one.
-  [[ -n "${xvfb_pid:-}" ]] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; } || true
+  stop_display
   rm -rf "$out"
 }
 trap cleanup EXIT
@@ -24,16 +24,10 @@ unset XDG_CONFIG_HOME
 remembered="$HOME/.config/morvantique/morvantique.conf"
 
 # First start: the folder dialog; the path typed into it and Enter.
-exec 3>"$out/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [[ -s "$out/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$out/display")"
-# The display number is named before the server takes connections.
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_display "$out" || fail "no virtual display"
 export QT_QPA_PLATFORM=xcb
-(cd "$out/desktop-start" && exec "$program") >"$out/app.log" 2>&1 &
-app_pid=$!
+start_program "$out" "$out/app.log" bash -c 'cd "$1" && exec "$2"' start "$out/desktop-start" "$program" ||
+  fail "the program could not reach the virtual display"
 dialog=""
 for _ in $(seq 150); do
   dialog=$(xdotool search --onlyvisible --name 'working folder' 2>/dev/null | head -1 || true)
@@ -59,9 +53,7 @@ test -s "$out/folder/MVQCATP.TXT" || fail "the program did not start in the chos
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
+stop_display
 echo "start from menu: the first start asked for the folder and remembered it"
 
 # Next start from the menu: straight into the remembered folder, through to

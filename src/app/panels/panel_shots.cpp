@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
@@ -13,8 +14,24 @@
 namespace mvq {
 
 PanelShots::PanelShots(QString folder) : folder_(std::move(folder)) {
-    if (enabled() && QApplication::instance())
+    if (enabled() && QApplication::instance()) {
         QApplication::instance()->installEventFilter(this);
+        // Where the keyboard focus is, for a run driven by keys alone: one
+        // line "panel control" per move, as a screen reader would announce it.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (!now)
+                return;
+            auto nameOf = [](const QWidget *w) {
+                return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                 : w->objectName();
+            };
+            QDir().mkpath(folder_);
+            QFile log(QDir(folder_).filePath(QStringLiteral("focus.txt")));
+            if (log.open(QIODevice::Append | QIODevice::Text))
+                log.write(
+                    (nameOf(now->window()) + QLatin1Char(' ') + nameOf(now) + QLatin1Char('\n')).toUtf8());
+        });
+    }
 }
 
 bool PanelShots::eventFilter(QObject *watched, QEvent *event) {

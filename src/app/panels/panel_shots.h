@@ -1,7 +1,9 @@
 #pragma once
 // Saves a screenshot of each panel as it is shown, of the active panel
 // whenever F12 is pressed and of the whole screen on F11, when the program was started with
-// --screenshots DIR (for machines without a display, and for reports).
+// --screenshots DIR (for machines without a display, and for reports). Each
+// move of the keyboard focus adds the line "panel control" to focus.txt in
+// that folder, so that a run driven by keys alone knows where it stands.
 #include <QObject>
 #include <QString>
 

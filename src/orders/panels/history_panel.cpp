@@ -119,7 +119,11 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
     // highlighted in all, so that Enter and Delete in any of them mean the
     // file of that line.
     for (QListWidget *list : {List1_, List2_, List3_, List4_}) {
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) { highlightLine(row); });
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            const auto selected = list->selectedItems();
+            if (!selected.isEmpty())
+                highlightLine(list->row(selected.front()));
+        });
         list->installEventFilter(this);
     }
     makeKeyboardFriendly(this);
@@ -129,7 +133,7 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
 
 void HistoryPanel::highlightLine(int row) {
     for (QListWidget *list : {List1_, List2_, List3_, List4_}) {
-        if (row < 0 || row >= list->count() || list->currentRow() == row)
+        if (row < 0 || row >= list->count() || (list->currentRow() == row && list->item(row)->isSelected()))
             continue;
         QSignalBlocker block(list);
         list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
@@ -200,7 +204,9 @@ bool HistoryPanel::eventFilter(QObject *watched, QEvent *event) {
             clickKeys = Qt::AltModifier;
         else
             return QWidget::eventFilter(watched, event);
-        const int row = list->currentItem() && list->currentItem()->isSelected() ? list->currentRow() : -1;
+        // The highlighted line, or the one the keyboard focus stands on.
+        const int row =
+            list->selectedItems().isEmpty() ? list->currentRow() : list->row(list->selectedItems().front());
         if (row >= 0) {
             highlightLine(row);
             fileNameMouseUp(Qt::LeftButton, clickKeys);

@@ -241,9 +241,12 @@ bool ShoppingListPanel::eventFilter(QObject *watched, QEvent *event) {
     auto *list = qobject_cast<TextList *>(watched);
     if (!list || std::find(lists_.begin(), lists_.end(), list) == lists_.end())
         return QWidget::eventFilter(watched, event);
-    // Enter on a line is the click on its quantity; without a highlighted
-    // line it does nothing (and does not leave the panel).
-    const int row = list->selectedRow();
+    // Enter on a line is the click on its quantity: the highlighted line,
+    // or the one the keyboard focus stands on (the first, when the list was
+    // reached by Tab). Without either it does nothing and the panel stays.
+    int row = list->selectedRow();
+    if (row < 0 && list->currentIndex().isValid())
+        row = list->currentIndex().row();
     if (row < 0)
         return true;
     highlightLine(row);
