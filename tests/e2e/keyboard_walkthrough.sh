@@ -114,21 +114,27 @@ keys "$help" F12 Escape
 wait_gone 'Help text' || fail "Escape did not close the help text"
 [[ -n "$(visible 'Selection panel')" ]] || fail "the selection panel did not come back after the help text"
 
-# A name into the search box, Enter; then the second line of the title
-# column (the first is the count of matches) by the arrow keys.
+# A name into the search box, Enter; then the third line of the title
+# column by the arrow keys (the first arrow takes the first line).
 tab_to "$selection" "SelectionPanel txtSearchAnywhere"
 xdotool windowfocus --sync "$selection" type --delay 40 "Bach"
 keys "$selection" Return
 sleep 1
 tab_to "$selection" "SelectionPanel shoTit"
-keys "$selection" Down Down Down Up
+keys "$selection" Down Down Down Down Up
 sleep 0.5
 keys "$selection" F12
+# The item chosen is the one added further on, whatever the Tab passes.
+chosen=$("$mvqcat" search "$out/folder" --whole-word on -- Bach | sed -n 4p | cut -f3)
+[[ -n "$chosen" ]] || fail "no third search result"
+chosen_title=${chosen:0:20}
 # Yes to the question whether to add the item.
 tab_to "$selection" "SelectionPanel cmdShopListYes"
 keys "$selection" Return
 sleep 0.5
 [[ $(grep -ac '^D' "$out/folder/MVQCATL.TXT") -eq 1 ]] || fail "Yes did not add the item to the list"
+LC_ALL=C grep -aq "^D.\{20\}$(printf '%s' "$chosen_title" | iconv -f UTF-8 -t WINDOWS-1252)" "$out/folder/MVQCATL.TXT" ||
+  fail "the list holds another item than the third found: $(grep -a '^D' "$out/folder/MVQCATL.TXT" | iconv -f WINDOWS-1252 -t UTF-8)"
 
 # The shopping tab, "View shopping list".
 tab_to "$selection" "SelectionPanel qt_tabwidget_tabbar"

@@ -3,8 +3,10 @@
 #include "browse/panels/lines_model.h"
 #include "platform/qt/qstring_convert.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <memory>
 
 namespace mvq {
@@ -77,6 +79,19 @@ void TextList::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QListView::mousePressEvent(event);
+}
+
+void TextList::focusInEvent(QFocusEvent* event) {
+    // Reached by Tab, the view would make its first line the current one
+    // without highlighting it; shoCri selects an item on every change of its
+    // current line, so passing through it would change the selection. The
+    // list stays without a current line; the first arrow key then takes the
+    // first line.
+    const bool hadCurrent = currentIndex().isValid();
+    QSignalBlocker block(this);
+    QListView::focusInEvent(event);
+    if (!hadCurrent && selectedRow() < 0)
+        selectionModel()->clearCurrentIndex();
 }
 
 void TextList::keyPressEvent(QKeyEvent* event) {

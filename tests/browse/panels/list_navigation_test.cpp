@@ -3,6 +3,8 @@
 #include "browse/panels/browse_controller.h"
 #include "browse_panel_fixture.h"
 
+#include <QFocusEvent>
+
 using namespace mvq;
 using namespace mvq::test;
 
@@ -240,6 +242,20 @@ TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
     QTest::keyClick(products, Qt::Key_Down);
     EXPECT_EQ(products->line(products->selectedRow()), "CD");
     EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Concert film", "Symphonies"}));
+}
+
+TEST_F(ListNavigation, TabbingThroughTheResultColumnsKeepsTheSelectedItem) {
+    openPanel();
+    clickEntry("lstCom", "Bach Johann");
+    clickRow("shoTit", 2);
+    ASSERT_EQ(lines("lstSelection")[1], "Sonata No. 1");
+    for (const char* column : {"shoCom", "shoPro", "shoSub", "shoCri"}) {
+        SCOPED_TRACE(column);
+        QFocusEvent reached(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(list(column), &reached);
+        EXPECT_EQ(lines("lstSelection")[1], "Sonata No. 1");
+        EXPECT_EQ(list(column)->selectedRow(), -1);
+    }
 }
 
 TEST_F(ListNavigation, AnArrowKeyInAResultColumnSelectsTheItemOfTheNewLine) {
