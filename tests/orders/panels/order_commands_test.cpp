@@ -137,6 +137,27 @@ TEST_F(OrderCommands, NoToTheMissingUserOrderNumberChangesNothing) {
     EXPECT_EQ(state.shoppingList.shoppingListLineCount, 1);
 }
 
+TEST_F(OrderCommands, EnterInTheOrderBoxesExportsOnlyWhileThereIsAList) {
+    load();
+    QTest::keyClick(box("txtUserOrder"), Qt::Key_Return);
+    EXPECT_TRUE(doubles.dialogs.messages.empty()) << "no list, no export";
+    fillList();
+    for (const char *name : {"txtUserOrder", "txtRemark"}) {
+        SCOPED_TRACE(name);
+        doubles.dialogs.messages.clear();
+        // No to "no user order number": asked, nothing written.
+        doubles.dialogs.answers = {MessageAnswer::No};
+        QTest::keyClick(box(name), Qt::Key_Return);
+        EXPECT_EQ(doubles.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(std::filesystem::is_empty(folder.file("orders")));
+    }
+    box("txtUserOrder")->setText(QStringLiteral("PO-9"));
+    doubles.dialogs.answers = {MessageAnswer::No};
+    QTest::keyClick(box("txtUserOrder"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_NE(folder.read("orders/MORVANTIQUE0001.VUZ").find("\r\nCartOrder=PO-9\r\n"), std::string::npos);
+    EXPECT_EQ(state.shoppingList.shoppingListLineCount, 0);
+}
+
 TEST_F(OrderCommands, AnOrderFolderThatCannotBeWrittenKeepsTheListAndTheProgram) {
     load();
     fillList();

@@ -79,4 +79,20 @@ TEST(PostageRulesPanelTest, RulesAndEuCountriesInBothLanguages) {
     }
 }
 
+TEST(PostageRulesPanelTest, EscapeAndEnterReturn) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        test::TestPlatform doubles;
+        AppState state;
+        QPointer<PostageRulesPanel> panel = new PostageRulesPanel(state, doubles.platform);
+        panel->show();
+        QSignalSpy returned(panel.data(), &PostageRulesPanel::returned);
+        auto *list = panel->findChild<QListWidget *>(QStringLiteral("lstEU"));
+        list->setFocus();
+        QTest::keyClick(list, key);
+        EXPECT_EQ(returned.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(panel.isNull());
+    }
+}
+
 } // namespace
