@@ -3,16 +3,10 @@
 # then an item with a picture in the title column; the screenshot taken then
 # shows the lists, the result columns and the selected item with its picture.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
-# The minimum form, whose rows stand at the places below whatever the screen.
-printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
-read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
+sample_folder 600 5
+pick_item_with_picture
 echo "clicking name row $name_row, then title row $item_row"
 
 # Rows of the lists are 13 pixels high in the Default font style; the name list's
@@ -28,6 +22,5 @@ sleep 1
 EXTRA
 MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 test -s "$out/shots/03-panel.png" || { echo "no screenshot of the selected item"; exit 1; }
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-cp "$out"/shots/* "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/"
+cp "$out"/shots/* "$shots_dir/"
 echo "browse item: passed"
