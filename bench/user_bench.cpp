@@ -47,12 +47,3 @@ void BM_UserPanelOpen(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_UserPanelOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
