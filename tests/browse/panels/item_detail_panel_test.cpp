@@ -125,7 +125,7 @@ TEST_F(ItemDetailPanel, PicturesAreMadeForTheScreensPixels) {
     clickEntry("lstCom", "Debussy Claude");
     clickRow("shoTit", 3);
 
-    auto shownForScreen = [](const QLabel* label) {
+    auto shownForScreen = [](const QLabel *label) {
         SCOPED_TRACE(label->objectName().toStdString());
         const QPixmap shown = label->pixmap();
         const qreal ratio = label->devicePixelRatioF();
@@ -141,15 +141,15 @@ TEST_F(ItemDetailPanel, PicturesAreMadeForTheScreensPixels) {
         EXPECT_GT(right.blue(), 200);
         EXPECT_LT(right.red(), 60);
     };
-    auto* image = widget<QLabel>("Image1");
+    auto *image = widget<QLabel>("Image1");
     ASSERT_TRUE(image->isVisible());
     EXPECT_EQ(image->size(), QSize(200, 300)) << "natural size";
     shownForScreen(image);
 
     clickWidget(image);
-    QPointer<QDialog> picturePanel = panel->findChild<QDialog*>("PicturePanel");
+    QPointer<QDialog> picturePanel = panel->findChild<QDialog *>("PicturePanel");
     ASSERT_FALSE(picturePanel.isNull());
-    auto* large = picturePanel->findChild<QLabel*>("imaLargePicture");
+    auto *large = picturePanel->findChild<QLabel *>("imaLargePicture");
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->size(), QSize(200, 300));
     shownForScreen(large);
