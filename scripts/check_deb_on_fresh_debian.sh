@@ -18,12 +18,17 @@ command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
 keep=yes
 if [[ -z "$rootfs" ]]; then
   rootfs=$(mktemp -d /var/tmp/mvq-fresh-debian.XXXXXX)
+  # The new system's root is read by its own users (apt's _apt, the tester).
+  chmod 755 "$rootfs"
   keep=no
 fi
 mounted=()
 cleanup() {
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
-  [[ $keep == yes ]] || rm -rf "$rootfs"
+  # Never remove through a mount that is still in place (the host's /dev).
+  if [[ $keep == no ]] && ! grep -q " $rootfs/" /proc/mounts; then
+    rm -rf --one-file-system "$rootfs"
+  fi
 }
 trap cleanup EXIT
 
