@@ -2,6 +2,9 @@
 # End to end: on the sample under Xvfb, click a name in the name list and
 # then an item with a picture in the title column; the screenshot taken then
 # shows the lists, the result columns and the selected item with its picture.
+# View > the panel size entry then gives the maximum form, which fills the
+# 1024 pixels of the screen: the entry lists grow down to the result lists
+# and the detail frame takes the lower edge (the second screenshot).
 set -euo pipefail
 program=$1
 mvqcat=$2
@@ -25,9 +28,19 @@ xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
 sleep 1
 xdotool windowfocus --sync "\$selection" key F12
 sleep 1
+xdotool windowfocus --sync "\$selection" key alt+v
+sleep 0.5
+xdotool key Down Return
+sleep 1
+xdotool windowfocus --sync "\$selection" key F12
+sleep 1
 EXTRA
 MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 test -s "$out/shots/03-panel.png" || { echo "no screenshot of the selected item"; exit 1; }
+test -s "$out/shots/04-panel.png" || { echo "no screenshot of the maximum form"; exit 1; }
+file "$out/shots/04-panel.png" | grep -q 'x 1024,' ||
+  { echo "the maximum form does not fill the screen: $(file "$out/shots/04-panel.png")"; exit 1; }
+grep -q $'^LastPanelSize=Maximum\r$' "$out/folder/MVQCATP.TXT" || { echo "the maximum form was not stored"; exit 1; }
 mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
 cp "$out"/shots/* "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/"
 echo "browse item: passed"
