@@ -67,7 +67,7 @@ cat >"$rootfs/tmp/menu_start.sh" <<'EOF'
 # The second start, as the desktop's menu makes it.
 set -euo pipefail
 cd "$HOME"
-Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >/tmp/xvfb-menu.log 2>&1 &
+Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp -noreset >/tmp/xvfb-menu.log 2>&1 &
 xvfb_pid=$!
 trap 'pkill -u "$(id -u)" morvantique 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
 export DISPLAY=:7

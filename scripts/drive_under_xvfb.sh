@@ -35,7 +35,10 @@ start_display() {
   rm -f "$work/display"
   exec 3>"$work/display"
   # A larger screen (MVQ_XVFB_SCREEN) for runs at a scale factor above 1.
-  Xvfb -displayfd 3 -screen 0 "${MVQ_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+  # -noreset: without it the server starts over each time its last client
+  # goes (the readiness probe below, the program before a restart), and a
+  # client that connects during that reset is turned away.
+  Xvfb -displayfd 3 -screen 0 "${MVQ_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >>"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   for _ in $(seq 100); do
