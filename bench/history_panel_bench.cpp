@@ -42,12 +42,3 @@ void BM_HistoryPanelLoad(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_HistoryPanelLoad)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

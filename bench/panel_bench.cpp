@@ -34,12 +34,3 @@ void BM_SelectionPanelLoad(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_SelectionPanelLoad)->Arg(32700)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

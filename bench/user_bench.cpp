@@ -2,6 +2,7 @@
 // card and bank value sealed: reading, opening the sealed values, filling the
 // fields and the raw view, and showing the panel (target: 50 ms).
 #include "app/app_state.h"
+#include "filled_user.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/user_key_secret_store.h"
 #include "user/panels/user_information_panel.h"
@@ -13,34 +14,11 @@
 
 namespace {
 
+// Every card and bank value filled, so that each of them is sealed.
 mvq::UserPanelValues fullValues() {
-    mvq::UserPanelValues v;
-    v.cmbMister = "Mrs";
-    v.txtFirstName = "Anna";
-    v.txtLastName = "Beispiel";
-    v.txtCompany1 = "Notenhaus Beispiel";
+    mvq::UserPanelValues v = mvq::test::filledIndividual();
     v.txtCompany2 = "Abteilung Chor";
-    v.txtStreet = "Lindenweg 4";
-    v.txtZip = "79104";
-    v.txtCity = "Freiburg";
-    v.txtCountry = "Germany";
-    v.txtTelephone = "0761 555 1234";
-    v.txtEmail = "anna@example.org";
-    v.cmbCard = "Visa";
-    v.txt361 = "4111";
-    v.txt362 = "2222";
-    v.txt363 = "3333";
-    v.txt364 = "4444";
-    v.txt365 = "09";
-    v.txt366 = "2029";
-    v.txtNameOnCard = "A Beispiel";
-    v.txtCheckValue = "737";
-    v.txtBank = "Sparkasse Freiburg";
-    v.txtBLZ = "68050101";
     v.txtKonto = "99887766";
-    v.optGermany = true;
-    v.optFastest = true;
-    v.optIndividual = true;
     return v;
 }
 
@@ -69,12 +47,3 @@ void BM_UserPanelOpen(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_UserPanelOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

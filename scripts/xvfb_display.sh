@@ -33,7 +33,11 @@ start_display_once() {
   local work=$1 fd number=""
   rm -f "$work/display"
   exec {fd}>"$work/display"
-  Xvfb -displayfd "$fd" -screen 0 "${MVQ_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+  # -noreset: without it the server starts over each time its last client
+  # goes (the readiness probe below, a program before a restart), and a
+  # client that connects during that reset is turned away.
+  Xvfb -displayfd "$fd" -screen 0 "${MVQ_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+    >>"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   # Only the server keeps the descriptor: the program started later must
   # not hold it open.

@@ -1,5 +1,7 @@
 #include "orders/money.h"
 
+#include "platform/text_util.h"
+
 #include <limits>
 
 namespace mvq {
@@ -15,6 +17,24 @@ std::int64_t appendDigit(std::int64_t value, char digit) {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// The sign and whole-number digits at the start of a text; `end` is the
+// first character after the digits.
+struct LeadingWhole {
+    bool negative = false;
+    std::int64_t value = 0;
+    std::size_t end = 0;
+};
+
+LeadingWhole leadingWhole(std::string_view text) {
+    LeadingWhole whole;
+    auto [negative, i] = numberStart(text);
+    whole.negative = negative;
+    while (i < text.size() && isDigit(text[i]))
+        whole.value = appendDigit(whole.value, text[i++]);
+    whole.end = i;
+    return whole;
 }
 
 } // namespace
@@ -45,17 +65,7 @@ Cents percentOf(Cents amount, std::int64_t rate) {
 }
 
 Cents pointAmountCents(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t whole = 0;
-    while (i < text.size() && isDigit(text[i]))
-        whole = appendDigit(whole, text[i++]);
+    auto [negative, whole, i] = leadingWhole(text);
     std::int64_t fraction = 0;
     if (i < text.size() && text[i] == '.') {
         ++i;
@@ -76,18 +86,8 @@ Cents pointAmountCents(std::string_view text) {
 }
 
 std::int64_t leadingWholeNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    while (i < text.size() && isDigit(text[i]))
-        value = appendDigit(value, text[i++]);
-    return negative ? -value : value;
+    LeadingWhole whole = leadingWhole(text);
+    return whole.negative ? -whole.value : whole.value;
 }
 
 } // namespace mvq

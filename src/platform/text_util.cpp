@@ -45,15 +45,20 @@ std::string signedNumberText(std::int64_t value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
+NumberStart numberStart(std::string_view text) {
+    NumberStart start;
+    std::size_t &i = start.digitsAt;
     while (i < text.size() && text[i] == ' ')
         ++i;
-    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        start.negative = text[i] == '-';
         ++i;
     }
+    return start;
+}
+
+double leadingNumber(std::string_view text) {
+    auto [negative, i] = numberStart(text);
     double value = 0;
     bool any = false;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {

@@ -22,6 +22,14 @@ std::optional<std::int64_t> digitsValue(std::string_view digits);
 // A count inside a hint or message: one blank in the sign position, then the digits.
 std::string signedNumberText(std::int64_t value);
 
+// Where a number at the start of a text begins: leading blanks and an
+// optional sign skipped, as the publisher's old tools read numbers.
+struct NumberStart {
+    bool negative = false;
+    std::size_t digitsAt = 0;
+};
+NumberStart numberStart(std::string_view text);
+
 // Reads a number from the start of a text the way the publisher's old tools
 // did: leading blanks skipped, an optional sign, digits, an optional
 // fraction; reading stops at the first character that cannot belong to it.

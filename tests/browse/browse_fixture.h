@@ -21,6 +21,19 @@ inline CatalogueItem makeItem(std::int16_t catalogueCode, std::string name, std:
     return item;
 }
 
+// Bach's cello suites as a score for guitar (product 1, subject 2), with
+// the composer's dates, a price and contents.
+inline CatalogueItem celloSuites() {
+    auto item = makeItem(10, "Bach Johann Sebastian", "Cello Suites");
+    item.nameSupplement = "1685-1750";
+    item.itemNumber = "MVE491";
+    item.productCode = 1;
+    item.subjectCode = 2;
+    item.price = "12,5";
+    item.contents = "Suite 1; Suite 2";
+    return item;
+}
+
 // Products 1-3, subjects 1-2, grades 1-2 and styles 1 with English and
 // German names; every other code is undefined.
 inline CodeTables sampleTables() {

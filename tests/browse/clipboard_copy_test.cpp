@@ -12,16 +12,7 @@ protected:
     CodeTables tables = test::sampleTables();
     Catalogue catalogue;
 
-    CatalogueItem suite() {
-        auto item = test::makeItem(10, "Bach Johann Sebastian", "Cello Suites");
-        item.nameSupplement = "1685-1750";
-        item.itemNumber = "MVE491";
-        item.productCode = 1;
-        item.subjectCode = 2;
-        item.price = "12,5";
-        item.contents = "Suite 1; Suite 2";
-        return item;
-    }
+    CatalogueItem suite() { return test::celloSuites(); }
     CatalogueItem guitarBook() {
         auto item = test::makeItem(10, "Sor Fernando", "Etudes op. 31");
         item.itemNumber = "MVE7";

@@ -14,11 +14,7 @@ protected:
     Catalogue catalogue;
 
     CatalogueItem fullItem() {
-        auto item = test::makeItem(10, "Bach Johann Sebastian", "Cello Suites");
-        item.nameSupplement = "1685-1750";
-        item.itemNumber = "MVE491";
-        item.productCode = 1;
-        item.subjectCode = 2;
+        auto item = test::celloSuites();
         item.instrumentation = "Cello";
         item.publisher = "Zeta Editions";
         item.edition = "Urtext";
@@ -27,10 +23,8 @@ protected:
         item.gradeCode = 2;
         item.styleCode = 1;
         item.categoryCode = 1;
-        item.price = "12,5";
         item.weight = "249.6";
         item.vatClass = 1;
-        item.contents = "Suite 1; Suite 2";
         return item;
     }
     ItemSelection describe(const CatalogueItem& item, const char* language = "English",

@@ -2,17 +2,14 @@
 # End to end: on the sample under Xvfb, click a name in the name list and
 # then an item with a picture in the title column; the screenshot taken then
 # shows the lists, the result columns and the selected item with its picture.
+# View > the panel size entry then gives the maximum form, which fills the
+# 1024 pixels of the screen: the entry lists grow down to the result lists
+# and the detail frame takes the lower edge (the second screenshot).
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
-# The minimum form, whose rows stand at the places below whatever the screen.
-printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
-read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
+sample_folder 600 5
+pick_item_with_picture
 echo "clicking name row $name_row, then title row $item_row"
 
 # Rows of the lists are 13 pixels high in the Default font style; the name list's
@@ -25,9 +22,18 @@ xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
 sleep 1
 xdotool windowfocus --sync "\$selection" key F12
 sleep 1
+xdotool windowfocus --sync "\$selection" key alt+v
+sleep 0.5
+xdotool key Down Return
+sleep 1
+xdotool windowfocus --sync "\$selection" key F12
+sleep 1
 EXTRA
 MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 test -s "$out/shots/03-panel.png" || { echo "no screenshot of the selected item"; exit 1; }
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-cp "$out"/shots/* "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/"
+test -s "$out/shots/04-panel.png" || { echo "no screenshot of the maximum form"; exit 1; }
+file "$out/shots/04-panel.png" | grep -q 'x 1024,' ||
+  { echo "the maximum form does not fill the screen: $(file "$out/shots/04-panel.png")"; exit 1; }
+grep -q $'^LastPanelSize=Maximum\r$' "$out/folder/MVQCATP.TXT" || { echo "the maximum form was not stored"; exit 1; }
+cp "$out"/shots/* "$shots_dir/"
 echo "browse item: passed"

@@ -5,13 +5,9 @@
 # mvqcat copy gives); pick the light red background and the narrow font from
 # the View menu; then start again and check that both were kept.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 400 --seed 11 >/dev/null 2>&1
+sample_folder 400 11
 printf 'privilegedMarkerFile=PRIVILEGED.TXT\r\n' >"$out/folder/MVQINST.TXT"
 : >"$out/folder/PRIVILEGED.TXT"
 first_name=$("$mvqcat" lists "$out/folder" | sed -n 2p)
@@ -70,8 +66,6 @@ grep -q $'^FontNarrow=True\r$' "$out/folder/MVQCATP.TXT" || { echo "font not sto
 # The second start shows the stored colour and font at once.
 "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/restart"
 test -s "$out/restart/02-selection-panel.png" || { echo "no selection panel after the restart"; exit 1; }
-shots="${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-mkdir -p "$shots"
-for f in "$out"/shots/*.png; do cp "$f" "$shots/copy-options-$(basename "$f")"; done
-cp "$out/restart/02-selection-panel.png" "$shots/copy-options-restart-selection-panel.png"
+for f in "$out"/shots/*.png; do cp "$f" "$shots_dir/copy-options-$(basename "$f")"; done
+cp "$out/restart/02-selection-panel.png" "$shots_dir/copy-options-restart-selection-panel.png"
 echo "copy and display options: passed"

@@ -5,16 +5,10 @@
 # return and leave. The order file must be in the order folder and the
 # history must list it.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
-# The minimum form, whose rows stand at the places below whatever the screen.
-printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
-read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
+sample_folder 600 5
+pick_item_with_picture
 printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=Quartett Lindqvist' \
   'AddrStr=Hauptstr. 1' 'AddrOrt=D 53111 Bonn' 'AddrEmail=anna@example.org' 'CashVart=Rechnung' \
   'InternalCity=Bonn' 'InternalCountry=Deutschland' 'InternalGermany=True' 'InternalIndividual=True' \
@@ -70,6 +64,5 @@ grep -q $'^AGBCommit=0\r$' "$order" || { echo "order file not complete"; exit 1;
 "$mvqcat" history "$out/orders" | grep -qx 'PO-E2E-7' || { echo "history does not list the order"; exit 1; }
 shots=("$out"/shots/*-panel.png)
 [[ ${#shots[@]} -ge 2 ]] || { echo "no screenshot of the history panel"; exit 1; }
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-for shot in "$out"/shots/*; do cp "$shot" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/export-$(basename "$shot")"; done
+for shot in "$out"/shots/*; do cp "$shot" "$shots_dir/export-$(basename "$shot")"; done
 echo "export order: passed"

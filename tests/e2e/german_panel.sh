@@ -4,13 +4,9 @@
 # selection panel and the whole screen with its "Aussicht" and "Hilfe" menus
 # open; leave through Datei > Ende.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 300 --seed 11 >/dev/null
+sample_folder 300 11
 
 # The option "Deutsch" stands in the language frame at 5280, 1440 twips
 # (352, 96 pixels), the second of the three options.
@@ -41,6 +37,5 @@ grep -q $'^Language=Deutsch\r$' "$out/folder/MVQCATP.TXT" || { echo "the languag
 for shot in 02-panel 04-panel 05-screen 06-screen; do
   test -s "$out/shots/$shot.png" || { echo "no screenshot $shot"; ls "$out/shots"; exit 1; }
 done
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-for shot in "$out"/shots/*.png; do cp "$shot" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/german-$(basename "$shot")"; done
+for shot in "$out"/shots/*.png; do cp "$shot" "$shots_dir/german-$(basename "$shot")"; done
 echo "german panel: passed"

@@ -2,13 +2,9 @@
 # End to end: on the sample under Xvfb, open Help > Help text, save a
 # screenshot of the help text panel, go back with Return and leave.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 300 --seed 13 >/dev/null
+sample_folder 300 13
 
 cat >"$out/extra.sh" <<'EXTRA'
 xdotool windowfocus --sync "$selection" key alt+h
@@ -33,6 +29,5 @@ EXTRA
 MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 
 test -s "$out/shots/03-panel.png" || { echo "no screenshot of the help text panel"; ls "$out/shots"; exit 1; }
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-for shot in "$out"/shots/*.png; do cp "$shot" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/help-$(basename "$shot")"; done
+for shot in "$out"/shots/*.png; do cp "$shot" "$shots_dir/help-$(basename "$shot")"; done
 echo "help text: passed"

@@ -11,10 +11,8 @@
 # screenshots), so Tab is pressed until the focus stands where it should.
 # Saves the screenshots taken on the way (F12) as keyboard-*.png.
 set -euo pipefail
-program=$(realpath "$1")
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+program=$(realpath "$program")
 source "$source_dir/scripts/xvfb_display.sh"
 cleanup() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
@@ -30,15 +28,14 @@ fail() {
   exit 1
 }
 keep_shots() {
-  local into=${MVQ_E2E_SHOTS:-$PWD/e2e-shots} f
-  mkdir -p "$into"
+  local f
   for f in "$out"/shots/*.png; do
-    [[ -e "$f" ]] && cp "$f" "$into/keyboard-$(basename "$f")"
+    [[ -e "$f" ]] && cp "$f" "$shots_dir/keyboard-$(basename "$f")"
   done
   return 0
 }
 
-"$mvqcat" sample --out "$out/folder" --items 300 --seed 7 >/dev/null
+sample_folder 300 7
 # A complete address in Germany: the export takes it without a question.
 printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=Quartett Lindqvist' \
   'AddrStr=Hauptstr. 1' 'AddrOrt=D 53111 Bonn' 'AddrEmail=anna@example.org' 'CashVart=Rechnung' \

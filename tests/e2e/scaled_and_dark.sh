@@ -6,15 +6,9 @@
 # as scale2-* and dark-* for a person to look at: every caption whole, the
 # coloured lists with dark, readable text.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-shots_out="${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-mkdir -p "$shots_out"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 300 --seed 11 >/dev/null
+sample_folder 300 11
 
 QT_SCALE_FACTOR=2 MVQ_XVFB_SCREEN=2600x2200x24 \
   "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/scale2"
@@ -22,7 +16,7 @@ for f in 01-start-panel 02-selection-panel; do
   test -s "$out/scale2/$f.png" || { echo "no $f screenshot at scale 2"; exit 1; }
   file "$out/scale2/$f.png" | grep -Eq 'PNG image data, (1[3-9]|2[0-9])[0-9]{2} x' ||
     { echo "the $f screenshot at scale 2 is not twice the design size: $(file "$out/scale2/$f.png")"; exit 1; }
-  cp "$out/scale2/$f.png" "$shots_out/scale2-$f.png"
+  cp "$out/scale2/$f.png" "$shots_dir/scale2-$f.png"
 done
 
 if [[ ! -f /usr/share/qt6ct/colors/darker.conf ]]; then
@@ -45,6 +39,6 @@ XDG_CONFIG_HOME="$out/config" QT_QPA_PLATFORMTHEME=qt6ct \
   "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/dark"
 for f in 01-start-panel 02-selection-panel; do
   test -s "$out/dark/$f.png" || { echo "no $f screenshot on the dark palette"; exit 1; }
-  cp "$out/dark/$f.png" "$shots_out/dark-$f.png"
+  cp "$out/dark/$f.png" "$shots_dir/dark-$f.png"
 done
 echo "scaled and dark: passed"

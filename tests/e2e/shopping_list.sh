@@ -5,20 +5,14 @@
 # closed), take a screenshot of the shopping list panel, return, clear the
 # list and leave.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 600 --seed 5 >/dev/null 2>&1
+sample_folder 600 5
 # A customer in Europe outside the EU, by airmail: the rebate column shows.
 printf '%s\r\n' "AddrVname=Anna" "AddrNname=Berg" "AddrFirma=Musikhaus" "AddrZusatz=Basel" \
   "InternalCity=Basel" "InternalCountry=Switzerland" "InternalEuropeNonEU=True" "InternalFastest=True" \
   >"$out/folder/MVQCATU.TXT"
-# The minimum form, whose controls stand at the places below whatever the screen.
-printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
-read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
+pick_item_with_picture
 
 
 # Window coordinates (menu bar included) of the controls clicked; rows of
@@ -74,8 +68,7 @@ tr -d '\r' <"$printed" | sed -n '9p' | cut -c81-85 | grep -q '^    3$' || {
   echo "the quantity was not changed to 3:"; cat "$printed"; exit 1; }
 test "$(grep -ac '^D' "$out/folder/MVQCATL.TXT")" -eq 0 || { echo "the list was not cleared"; exit 1; }
 for n in 03 04 05; do test -s "$out/shots/$n-panel.png" || { echo "screenshot $n missing"; exit 1; }; done
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-cp "$out/shots/03-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/printed-shopping-list.png"
-cp "$out/shots/04-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/shopping-list-panel.png"
-cp "$out/shots/05-panel.png" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/shopping-tab.png"
+cp "$out/shots/03-panel.png" "$shots_dir/printed-shopping-list.png"
+cp "$out/shots/04-panel.png" "$shots_dir/shopping-list-panel.png"
+cp "$out/shots/05-panel.png" "$shots_dir/shopping-tab.png"
 echo "shopping list: passed"

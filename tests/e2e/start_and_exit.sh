@@ -3,18 +3,13 @@
 # the start panel, checks that the selection panel shows and that the
 # catalogue was loaded (the load log is written), saves screenshots, exits.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 300 --seed 7 >/dev/null
+sample_folder 300 7
 "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 
 test -s "$out/folder/MVQCATLOG.TXT" || { echo "no load log written"; exit 1; }
 test -s "$out/shots/01-start-panel.png" || { echo "no start panel screenshot"; exit 1; }
 test -s "$out/shots/02-selection-panel.png" || { echo "no selection panel screenshot"; exit 1; }
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-cp "$out"/shots/*.png "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/"
+cp "$out"/shots/*.png "$shots_dir/"
 echo "start and exit: passed"

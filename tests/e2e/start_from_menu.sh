@@ -4,10 +4,8 @@
 # the working folder with the folder dialog and remembers the answer in the
 # user's configuration folder; the next time it opens that folder at once.
 set -euo pipefail
-program=$(realpath "$1")
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
+program=$(realpath "$program")
 source "$source_dir/scripts/xvfb_display.sh"
 cleanup() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
@@ -17,7 +15,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "start from menu: $*" >&2; cat "$out/app.log" >&2 2>/dev/null || true; exit 1; }
 
-"$mvqcat" sample --out "$out/folder" --items 200 --seed 3 >/dev/null
+sample_folder 200 3
 mkdir -p "$out/home" "$out/desktop-start"
 export HOME="$out/home"
 unset XDG_CONFIG_HOME

@@ -4,13 +4,9 @@
 # filled panel and of its wide form with the raw view. The saved user
 # information file must hold no card or bank value in plain text.
 set -euo pipefail
-program=$1
-mvqcat=$2
-source_dir=$3
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-"$mvqcat" sample --out "$out/folder" --items 300 --seed 7 >/dev/null
+sample_folder 300 7
 # One home for the whole run, so the account's key stays the same.
 export HOME="$out/home"
 mkdir -p "$HOME"
@@ -77,7 +73,6 @@ done
 "$mvqcat" user show "$out/folder" | grep -qx 'CashX361=4111' || { echo "mvqcat cannot open the sealed number"; exit 1; }
 shots=("$out"/shots/[0-9][0-9]-panel.png)
 [[ ${#shots[@]} -ge 2 ]] || { echo "no screenshots of the user information panel"; exit 1; }
-mkdir -p "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
-cp "${shots[0]}" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/user-information-filled.png"
-cp "${shots[1]}" "${MVQ_E2E_SHOTS:-$PWD/e2e-shots}/user-information-wide.png"
+cp "${shots[0]}" "$shots_dir/user-information-filled.png"
+cp "${shots[1]}" "$shots_dir/user-information-wide.png"
 echo "user information: passed"

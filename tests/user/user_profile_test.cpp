@@ -1,5 +1,6 @@
 #include "user/user_profile.h"
 
+#include "filled_user.h"
 #include "platform/user_key_secret_store.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
@@ -13,6 +14,7 @@ namespace mvq {
 namespace {
 
 using test::FakeSecretStore;
+using test::filledIndividual;
 using test::TempFolder;
 
 UserProfile read(const std::vector<std::string> &lines, SecretStore &secrets) {
@@ -166,38 +168,6 @@ std::string sealedByFake(const std::string &plain) {
     UserPanelValues values;
     values.txtBank = plain;
     return (*savedUserFileLines(values, secrets))[34].substr(std::string("CashBank=").size());
-}
-
-UserPanelValues filledIndividual() {
-    UserPanelValues v;
-    v.cmbMister = "Mrs";
-    v.txtFirstName = "Anna";
-    v.txtLastName = "Beispiel";
-    v.txtCompany1 = " Notenhaus ";
-    v.txtCompany2 = "";
-    v.txtStreet = "Lindenweg 4";
-    v.txtZip = "79104";
-    v.txtCity = "Freiburg";
-    v.txtCountry = "Germany";
-    v.txtTelephone = "0761 1234";
-    v.txtEmail = "anna@example.org";
-    v.txtCountryCode = "DE";
-    v.cmbCard = "Visa";
-    v.txt361 = "4111";
-    v.txt362 = "2222";
-    v.txt363 = "3333";
-    v.txt364 = "4444";
-    v.txt365 = "09";
-    v.txt366 = "2029";
-    v.txtNameOnCard = "A Beispiel";
-    v.txtCheckValue = "123";
-    v.txtBank = "Sparkasse";
-    v.txtBLZ = "68050101";
-    v.txtKonto = "";
-    v.optGermany = true;
-    v.optCheapest = true;
-    v.optIndividual = true;
-    return v;
 }
 
 TEST(UserProfileWriting, SavedFileHasTheFortyNineLinesByteForByte) {

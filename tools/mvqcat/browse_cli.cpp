@@ -19,6 +19,18 @@ std::optional<mvq::Criterion> criterionNamed(const std::string& name) {
     return found->second;
 }
 
+std::optional<mvq::ListId> listNamed(const std::string &name) {
+    if (name == "com")
+        return mvq::ListId::Com;
+    if (name == "pro")
+        return mvq::ListId::Pro;
+    if (name == "sub")
+        return mvq::ListId::Sub;
+    if (name == "cri")
+        return mvq::ListId::Cri;
+    return std::nullopt;
+}
+
 bool setCatalogues(const std::string& list, mvq::BrowseFilters& filters) {
     filters.catalogueTicked = {};
     if (list == "none")
@@ -101,6 +113,28 @@ std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed) {
         filters.language = it->second;
     }
     return filters;
+}
+
+std::optional<ListClickArguments> listClickArguments(const Arguments &args, const char *command) {
+    auto parsed = parseArguments(args, {"list", "text", "catalogues", "criterion", "language"});
+    auto list = listNamed(parsed.values.count("list") ? parsed.values["list"] : "");
+    if (!parsed.error.empty() || parsed.positionals.size() > 1 || !list || !parsed.values.count("text")) {
+        std::fprintf(stderr, "mvqcat %s: %s\n", command,
+                     !parsed.error.empty()
+                         ? parsed.error.c_str()
+                         : "needs --list com|pro|sub|cri and --text TEXT, and at most one DIR");
+        return std::nullopt;
+    }
+    auto filters = filtersFrom(parsed);
+    if (!filters)
+        return std::nullopt;
+    ListClickArguments click;
+    click.list = *list;
+    click.typed = parsed.values["text"];
+    click.text = mvq::utf8ToCp1252(click.typed);
+    click.filters = *filters;
+    click.folder = parsed.positionals.empty() ? "." : parsed.positionals[0];
+    return click;
 }
 
 std::string outputField(const std::string& cp1252Text) {

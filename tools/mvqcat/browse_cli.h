@@ -1,7 +1,8 @@
 #pragma once
-// The argument and output conventions shared by mvqcat lists, select and
-// search.
+// The argument and output conventions shared by mvqcat lists, select,
+// search and copy.
 #include "browse/browse_filters.h"
+#include "browse/browse_session.h"
 #include "browse/result_set.h"
 #include "commands.h"
 
@@ -25,6 +26,20 @@ ParsedArguments parseArguments(const Arguments& args, const std::set<std::string
 // --catalogues, --criterion, --language: the filters as the panel's controls
 // would hold them; nothing (after a message on stderr) for a bad value.
 std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed);
+
+// What a click on one entry of one of the four entry lists needs: --list
+// com|pro|sub|cri, --text TEXT, the filters and at most one DIR (default ".").
+struct ListClickArguments {
+    mvq::ListId list = mvq::ListId::Com;
+    std::string text;  // Windows-1252
+    std::string typed; // the text as given, UTF-8
+    mvq::BrowseFilters filters;
+    std::string folder;
+};
+
+// Nothing, after a message on stderr under the command's name, when the
+// arguments are not those.
+std::optional<ListClickArguments> listClickArguments(const Arguments &args, const char *command);
 
 // A field of an output line: UTF-8, with tab, CR, LF and backslash written
 // \t, \r, \n and \\.

@@ -4,25 +4,12 @@
 #include "browse_cli.h"
 #include "commands.h"
 #include "folder_loader.h"
-#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace mvqcat {
 namespace {
-
-std::optional<mvq::ListId> listNamed(const std::string& name) {
-    if (name == "com")
-        return mvq::ListId::Com;
-    if (name == "pro")
-        return mvq::ListId::Pro;
-    if (name == "sub")
-        return mvq::ListId::Sub;
-    if (name == "cri")
-        return mvq::ListId::Cri;
-    return std::nullopt;
-}
 
 const std::vector<std::string>& entriesOf(mvq::ListId list, const mvq::CatalogueDisplay& display) {
     switch (list) {
@@ -40,31 +27,21 @@ const std::vector<std::string>& entriesOf(mvq::ListId list, const mvq::Catalogue
 } // namespace
 
 int runSelect(const Arguments& args) {
-    auto parsed = parseArguments(args, {"list", "text", "catalogues", "criterion", "language"});
-    auto list = listNamed(parsed.values.count("list") ? parsed.values["list"] : "");
-    if (!parsed.error.empty() || parsed.positionals.size() > 1 || !list || !parsed.values.count("text")) {
-        std::fprintf(stderr, "mvqcat select: %s\n",
-                     !parsed.error.empty()
-                         ? parsed.error.c_str()
-                         : "needs --list com|pro|sub|cri and --text TEXT, and at most one DIR");
+    auto click = listClickArguments(args, "select");
+    if (!click)
         return 64;
-    }
-    auto filters = filtersFrom(parsed);
-    if (!filters)
-        return 64;
-    const std::string text = mvq::utf8ToCp1252(parsed.values["text"]);
 
     LoadedFolder folder;
-    if (!loadFolder(parsed.positionals.empty() ? "." : parsed.positionals[0], {}, folder))
+    if (!loadFolder(click->folder, {}, folder))
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
-    auto display = session.displayCatalogue(*filters);
-    const auto& entries = entriesOf(*list, display);
-    if (std::find(entries.begin(), entries.end(), text) == entries.end())
-        std::fprintf(stderr, "mvqcat select: warning: %s is not an entry of %s\n",
-                     parsed.values["text"].c_str(), mvq::listName(*list));
+    auto display = session.displayCatalogue(click->filters);
+    const auto &entries = entriesOf(click->list, display);
+    if (std::find(entries.begin(), entries.end(), click->text) == entries.end())
+        std::fprintf(stderr, "mvqcat select: warning: %s is not an entry of %s\n", click->typed.c_str(),
+                     mvq::listName(click->list));
 
-    auto outcome = session.clickList(*list, text, *filters);
+    auto outcome = session.clickList(click->list, click->text, click->filters);
     printResults(outcome.hint.value_or(std::string()), session.resultSet(), outcome.columns);
     return 0;
 }

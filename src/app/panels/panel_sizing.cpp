@@ -55,7 +55,7 @@ void PanelSizing::setScreen() {
         if (settings.BypassScreenSizeMsg == 0) {
             const auto screen = platform_.screen.fullScreenPixels();
             // The advice is English in every language.
-            platform_.dialogs.inform(screenTooSmallAdvice(workArea, screen.height * kTwipsPerPixel));
+            platform_.dialogs.inform(screenTooSmallAdvice(workArea, twipsOf(screen.height)));
         }
         screenTooSmall_ = true;
         menus_.mnuPanelSize->setText(toQString(panelSizeDesignCaption(false)));
@@ -93,10 +93,10 @@ void PanelSizing::setPanelSize() {
     // menu bars come off the height its controls may use.
     const int available = fullScreen ? screen.height : state_.run.workAreaHeight;
     const int menuBar = panel_.menuBar()->sizeHint().height();
-    const int contentTwips = (available - chromeHeight()) * kTwipsPerPixel;
+    const int contentTwips = twipsOf(available - chromeHeight());
     const SelectionPanelLayout layout =
         selectionPanelLayout(contentTwips, state_.settings.LastPanelSize, screenTooSmall_, panelHeightTwips_,
-                             controls_.fraSelection->height() * kTwipsPerPixel);
+                             twipsOf(controls_.fraSelection->height()));
     panelHeightTwips_ = layout.panelHeight;
 
     for (auto *column : controls_.columns)
@@ -165,10 +165,10 @@ void PanelSizing::taskbarClicked() {
 void PanelSizing::dimensionsReport(bool german) {
     const auto screen = platform_.screen.fullScreenPixels();
     PanelDimensions twips;
-    twips.panelWidth = panel_.frameGeometry().width() * kTwipsPerPixel;
-    twips.panelHeight = panel_.frameGeometry().height() * kTwipsPerPixel;
-    twips.screenWidth = screen.width * kTwipsPerPixel;
-    twips.screenHeight = screen.height * kTwipsPerPixel;
+    twips.panelWidth = twipsOf(panel_.frameGeometry().width());
+    twips.panelHeight = twipsOf(panel_.frameGeometry().height());
+    twips.screenWidth = twipsOf(screen.width);
+    twips.screenHeight = twipsOf(screen.height);
     platform_.dialogs.inform(mvq::dimensionsReport(twips, screenTooSmall_, state_.run.taskbarHidden, german));
 }
 

@@ -356,8 +356,8 @@ void StartPanel::logoDoubleClicked() {
 
 void StartPanel::screenClicked() {
     const auto screen = platform_.screen.fullScreenPixels();
-    platform_.dialogs.inform(screenDimensionsMessage(screen.width * kTwipsPerPixel,
-                                                     screen.height * kTwipsPerPixel, state_.settings.german(),
+    platform_.dialogs.inform(screenDimensionsMessage(twipsOf(screen.width), twipsOf(screen.height),
+                                                     state_.settings.german(),
                                                      state_.settings.LastPanelSize));
 }
 

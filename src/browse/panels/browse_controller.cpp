@@ -8,6 +8,8 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/screen_pixmap.h"
+#include "platform/qt/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -363,10 +365,12 @@ void BrowseController::showPicture(const ItemDetail& detail) {
     QPixmap picture(QString::fromStdString(*detail.picturePath));
     if (picture.isNull())
         return;
-    c_.Image1->setPixmap(picture);
-    c_.Image1->resize(picture.size()); // natural size; the frame cuts what does not fit
-    pictureWidth_ = picture.width() * kTwipsPerPixel;
-    pictureHeight_ = picture.height() * kTwipsPerPixel;
+    picture_ = picture;
+    // Natural size; the frame cuts what does not fit.
+    c_.Image1->resize(picture.size());
+    c_.Image1->setPixmap(pixmapForWidget(picture, picture.size(), c_.Image1, Qt::IgnoreAspectRatio));
+    pictureWidth_ = twipsOf(picture.width());
+    pictureHeight_ = twipsOf(picture.height());
     c_.Image1->setToolTip(toQString(pictureHint(pictureWidth_, pictureHeight_)));
     c_.Image1->show();
     pictureShown_ = true;
@@ -376,13 +380,14 @@ void BrowseController::removePicture() {
     c_.Image1->hide();
     c_.Image1->setPixmap(QPixmap());
     c_.Image1->setToolTip(QString());
+    picture_ = QPixmap();
     pictureShown_ = false;
 }
 
 void BrowseController::Image1_Click() {
     if (!pictureShown_ || !pictureIsCut(pictureWidth_, pictureHeight_))
         return;
-    QPixmap picture = c_.Image1->pixmap();
+    QPixmap picture = picture_;
     removePicture();
     auto* picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_, panel_);
     picturePanel->open();

@@ -6,6 +6,7 @@
 #include "browse/panels/selection_controls.h"
 
 #include <QObject>
+#include <QPixmap>
 
 #include <memory>
 
@@ -78,6 +79,8 @@ private:
     BrowseSession session_;
     bool aligning_ = false;
     bool pictureShown_ = false;
+    // The picture as read from its file; Image1 shows it made for the screen.
+    QPixmap picture_;
     std::int32_t pictureWidth_ = 0;
     std::int32_t pictureHeight_ = 0;
     std::string pictureFileName_;

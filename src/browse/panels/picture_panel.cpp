@@ -3,6 +3,7 @@
 #include "browse/item_detail.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/screen_pixmap.h"
 #include "platform/qt/twips.h"
 
 #include <QEvent>
@@ -23,7 +24,8 @@ PicturePanel::PicturePanel(const QPixmap& picture, const std::string& pictureFil
     imaLargePicture_ = new QLabel(this);
     imaLargePicture_->setObjectName(QStringLiteral("imaLargePicture"));
     imaLargePicture_->setGeometry(0, 0, px(widthTwips), px(heightTwips));
-    imaLargePicture_->setPixmap(picture);
+    imaLargePicture_->setPixmap(
+        pixmapForWidget(picture, imaLargePicture_->size(), imaLargePicture_, Qt::IgnoreAspectRatio));
     imaLargePicture_->setToolTip(QStringLiteral("Click on picture to close"));
     imaLargePicture_->installEventFilter(this);
     if (QScreen* screen = QGuiApplication::primaryScreen())

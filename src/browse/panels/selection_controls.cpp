@@ -278,9 +278,17 @@ void applyGermanCaptions(SelectionControls& c) {
     c.fraSearchTextExpert->setTitle(q("Tekstsuche"));
     c.cmdClearSearchAnywhere->setText(q("L\xF6sch"));
     // Room for the longer German caption: 50 twips further left, 100 wider.
+    // "Suchen" and the search text make way by as much, so that the two
+    // buttons keep the gap they have in English instead of touching.
+    const int searchGap = c.cmdClearSearchAnywhere->x() - c.cmdSearchAnywhere->geometry().right() - 1;
+    const int textGap = c.cmdSearchAnywhere->x() - c.txtSearchAnywhere->geometry().right() - 1;
     c.cmdClearSearchAnywhere->setGeometry(c.cmdClearSearchAnywhere->x() - px(50), c.cmdClearSearchAnywhere->y(),
                                           c.cmdClearSearchAnywhere->width() + px(100),
                                           c.cmdClearSearchAnywhere->height());
+    c.cmdSearchAnywhere->move(c.cmdClearSearchAnywhere->x() - searchGap - c.cmdSearchAnywhere->width(),
+                              c.cmdSearchAnywhere->y());
+    c.txtSearchAnywhere->resize(c.cmdSearchAnywhere->x() - textGap - c.txtSearchAnywhere->x(),
+                                c.txtSearchAnywhere->height());
     c.txtSearchAnywhere->setToolTip(
         q("Buchstaben OHNE Umlaut oder Akzent eingeben. Es sollen mindestens 3 Buchstaben da sein.  "
           "Artikelnummer suchen erstens '=' angeben zB. =MVE491 "));

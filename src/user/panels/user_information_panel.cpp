@@ -111,41 +111,29 @@ void UserInformationPanel::buildControls() {
         {QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"), QStringLiteral("(none)")});
     cmbMister_->setGeometry(boxX, y, 110, 22);
     y += rowH;
-    row(lblFirstName_, "lblFirstName", t.givenName);
-    txtFirstName_ = textBox(this, "txtFirstName", QRect(boxX, y, boxW, 22));
-    y += rowH;
-    row(lblLastName_, "lblLastName", t.familyName);
-    txtLastName_ = textBox(this, "txtLastName", QRect(boxX, y, boxW, 22));
-    y += rowH;
-    row(lblCompany_, "lblCompany", t.company);
-    txtCompany1_ = textBox(this, "txtCompany1", QRect(boxX, y, boxW, 22));
-    y += rowH;
+    // A labelled box of the address, then the next row.
+    auto boxRow = [&](QLabel *&l, const char *lname, const char *text, QLineEdit *&box, const char *boxName,
+                      int boxWidth = boxW) {
+        row(l, lname, text);
+        box = textBox(this, boxName, QRect(boxX, y, boxWidth, 22));
+        y += rowH;
+    };
+    boxRow(lblFirstName_, "lblFirstName", t.givenName, txtFirstName_, "txtFirstName");
+    boxRow(lblLastName_, "lblLastName", t.familyName, txtLastName_, "txtLastName");
+    boxRow(lblCompany_, "lblCompany", t.company, txtCompany1_, "txtCompany1");
     txtCompany2_ = textBox(this, "txtCompany2", QRect(boxX, y, boxW, 22));
     // No label of its own: a screen reader announces these.
     txtCompany2_->setAccessibleName(QStringLiteral("Company, second line"));
     y += rowH;
-    row(lblStreet_, "lblStreet", t.street);
-    txtStreet_ = textBox(this, "txtStreet", QRect(boxX, y, boxW, 22));
-    y += rowH;
-    row(lblZip_, "lblZip", t.zip);
-    txtZip_ = textBox(this, "txtZip", QRect(boxX, y, 90, 22));
-    y += rowH;
-    row(lblCity_, "lblCity", t.city);
-    txtCity_ = textBox(this, "txtCity", QRect(boxX, y, boxW, 22));
-    y += rowH;
-    row(lblCountry_, "lblCountry", t.country);
-    txtCountry_ = textBox(this, "txtCountry", QRect(boxX, y, boxW, 22));
-    y += rowH;
-    row(lblTelephone_, "lblTelephone", t.telephone);
-    txtTelephone_ = textBox(this, "txtTelephone", QRect(boxX, y, boxW, 22));
-    y += rowH;
-    row(lblEmail_, "lblEmail", t.email);
-    txtEmail_ = textBox(this, "txtEmail", QRect(boxX, y, boxW, 22));
-    y += rowH;
+    boxRow(lblStreet_, "lblStreet", t.street, txtStreet_, "txtStreet");
+    boxRow(lblZip_, "lblZip", t.zip, txtZip_, "txtZip", 90);
+    boxRow(lblCity_, "lblCity", t.city, txtCity_, "txtCity");
+    boxRow(lblCountry_, "lblCountry", t.country, txtCountry_, "txtCountry");
+    boxRow(lblTelephone_, "lblTelephone", t.telephone, txtTelephone_, "txtTelephone");
+    boxRow(lblEmail_, "lblEmail", t.email, txtEmail_, "txtEmail");
     // The country code stays hidden: nothing but the order file's copy of
     // an old line uses it, and Return does not ask for it.
-    row(lblCountryCode_, "lblCountryCode", t.countryCode);
-    txtCountryCode_ = textBox(this, "txtCountryCode", QRect(boxX, y, 60, 22));
+    boxRow(lblCountryCode_, "lblCountryCode", t.countryCode, txtCountryCode_, "txtCountryCode", 60);
     lblCountryCode_->hide();
     txtCountryCode_->hide();
 

@@ -151,14 +151,32 @@ TEST_F(MainPanelGermanTest, GermanCaptionsAndHints) {
 }
 
 TEST_F(MainPanelGermanTest, TheClearButtonMakesRoomForItsGermanCaption) {
+    struct Row {
+        QRect text, search, clear;
+        int gap() const { return clear.left() - search.right(); }
+    };
+    auto row = [this] {
+        return Row{widget<QWidget>("txtSearchAnywhere")->geometry(),
+                   widget<QPushButton>("cmdSearchAnywhere")->geometry(),
+                   widget<QPushButton>("cmdClearSearchAnywhere")->geometry()};
+    };
     load();
-    const QRect english = widget<QPushButton>("cmdClearSearchAnywhere")->geometry();
+    const Row english = row();
     state.settings.Language = "Deutsch";
     load();
-    const QRect german = widget<QPushButton>("cmdClearSearchAnywhere")->geometry();
-    EXPECT_EQ(german.x(), english.x() - px(50));
-    EXPECT_EQ(german.width(), english.width() + px(100));
-    EXPECT_EQ(german.y(), english.y());
+    const Row german = row();
+    EXPECT_EQ(german.clear.x(), english.clear.x() - px(50));
+    EXPECT_EQ(german.clear.width(), english.clear.width() + px(100));
+    EXPECT_EQ(german.clear.y(), english.clear.y());
+    // "Suchen" keeps its width and the gap to the clear button that the
+    // English buttons have; the search text gives up the room and keeps its
+    // own gap too.
+    EXPECT_GT(english.gap(), 1);
+    EXPECT_EQ(german.gap(), english.gap());
+    EXPECT_EQ(german.search.size(), english.search.size());
+    EXPECT_EQ(german.search.left() - german.text.right(), english.search.left() - english.text.right());
+    EXPECT_EQ(german.text.left(), english.text.left());
+    EXPECT_LE(german.clear.right(), widget<QWidget>("fraSearchTextExpert")->width()) << "inside its frame";
 }
 
 } // namespace

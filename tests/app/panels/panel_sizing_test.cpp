@@ -52,28 +52,47 @@ TEST_F(PanelSizingTest, PanelSizeEntryFollowsTheWorkArea) {
 }
 
 TEST_F(PanelSizingTest, MaximumFormFillsTheWorkArea) {
-    state.settings.LastPanelSize = "Maximum";
-    SelectionPanel &p = load(800);
-    const int menuBar = p.menuBar()->sizeHint().height();
-    // The framed panel is as high as the work area; its controls use what
-    // is left below its title and menu bars.
-    EXPECT_EQ(p.frameGeometry().height(), 800);
-    const int content = (800 - menuBar - (p.frameGeometry().height() - p.height())) * 15;
-    const int resultTop = content - 2500 - 3615 - 900;
-    for (const char *column : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"}) {
-        EXPECT_EQ(widget<TextList>(column)->y(), px(resultTop)) << column;
-        EXPECT_EQ(widget<TextList>(column)->height(), px(2500)) << column;
+    struct Case {
+        int workArea;
+        ScreenSize screen;
+    };
+    // The lowest work area that allows the form, and a 1280 x 1024 screen
+    // with a desktop panel of 24 pixels.
+    for (const Case &c : {Case{800, {1024, 800}}, Case{1000, {1280, 1024}}}) {
+        SCOPED_TRACE(c.workArea);
+        doubles.screen.full = c.screen;
+        state.settings.LastPanelSize = "Maximum";
+        SelectionPanel &p = load(c.workArea);
+        const int menuBar = p.menuBar()->sizeHint().height();
+        // The framed panel is as high as the work area; its controls use
+        // what is left below its title and menu bars.
+        EXPECT_EQ(p.frameGeometry().height(), c.workArea);
+        const int contentPixels = c.workArea - menuBar - (p.frameGeometry().height() - p.height());
+        const int content = contentPixels * 15;
+        // The extra height goes to the entry lists, which reach down to the
+        // result lists; those keep their height and stand just above the
+        // detail frame, which takes the panel's lower edge.
+        const int resultTop = content - 2500 - 3615 - 900;
+        for (const char *column : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"}) {
+            EXPECT_EQ(widget<TextList>(column)->y(), px(resultTop)) << column;
+            EXPECT_EQ(widget<TextList>(column)->height(), px(2500)) << column;
+        }
+        for (const char *list : {"lstCom", "lstPro", "lstSub"}) {
+            EXPECT_EQ(widget<TextList>(list)->height(), px(resultTop - 2160 - 100)) << list;
+            EXPECT_NEAR(widget<TextList>(list)->geometry().bottom(), px(resultTop - 100), 1) << list;
+        }
+        auto *frame = widget<QGroupBox>("fraSelection");
+        EXPECT_EQ(frame->y(), px(content - 3615 - 750));
+        EXPECT_NEAR(contentPixels - frame->geometry().bottom(), px(750), 2) << "the frame ends near the edge";
+        for (const char *button : {"cmdExit", "cmdMinimize"}) {
+            EXPECT_LE(widget<QPushButton>(button)->geometry().bottom(), contentPixels)
+                << button << " stays on the panel";
+            EXPECT_GT(widget<QPushButton>(button)->y(), frame->geometry().bottom())
+                << button << " stays below the detail frame";
+        }
+        EXPECT_EQ(p.y(), 0);
+        EXPECT_EQ(p.x(), (c.screen.width - p.frameGeometry().width()) / 2);
     }
-    for (const char *list : {"lstCom", "lstPro", "lstSub"})
-        EXPECT_EQ(widget<TextList>(list)->height(), px(resultTop - 2160 - 100)) << list;
-    auto *frame = widget<QGroupBox>("fraSelection");
-    EXPECT_EQ(frame->y(), px(content - 3615 - 750));
-    EXPECT_LE(widget<QPushButton>("cmdExit")->geometry().bottom(), 800 - menuBar)
-        << "Exit stays on the panel";
-    EXPECT_GT(widget<QPushButton>("cmdExit")->y(), frame->geometry().bottom())
-        << "and below the detail frame";
-    EXPECT_EQ(p.y(), 0);
-    EXPECT_EQ(p.x(), (1024 - p.frameGeometry().width()) / 2);
 }
 
 TEST_F(PanelSizingTest, MinimumFormIsCentredAndTheSizeEntrySwitchesForms) {

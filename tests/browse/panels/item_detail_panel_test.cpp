@@ -97,7 +97,7 @@ TEST_F(ItemDetailPanel, APictureLargerThanTheFrameIsCutAndOpensThePicturePanel) 
         EXPECT_TRUE(image->pixmap().isNull());
         auto* large = picturePanel->findChild<QLabel*>("imaLargePicture");
         ASSERT_NE(large, nullptr);
-        EXPECT_EQ(large->pixmap().size(), QSize(c.width, c.height));
+        EXPECT_EQ(large->pixmap().deviceIndependentSize().toSize(), QSize(c.width, c.height));
 
         clickWidget(large);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -108,6 +108,53 @@ TEST_F(ItemDetailPanel, APictureLargerThanTheFrameIsCutAndOpensThePicturePanel) 
         EXPECT_EQ(panel->findChild<QDialog*>("PicturePanel"), nullptr) << "the emptied area opens nothing";
         EXPECT_FALSE(image->isVisible()) << "no picture until the next selection";
     }
+}
+
+// On a scaled screen (the suite runs again at 1.5 and 2) a picture keeps its
+// natural size in the panel's pixels but is drawn from a pixmap with the
+// screen's real pixels, so Qt does not stretch it pixel by pixel.
+TEST_F(ItemDetailPanel, PicturesAreMadeForTheScreensPixels) {
+    const QString file = QString::fromStdString(folder.file("pictures/MVP4.jpg"));
+    QImage source(200, 300, QImage::Format_RGB32);
+    source.fill(Qt::red);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = source.width() / 2; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(0, 0, 255));
+    ASSERT_TRUE(source.save(file, "JPG", 100));
+    openPanel();
+    clickEntry("lstCom", "Debussy Claude");
+    clickRow("shoTit", 3);
+
+    auto shownForScreen = [](const QLabel *label) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QPixmap shown = label->pixmap();
+        const qreal ratio = label->devicePixelRatioF();
+        EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), ratio);
+        EXPECT_EQ(shown.size(), label->size() * ratio) << "the screen's pixels";
+        EXPECT_EQ(shown.deviceIndependentSize().toSize(), label->size());
+        // Still the picture: red on the left, blue on the right.
+        const QImage pixels = shown.toImage();
+        const QColor left = pixels.pixelColor(pixels.width() / 4, pixels.height() / 2);
+        const QColor right = pixels.pixelColor(pixels.width() * 3 / 4, pixels.height() / 2);
+        EXPECT_GT(left.red(), 200);
+        EXPECT_LT(left.blue(), 60);
+        EXPECT_GT(right.blue(), 200);
+        EXPECT_LT(right.red(), 60);
+    };
+    auto *image = widget<QLabel>("Image1");
+    ASSERT_TRUE(image->isVisible());
+    EXPECT_EQ(image->size(), QSize(200, 300)) << "natural size";
+    shownForScreen(image);
+
+    clickWidget(image);
+    QPointer<QDialog> picturePanel = panel->findChild<QDialog *>("PicturePanel");
+    ASSERT_FALSE(picturePanel.isNull());
+    auto *large = picturePanel->findChild<QLabel *>("imaLargePicture");
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->size(), QSize(200, 300));
+    shownForScreen(large);
+    clickWidget(large);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ItemDetailPanel, OnlyAContentsTextOpensTheContentsPanel) {

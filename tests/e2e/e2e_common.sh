@@ -1,0 +1,25 @@
+# shellcheck shell=bash disable=SC2034  # the sourcing scripts use what this sets
+# Sourced by the end-to-end scripts, each called with the program, mvqcat and
+# the source folder: names those three, makes the scratch folder $out (gone
+# when the script ends) and $shots_dir, where the screenshots for a person to
+# look at are collected.
+program=$1
+mvqcat=$2
+source_dir=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+shots_dir="${MVQ_E2E_SHOTS:-$PWD/e2e-shots}"
+mkdir -p "$shots_dir"
+
+# sample_folder ITEMS SEED: the sample working folder in $out/folder.
+sample_folder() {
+  "$mvqcat" sample --out "$out/folder" --items "$1" --seed "$2" >/dev/null
+}
+
+# Opens the selection panel in its minimum form, whose rows stand at the
+# same places whatever the screen, and sets $name_row and $item_row to the
+# rows of a name and of one of its items with a picture.
+pick_item_with_picture() {
+  printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
+  read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
+}
