@@ -23,3 +23,17 @@ pick_item_with_picture() {
   printf 'LastPanelSize=Minimum\r\n' >"$out/folder/MVQCATP.TXT"
   read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
 }
+
+# For the scripts that start the program on a display of their own: the
+# display helpers, and a cleanup that ends the program ($app_pid) and the
+# display before the scratch folder goes.
+use_own_display() {
+  program=$(realpath "$program")
+  source "$source_dir/scripts/xvfb_display.sh"
+  trap end_program_and_display EXIT
+}
+end_program_and_display() {
+  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
+  stop_display
+  rm -rf "$out"
+}

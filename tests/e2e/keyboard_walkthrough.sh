@@ -12,14 +12,7 @@
 # Saves the screenshots taken on the way (F12) as keyboard-*.png.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
-program=$(realpath "$program")
-source "$source_dir/scripts/xvfb_display.sh"
-cleanup() {
-  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  stop_display
-  rm -rf "$out"
-}
-trap cleanup EXIT
+use_own_display
 fail() {
   echo "keyboard walkthrough: $*" >&2
   echo "focus on the way: $(sort -u "$out/shots/focus.txt" 2>/dev/null | tr '\n' ';')" >&2

@@ -5,14 +5,7 @@
 # user's configuration folder; the next time it opens that folder at once.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
-program=$(realpath "$program")
-source "$source_dir/scripts/xvfb_display.sh"
-cleanup() {
-  [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
-  stop_display
-  rm -rf "$out"
-}
-trap cleanup EXIT
+use_own_display
 fail() { echo "start from menu: $*" >&2; cat "$out/app.log" >&2 2>/dev/null || true; exit 1; }
 
 sample_folder 200 3

@@ -5,7 +5,6 @@
 #include "user/display_options.h"
 #include "user/panels/panel_colours.h"
 
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +30,7 @@ constexpr const char *kSpokenColours[2][12] = {
 } // namespace
 
 ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, bool german, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ReturnOnceDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       sampleColour_(currentColour) {
     setObjectName(QStringLiteral("ColourSelectionPanel"));
     const ColourPanelTexts texts = colourPanelTexts(german);
@@ -90,24 +89,8 @@ void ColourSelectionPanel::showSample(std::int32_t colour) {
     setListColours(txtCurrentColor_, colour);
 }
 
-void ColourSelectionPanel::returnClicked() {
-    if (returned_)
-        return;
-    returned_ = true;
+void ColourSelectionPanel::emitReturned() {
     emit returned(sampleColour_);
-}
-
-void ColourSelectionPanel::reject() {
-    returnClicked();
-}
-
-void ColourSelectionPanel::closeEvent(QCloseEvent *event) {
-    if (returned_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    returnClicked();
 }
 
 } // namespace mvq

@@ -2,7 +2,7 @@
 // ColourSelectionPanel: twelve colour fields to pick the result lists'
 // background from, and a sample box showing the colour picked. Return hands
 // the sample's colour back; storing and applying it is the caller's.
-#include <QDialog>
+#include "user/panels/return_once_dialog.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace mvq {
 
-class ColourSelectionPanel : public QDialog {
+class ColourSelectionPanel : public ReturnOnceDialog {
     Q_OBJECT
 public:
     ColourSelectionPanel(std::int32_t currentColour, bool german, QWidget *parent = nullptr);
@@ -22,22 +22,15 @@ signals:
     // cmdColorGoBack: the colour of txtCurrentColor.
     void returned(std::int32_t colour);
 
-public slots:
-    // Escape and the window manager's close leave the way Return does: the
-    // panel has no other way out and the selection panel waits hidden.
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void emitReturned() override;
 
 private:
     void showSample(std::int32_t colour);
-    void returnClicked();
 
     QLineEdit *txtCurrentColor_;
     QPushButton *cmdColorGoBack_;
     std::int32_t sampleColour_;
-    bool returned_ = false;
 };
 
 } // namespace mvq

@@ -5,7 +5,6 @@
 #include "user/panels/display_fonts.h"
 #include "user/panels/panel_colours.h"
 
-#include <QCloseEvent>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,7 +41,7 @@ QLineEdit *sampleBox(const QString &text, const QFont &font, const QString &name
 } // namespace
 
 FontOptionsPanel::FontOptionsPanel(std::int32_t panelBackground, bool german, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : ReturnOnceDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FontOptionsPanel"));
     const FontPanelTexts texts = fontPanelTexts(german);
     setWindowTitle(toQString(texts.caption));
@@ -130,24 +129,8 @@ bool FontOptionsPanel::eventFilter(QObject *watched, QEvent *event) {
     }
 }
 
-void FontOptionsPanel::returnClicked() {
-    if (returned_)
-        return;
-    returned_ = true;
+void FontOptionsPanel::emitReturned() {
     emit returned(selectedStyle());
-}
-
-void FontOptionsPanel::reject() {
-    returnClicked();
-}
-
-void FontOptionsPanel::closeEvent(QCloseEvent *event) {
-    if (returned_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    returnClicked();
 }
 
 } // namespace mvq

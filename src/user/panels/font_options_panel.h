@@ -7,7 +7,7 @@
 // applying the style is the caller's.
 #include "user/display_options.h"
 
-#include <QDialog>
+#include "user/panels/return_once_dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,7 @@ class QRadioButton;
 
 namespace mvq {
 
-class FontOptionsPanel : public QDialog {
+class FontOptionsPanel : public ReturnOnceDialog {
     Q_OBJECT
 public:
     FontOptionsPanel(std::int32_t panelBackground, bool german, QWidget *parent = nullptr);
@@ -29,20 +29,14 @@ signals:
     // cmdFontReturn, or a click on one of the options that act as it.
     void returned(mvq::FontStyle style);
 
-public slots:
-    // Escape and the window manager's close leave the way Return does.
-    void reject() override;
-
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void emitReturned() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void returnClicked();
 
     std::array<QRadioButton *, 4> options_;
     QPushButton *cmdFontReturn_;
-    bool returned_ = false;
 };
 
 } // namespace mvq
