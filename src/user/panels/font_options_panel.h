@@ -34,7 +34,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-
     std::array<QRadioButton *, 4> options_;
     QPushButton *cmdFontReturn_;
 };
