@@ -96,7 +96,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     connect(menus_.mnuEnde, &QAction::triggered, this, &SelectionPanel::exitGerman);
     connect(menus_.mnuUser, &QAction::triggered, this, &SelectionPanel::openUserPanel);
     connect(menus_.mnuBenutzer, &QAction::triggered, this, &SelectionPanel::openUserPanel);
-    makeKeyboardFriendly(this);
+    makeKeyboardFriendly(this, [this] { orderShoppingTabForExport(shopping_->tab()); });
 }
 
 SelectionPanel::~SelectionPanel() {

@@ -124,4 +124,11 @@ void applyShoppingTabGerman(ShoppingTabControls &c) {
     c.lblRemark->setText(q("Bemerkung"));
 }
 
+void orderShoppingTabForExport(const ShoppingTabControls &c) {
+    QWidget::setTabOrder(c.cmdClearShoppingList, c.txtUserOrder);
+    QWidget::setTabOrder(c.txtUserOrder, c.txtRemark);
+    QWidget::setTabOrder(c.txtRemark, c.cmdExportShoppingList);
+    QWidget::setTabOrder(c.cmdExportShoppingList, c.cmdHistory);
+}
+
 } // namespace mvq

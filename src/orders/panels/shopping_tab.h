@@ -37,6 +37,12 @@ struct ShoppingTabControls {
 // browsing controls enable it) and is placed here.
 ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList);
 
+// Tab goes from "Clear list" to the order's two fields and then to
+// "Export list" and "History": the fields stand between the two rows of
+// buttons, and the reading order would put the remarks after the export.
+// To be run after each setting of the panel's reading order.
+void orderShoppingTabForExport(const ShoppingTabControls &controls);
+
 // German captions and hints of the tab.
 void applyShoppingTabGerman(ShoppingTabControls &controls);
 

@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace mvq {
@@ -135,14 +136,24 @@ void applyKeyboardAccess(QWidget *panel);
 // with the language; so the work is done again at every showing.
 class KeyboardAccessOnShow : public QObject {
 public:
-    explicit KeyboardAccessOnShow(QWidget *panel) : QObject(panel) {}
+    KeyboardAccessOnShow(QWidget *panel, std::function<void()> adjustTabOrder)
+        : QObject(panel), adjustTabOrder_(std::move(adjustTabOrder)) {}
+
+    void apply(QWidget *panel) const {
+        applyKeyboardAccess(panel);
+        if (adjustTabOrder_)
+            adjustTabOrder_();
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (watched == parent() && event->type() == QEvent::Show)
-            applyKeyboardAccess(static_cast<QWidget *>(watched));
+            apply(static_cast<QWidget *>(watched));
         return false;
     }
+
+private:
+    std::function<void()> adjustTabOrder_;
 };
 
 // Tab pages and layouts place their controls when the event loop next runs;
@@ -212,13 +223,16 @@ void applyKeyboardAccess(QWidget *panel) {
 
 } // namespace
 
-void makeKeyboardFriendly(QWidget *panel) {
-    static const char *const kWatched = "mvqKeyboardAccessOnShow";
-    if (!panel->property(kWatched).toBool()) {
-        panel->installEventFilter(new KeyboardAccessOnShow(panel));
-        panel->setProperty(kWatched, true);
+void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder) {
+    // One watcher a panel, however often the panel asks.
+    static const char *const kWatcher = "mvqKeyboardAccessOnShow";
+    auto *onShow = static_cast<KeyboardAccessOnShow *>(panel->property(kWatcher).value<QObject *>());
+    if (!onShow) {
+        onShow = new KeyboardAccessOnShow(panel, std::move(adjustTabOrder));
+        panel->installEventFilter(onShow);
+        panel->setProperty(kWatcher, QVariant::fromValue<QObject *>(onShow));
     }
-    applyKeyboardAccess(panel);
+    onShow->apply(panel);
 }
 
 void setEnterAndEscape(QWidget *panel, QAbstractButton *mainButton, QAbstractButton *cancelButton) {

@@ -5,6 +5,8 @@
 // Each panel calls makeKeyboardFriendly once it has built its controls; the
 // work is done again whenever the panel is shown, when its controls stand
 // where they will be seen and its captions are in the current language.
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
 
@@ -15,8 +17,9 @@ namespace mvq {
 // that its access key ("&Name") reaches that control; every control without
 // a caption of its own gets its label's text (or, without one, the first line
 // of its hint) as its accessible name; push buttons press on Enter while
-// they have the focus.
-void makeKeyboardFriendly(QWidget *panel);
+// they have the focus. Where the positions mislead (fields that belong to a
+// button below them), adjustTabOrder runs after each ordering to correct it.
+void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder = {});
 
 // Enter that no control of the panel took presses the main button; Escape
 // presses the cancel button. Either may be null. Only for panels where that

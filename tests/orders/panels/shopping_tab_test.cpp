@@ -77,6 +77,21 @@ TEST_F(ShoppingTabTest, AddingTwiceGivesTwoLinesAndCountTwo) {
     EXPECT_TRUE(doubles.programEnd.calls.empty());
 }
 
+TEST_F(ShoppingTabTest, TabGoesThroughTheOrdersFieldsBeforeTheExport) {
+    openPanel();
+    selectAnItem();
+    click("cmdAddToList");
+    ASSERT_TRUE(enabled("cmdExportShoppingList"));
+    widget<QTabWidget>("SSTab1")->setCurrentIndex(1);
+
+    std::vector<std::string> reached;
+    for (QWidget *w = widget<QWidget>("cmdClearShoppingList")->nextInFocusChain(); reached.size() < 3;
+         w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            reached.push_back(w->objectName().toStdString());
+    EXPECT_EQ(reached, (std::vector<std::string>{"txtUserOrder", "txtRemark", "cmdExportShoppingList"}));
+}
+
 TEST_F(ShoppingTabTest, TheQuestionsYesAddsAndShowsTheShoppingTab) {
     openPanel();
     selectAnItem();
