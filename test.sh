@@ -15,5 +15,9 @@ CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DMVQ_SANITIZE=ON -DMVQ_BUILD_FUZZ=ON >/dev/null
 ninja -C build-test -j"$jobs"
 cd build-test
+status=0
+# Everything but the end-to-end runs passes at the first try or fails.
+ctest --output-on-failure -j"$jobs" -LE e2e || status=1
 # An end-to-end run that meets a virtual display still settling gets one more try.
-ctest --output-on-failure -j"$jobs" --repeat until-pass:2
+ctest --output-on-failure -L e2e --repeat until-pass:2 || status=1
+exit "$status"
