@@ -111,11 +111,12 @@ void UserInformationPanel::buildControls() {
         {QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"), QStringLiteral("(none)")});
     cmbMister_->setGeometry(boxX, y, 110, 22);
     y += rowH;
-    // A labelled box of the address, then the next row.
+    // A labelled box of the address, then the next row; the box is boxW wide
+    // unless a width is given.
     auto boxRow = [&](QLabel *&l, const char *lname, const char *text, QLineEdit *&box, const char *boxName,
-                      int boxWidth = boxW) {
+                      int boxWidth = 0) {
         row(l, lname, text);
-        box = textBox(this, boxName, QRect(boxX, y, boxWidth, 22));
+        box = textBox(this, boxName, QRect(boxX, y, boxWidth ? boxWidth : boxW, 22));
         y += rowH;
     };
     boxRow(lblFirstName_, "lblFirstName", t.givenName, txtFirstName_, "txtFirstName");
