@@ -49,7 +49,7 @@ deb http://deb.debian.org/debian bookworm-updates main
 deb http://deb.debian.org/debian-security bookworm-security main
 EOF
 cp "$deb" "$rootfs/tmp/package.deb"
-cp "$here/drive_under_xvfb.sh" "$rootfs/tmp/drive_under_xvfb.sh"
+cp "$here/drive_under_xvfb.sh" "$here/xvfb_display.sh" "$rootfs/tmp/"
 
 in_root() { chroot "$rootfs" /usr/bin/env DEBIAN_FRONTEND=noninteractive bash -c "$1"; }
 
@@ -67,11 +67,9 @@ cat >"$rootfs/tmp/menu_start.sh" <<'EOF'
 # The second start, as the desktop's menu makes it.
 set -euo pipefail
 cd "$HOME"
-Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp -noreset >/tmp/xvfb-menu.log 2>&1 &
-xvfb_pid=$!
-trap 'pkill -u "$(id -u)" morvantique 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
-export DISPLAY=:7
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+source /tmp/xvfb_display.sh
+trap 'pkill -u "$(id -u)" morvantique 2>/dev/null || true; stop_display' EXIT
+start_display "$(mktemp -d)"
 rm -f "$HOME/catalogue/MVQCATLOG.TXT"
 gio launch /usr/share/applications/example.morvantique.OfflineCatalogue.desktop
 find_window() {
