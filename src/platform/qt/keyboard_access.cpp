@@ -156,6 +156,34 @@ private:
     std::function<void()> adjustTabOrder_;
 };
 
+// A "?" label to the right of a button holds that button's hint, which the
+// mouse reads by pointing at it. The keyboard gets the same text from the
+// button: as its description (a screen reader reads it with the caption)
+// and as its What's This text (Shift+F1 while it has the focus).
+void lendHintsToButtons(QWidget *panel) {
+    const auto buttons = panel->findChildren<QAbstractButton *>();
+    for (QLabel *hint : panel->findChildren<QLabel *>()) {
+        if (hint->text() != QLatin1String("?") || hint->toolTip().isEmpty())
+            continue;
+        const QRect h = rectIn(hint, panel);
+        QAbstractButton *best = nullptr;
+        int bestGap = kLabelReach + 1;
+        for (QAbstractButton *b : buttons) {
+            const QRect r = rectIn(b, panel);
+            const bool sameRow = h.center().y() >= r.top() && h.center().y() <= r.bottom();
+            const int gap = h.left() - r.right();
+            if (sameRow && gap >= 0 && gap < bestGap) {
+                best = b;
+                bestGap = gap;
+            }
+        }
+        if (best) {
+            best->setAccessibleDescription(hint->toolTip());
+            best->setWhatsThis(hint->toolTip());
+        }
+    }
+}
+
 // Tab pages and layouts place their controls when the event loop next runs;
 // the positions are needed now.
 void settleGeometry(QWidget *panel) {
@@ -218,6 +246,7 @@ void applyKeyboardAccess(QWidget *panel) {
             w->setAccessibleName(name);
     }
 
+    lendHintsToButtons(panel);
     orderTabs(panel, focusable);
 }
 

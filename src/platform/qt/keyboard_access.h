@@ -17,7 +17,8 @@ namespace mvq {
 // that its access key ("&Name") reaches that control; every control without
 // a caption of its own gets its label's text (or, without one, the first line
 // of its hint) as its accessible name; push buttons press on Enter while
-// they have the focus. Where the positions mislead (fields that belong to a
+// they have the focus, and a button with a "?" hint beside it gets the hint
+// as its description and What's This text (Shift+F1). Where the positions mislead (fields that belong to a
 // button below them), adjustTabOrder runs after each ordering to correct it.
 void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder = {});
 

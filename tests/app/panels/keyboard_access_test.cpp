@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWhatsThis>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -166,6 +167,39 @@ TEST(KeyboardAccess, LabelsLendTheirTextAndAccessKeyAndTabFollowsTheLayout) {
     s.ok->setFocus();
     QTest::keyClick(&s.panel, Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(s.name->hasFocus());
+}
+
+TEST(KeyboardAccess, AButtonTakesTheHintOfTheQuestionMarkBesideIt) {
+    SketchPanel s;
+    auto *okHint = new QLabel(QStringLiteral("?"), &s.panel);
+    okHint->setGeometry(92, 200, 6, 26);
+    okHint->setToolTip(QStringLiteral("Keeps what was typed."));
+    // A hint too far away belongs to no button.
+    auto *stray = new QLabel(QStringLiteral("?"), &s.panel);
+    stray->setGeometry(250, 200, 6, 26);
+    stray->setToolTip(QStringLiteral("Stands alone."));
+    makeKeyboardFriendly(&s.panel);
+
+    EXPECT_EQ(s.ok->accessibleDescription(), QStringLiteral("Keeps what was typed."));
+    EXPECT_EQ(s.ok->whatsThis(), QStringLiteral("Keeps what was typed."));
+    EXPECT_TRUE(s.cancel->accessibleDescription().isEmpty());
+    EXPECT_TRUE(s.cancel->whatsThis().isEmpty());
+
+    // The hint in another language reaches the button at the next showing.
+    okHint->setToolTip(QStringLiteral("Behält das Getippte."));
+    s.panel.show();
+    EXPECT_EQ(s.ok->accessibleDescription(), QStringLiteral("Behält das Getippte."));
+
+    // Shift+F1 on the focused button shows the hint.
+    s.panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.panel));
+    s.ok->setFocus();
+    QTest::keyClick(s.ok, Qt::Key_F1, Qt::ShiftModifier);
+    bool shown = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        shown = shown || (w->isVisible() && w->inherits("QWhatsThat"));
+    EXPECT_TRUE(shown) << "no What's This popup after Shift+F1";
+    QWhatsThis::hideText();
 }
 
 TEST(KeyboardAccess, EnterPressesTheMainButtonAndEscapeTheCancelButton) {

@@ -216,6 +216,11 @@ TEST_F(ShoppingTabTest, CaptionsAndHintsInBothLanguages) {
         EXPECT_EQ(fromQString(widget<QLabel>("lblHintViewList")->toolTip()),
                   german ? "L\xE4\xDFt zu Anzahl zu setzen. Taste aktiv wenn eine Einkaufsliste besteht."
                          : "This button is disabled when there are no items in the shopping list.");
+        // The keyboard reaches the same hint through the button.
+        EXPECT_EQ(widget<QPushButton>("cmdViewList")->accessibleDescription(),
+                  widget<QLabel>("lblHintViewList")->toolTip());
+        EXPECT_EQ(widget<QPushButton>("cmdViewList")->whatsThis(),
+                  widget<QLabel>("lblHintViewList")->toolTip());
         EXPECT_EQ(fromQString(widget<QPushButton>("cmdHistory")->toolTip()),
                   german ? "Zeigt eine Liste von fr\xFChere Bestellungen in MyMorvantiqueOrders."
                          : "See which orders have been stored previously.");
