@@ -12,14 +12,8 @@ sample_folder 600 5
 pick_item_with_picture
 echo "clicking name row $name_row, then title row $item_row"
 
-# Rows of the lists are 13 pixels high in the Default font style; the name list's
-# first row is centred at y 170 and the title column's at y 338 (window
-# coordinates, menu bar included).
-cat >"$out/extra.sh" <<EXTRA
-xdotool mousemove --window "\$selection" 60 $((170 + 13 * name_row)) click 1
-sleep 1
-xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
-sleep 1
+click_picked_item_steps >"$out/extra.sh"
+cat >>"$out/extra.sh" <<EXTRA
 xdotool windowfocus --sync "\$selection" key F12
 sleep 1
 xdotool windowfocus --sync "\$selection" key alt+v

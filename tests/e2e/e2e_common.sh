@@ -24,6 +24,26 @@ pick_item_with_picture() {
   read -r name_row item_row < <(python3 "$source_dir/tests/e2e/pick_item_with_picture.py" "$mvqcat" "$out/folder")
 }
 
+# Drive steps (for a script sourced on the selection panel) that click the
+# picked name and then its item. Window coordinates, menu bar included: rows
+# are 13 pixels high in the Default font style, the name list's first row is
+# centred at y 170 and the title column's at y 338.
+click_picked_item_steps() {
+  cat <<STEPS
+xdotool mousemove --window "\$selection" 60 $((170 + 13 * name_row)) click 1
+sleep 1
+xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
+sleep 1
+STEPS
+}
+
+# The same, then Yes in the beginner's question frame at (628, 766), which
+# adds the item to the shopping list.
+add_picked_item_steps() {
+  click_picked_item_steps
+  printf '%s\n' 'xdotool mousemove --window "$selection" 628 766 click 1' 'sleep 1'
+}
+
 # For the scripts that start the program on a display of their own: the
 # display helpers, and a cleanup that ends the program ($app_pid) and the
 # display before the scratch folder goes.

@@ -14,20 +14,12 @@ printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=
   'InternalCity=Bonn' 'InternalCountry=Deutschland' 'InternalGermany=True' 'InternalIndividual=True' \
   >"$out/folder/MVQCATU.TXT"
 
-# Window coordinates, menu bar included: the name list's first row is
-# centred at y 170 and the title column's at y 338 (rows 13 pixels high);
-# the beginner's Yes at (628, 766); on the shopping tab the user order box
-# at (762, 76), "Export list" at (89, 97) and "History" at (271, 97), the
-# tab itself at (166, 36); on
-# the history panel "Return" at (552, 434).
-export NAME_ROW=$name_row ITEM_ROW=$item_row OUT=$out
-cat >"$out/extra.sh" <<'EXTRA'
-xdotool mousemove --window "$selection" 60 $((170 + 13 * NAME_ROW)) click 1
-sleep 1
-xdotool mousemove --window "$selection" 300 $((338 + 13 * ITEM_ROW)) click 1
-sleep 1
-xdotool mousemove --window "$selection" 628 766 click 1
-sleep 1
+# Window coordinates, menu bar included: on the shopping tab the user order
+# box at (762, 76), "Export list" at (89, 97) and "History" at (271, 97), the
+# tab itself at (166, 36); on the history panel "Return" at (552, 434).
+export OUT=$out
+add_picked_item_steps >"$out/extra.sh"
+cat >>"$out/extra.sh" <<'EXTRA'
 xdotool mousemove --window "$selection" 762 76 click 1
 xdotool type --delay 30 "PO-E2E-7"
 sleep 0.5

@@ -15,16 +15,9 @@ printf '%s\r\n' "AddrVname=Anna" "AddrNname=Berg" "AddrFirma=Musikhaus" "AddrZus
 pick_item_with_picture
 
 
-# Window coordinates (menu bar included) of the controls clicked; rows of
-# the lists are 13 pixels high in the Default font style.
-cat >"$out/extra.sh" <<EXTRA
-xdotool mousemove --window "\$selection" 60 $((170 + 13 * name_row)) click 1
-sleep 1
-xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
-sleep 1
-# Yes in the question frame.
-xdotool mousemove --window "\$selection" 629 766 click 1
-sleep 1
+# Window coordinates (menu bar included) of the controls clicked.
+add_picked_item_steps >"$out/extra.sh"
+cat >>"$out/extra.sh" <<EXTRA
 # "View shopping list" on the shopping tab.
 xdotool mousemove --window "\$selection" 267 68 click 1
 shopping=\$(wait_window 'Shopping list\$') || fail "no shopping list panel"
