@@ -13,13 +13,13 @@
 
 namespace {
 
-void BM_HistoryPanelLoad(benchmark::State& state) {
+void BM_HistoryPanelLoad(benchmark::State &state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "mvqbench.XXXXXX").string();
     const std::string folder = ::mkdtemp(pattern.data());
     char name[64];
     for (int k = 1; k <= state.range(0); ++k) {
         std::snprintf(name, sizeof name, "/MORVANTIQUE%04d.VUZ", k);
-        std::FILE* f = std::fopen((folder + name).c_str(), "wb");
+        std::FILE *f = std::fopen((folder + name).c_str(), "wb");
         std::fprintf(f, "CartDate=09-14-2007\r\nCartTime=10:31\r\nCartOrder=PO-%d\r\n", k);
         for (int line = 0; line < 38; ++line)
             std::fprintf(f, "AddrLine%d=some value of the user\r\n", line);

@@ -26,8 +26,8 @@ public:
         std::error_code error;
         std::filesystem::remove_all(path_, error);
     }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    const std::string &path() const { return path_; }
+    std::string file(const std::string &name) const { return path_ + "/" + name; }
 
 private:
     std::string path_;
@@ -36,29 +36,30 @@ private:
 // Key=value lines without sealed values, so no key store is needed.
 class PlainSecrets : public mvq::SecretStore {
 public:
-    std::optional<std::string> seal(const std::string& plain) override { return plain; }
-    std::optional<std::string> open(const std::string& sealed) override { return sealed; }
+    std::optional<std::string> seal(const std::string &plain) override { return plain; }
+    std::optional<std::string> open(const std::string &sealed) override { return sealed; }
 };
 
 std::string detailLine(int k) {
     char line[160];
-    std::snprintf(line, sizeof line, "D%-20s%-50s%-10s%5d%10s%10d%10d%d", "Composer Name", "A title of some length",
-                  ("MV" + std::to_string(k)).c_str(), 1 + k % 7, (std::to_string(1 + k % 90) + ".50").c_str(),
-                  100 + k % 900, 10 + k % 80, 1 + k % 2);
+    std::snprintf(line, sizeof line, "D%-20s%-50s%-10s%5d%10s%10d%10d%d", "Composer Name",
+                  "A title of some length", ("MV" + std::to_string(k)).c_str(), 1 + k % 7,
+                  (std::to_string(1 + k % 90) + ".50").c_str(), 100 + k % 900, 10 + k % 80, 1 + k % 2);
     return line;
 }
 
-void BM_ExportShoppingList(benchmark::State& state) {
+void BM_ExportShoppingList(benchmark::State &state) {
     Folder folder;
     std::filesystem::create_directory(folder.file("orders"));
     // A user file of the usual 38 order lines and the program's own lines.
     std::vector<std::string> user;
-    for (const char* key : {"AddrAn", "AddrVname", "AddrNname", "AddrFirma", "AddrZusatz", "AddrStr", "AddrOrt",
-                            "AddrTel", "AddrEmail", "LiefAn", "LiefVname", "LiefNname", "LiefFirma", "LiefZusatz",
-                            "LiefStr", "LiefOrt", "LiefTel", "LiefEmail", "CashVart", "CashZart", "CashX321",
-                            "CashX322", "CashX323", "CashX324", "CashX325", "CashX326", "CashX361", "CashX362",
-                            "CashX363", "CashX364", "CashX365", "CashX366", "CashX367", "CashCard", "CashBank",
-                            "CashBblz", "CashBkto", "CashBinh", "InternalZip", "InternalCity", "InternalCountry"})
+    for (const char *key :
+         {"AddrAn",   "AddrVname", "AddrNname", "AddrFirma",   "AddrZusatz",   "AddrStr",        "AddrOrt",
+          "AddrTel",  "AddrEmail", "LiefAn",    "LiefVname",   "LiefNname",    "LiefFirma",      "LiefZusatz",
+          "LiefStr",  "LiefOrt",   "LiefTel",   "LiefEmail",   "CashVart",     "CashZart",       "CashX321",
+          "CashX322", "CashX323",  "CashX324",  "CashX325",    "CashX326",     "CashX361",       "CashX362",
+          "CashX363", "CashX364",  "CashX365",  "CashX366",    "CashX367",     "CashCard",       "CashBank",
+          "CashBblz", "CashBkto",  "CashBinh",  "InternalZip", "InternalCity", "InternalCountry"})
         user.push_back(std::string(key) + "=value of " + key);
     mvq::writeTextLines(folder.file("MVQCATU.TXT"), user);
     std::vector<std::string> work = mvq::workFileHeaderLines({2007, 9, 14, 10, 31, 16});
@@ -86,12 +87,12 @@ void BM_ExportShoppingList(benchmark::State& state) {
     }
 }
 
-void BM_ScanOrderFolder(benchmark::State& state) {
+void BM_ScanOrderFolder(benchmark::State &state) {
     Folder folder;
     char name[32];
     for (int k = 1; k <= state.range(0); ++k) {
         std::snprintf(name, sizeof name, "MORVANTIQUE%04d.VUZ", k);
-        std::FILE* f = std::fopen(folder.file(name).c_str(), "wb");
+        std::FILE *f = std::fopen(folder.file(name).c_str(), "wb");
         std::fclose(f);
         std::snprintf(name, sizeof name, "other%05d.txt", k);
         f = std::fopen(folder.file(name).c_str(), "wb");

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view contents(reinterpret_cast<const char*>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    std::string_view contents(reinterpret_cast<const char *>(data), size);
     mvq::Catalogue catalogue;
     mvq::CatalogueLoadOptions options;
     options.decimalComma = size % 2 == 0;

@@ -9,16 +9,18 @@
 namespace {
 class QuietDialogs : public mvq::Dialogs {
 public:
-    mvq::MessageAnswer messageBox(const std::string&, mvq::MessageIcon, mvq::MessageButtons,
-                                  const std::string&) override {
+    mvq::MessageAnswer messageBox(const std::string &, mvq::MessageIcon, mvq::MessageButtons,
+                                  const std::string &) override {
         return mvq::MessageAnswer::Ok;
     }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, bool) override { return {}; }
+    std::optional<std::string> inputBox(const std::string &, const std::string &, bool) override {
+        return {};
+    }
 };
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string contents(reinterpret_cast<const char*>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    std::string contents(reinterpret_cast<const char *>(data), size);
     mvq::CodeTables tables;
     QuietDialogs dialogs;
     mvq::readCodeTableLines(mvq::splitLines(contents), tables, dialogs);

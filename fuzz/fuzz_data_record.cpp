@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     if (size < 8)
         return 0;
     std::int64_t k;
     std::memcpy(&k, data, sizeof k);
-    std::string line(reinterpret_cast<const char*>(data + 8), size - 8);
+    std::string line(reinterpret_cast<const char *>(data + 8), size - 8);
     std::string record = mvq::unscramble(line, k);
     record += '|';
     auto parsed = mvq::parseDataRecord(record, (k & 1) != 0);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string contents(reinterpret_cast<const char*>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    std::string contents(reinterpret_cast<const char *>(data), size);
     mvq::OrderHistoryLists lists;
     mvq::addOrderFileEntries(contents, lists);
     std::size_t lines = 0;
@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lists.dateTimes.size() > lines || lists.userOrders.size() > lines || lists.totals.size() > lines ||
         lists.dateTimes.size() + lists.userOrders.size() + lists.totals.size() > lines)
         __builtin_trap();
-    for (const auto& total : lists.totals)
+    for (const auto &total : lists.totals)
         if (total.size() < 11)
             __builtin_trap();
-    for (const auto& stamp : lists.dateTimes)
+    for (const auto &stamp : lists.dateTimes)
         if (stamp.find(" - ") == std::string::npos)
             __builtin_trap();
     return 0;

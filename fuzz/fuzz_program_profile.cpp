@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string contents(reinterpret_cast<const char*>(data), size);
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    std::string contents(reinterpret_cast<const char *>(data), size);
     mvq::ProgramSettings settings;
     mvq::readProgramProfileLines(mvq::splitLines(contents), settings);
 
@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto lines = mvq::programProfileLines(settings, run, now, "FUZZ");
     mvq::ProgramSettings again;
     mvq::readProgramProfileLines(lines, again);
-    if (!lines.empty() && (again.Language != settings.Language || again.MyOrderFolder != settings.MyOrderFolder ||
-                           again.TimesExecuted != settings.TimesExecuted ||
-                           again.PanelBackground != settings.PanelBackground ||
-                           again.FontBold != settings.FontBold))
+    if (!lines.empty() &&
+        (again.Language != settings.Language || again.MyOrderFolder != settings.MyOrderFolder ||
+         again.TimesExecuted != settings.TimesExecuted || again.PanelBackground != settings.PanelBackground ||
+         again.FontBold != settings.FontBold))
         __builtin_trap();
     return 0;
 }

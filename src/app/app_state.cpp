@@ -4,7 +4,7 @@
 
 namespace mvq {
 
-std::string AppState::pathOf(const std::string& fileName) const {
+std::string AppState::pathOf(const std::string &fileName) const {
     return joinPath(workingFolder, fileName);
 }
 

@@ -28,9 +28,9 @@ struct AppState {
     UserProfile user;
     // Shapes the names while the catalogue loads (family-name case); empty
     // leaves them as read.
-    std::function<std::string(const std::string&)> nameNormaliser;
+    std::function<std::string(const std::string &)> nameNormaliser;
 
-    std::string pathOf(const std::string& fileName) const;
+    std::string pathOf(const std::string &fileName) const;
     std::string orderFolderPath() const { return defaultOrderFolder(installation); }
     bool decimalComma() const { return run.decimalSample.find(',') != std::string::npos; }
 };

@@ -7,19 +7,20 @@
 
 namespace mvq {
 
-std::string openInputErrorMessage(const std::string& fileName, const std::string& folder) {
+std::string openInputErrorMessage(const std::string &fileName, const std::string &folder) {
     return "Open input error on file " + fileName + ". The file should be in directory: " + folder;
 }
 
-void loadCodeTables(AppState& state, Platform& platform) {
+void loadCodeTables(AppState &state, Platform &platform) {
     state.codeTables.euCountries.clear();
     if (!readCodeTables(state.pathOf(state.run.codeFileName), state.codeTables, platform.dialogs)) {
-        platform.dialogs.critical(openInputErrorMessage(state.run.codeFileName, pathForMessage(state.workingFolder)));
+        platform.dialogs.critical(
+            openInputErrorMessage(state.run.codeFileName, pathForMessage(state.workingFolder)));
         platform.programEnd.endProgram(1);
     }
 }
 
-void readEncryptedDB(AppState& state, Platform& platform, const std::function<void()>& displayCatalogue) {
+void readEncryptedDB(AppState &state, Platform &platform, const std::function<void()> &displayCatalogue) {
     CatalogueLoadOptions options;
     options.decimalComma = state.decimalComma();
     options.afterTwentiethLine = [&platform] { platform.feedback.processPendingEvents(); };
@@ -27,8 +28,8 @@ void readEncryptedDB(AppState& state, Platform& platform, const std::function<vo
         options.normaliseName = state.nameNormaliser;
 
     platform.feedback.setBusy(true);
-    auto result = loadCatalogue(state.pathOf(state.run.catalogueFileName),
-                                state.pathOf(kLoadLogFileName), options, state.catalogue);
+    auto result = loadCatalogue(state.pathOf(state.run.catalogueFileName), state.pathOf(kLoadLogFileName),
+                                options, state.catalogue);
     platform.feedback.setBusy(false);
     if (!result.dataFileOpened) {
         platform.dialogs.critical(
@@ -41,7 +42,7 @@ void readEncryptedDB(AppState& state, Platform& platform, const std::function<vo
         showInViewer(platform, state.pathOf(kLoadLogFileName));
 }
 
-void showInViewer(Platform& platform, const std::string& path) {
+void showInViewer(Platform &platform, const std::string &path) {
     if (!platform.processes.showInViewer(path)) {
         platform.dialogs.critical("Failed to show the file " + pathForMessage(path));
         platform.programEnd.endProgram(1);

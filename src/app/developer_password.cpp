@@ -12,7 +12,7 @@ bool sodiumReady() {
 }
 } // namespace
 
-std::optional<std::string> hashDeveloperPassword(const std::string& password) {
+std::optional<std::string> hashDeveloperPassword(const std::string &password) {
     if (!sodiumReady())
         return std::nullopt;
     char hash[crypto_pwhash_STRBYTES];
@@ -22,14 +22,14 @@ std::optional<std::string> hashDeveloperPassword(const std::string& password) {
     return std::string(hash);
 }
 
-std::optional<std::string> developerPasswordFromUtf8(const std::string& typed) {
+std::optional<std::string> developerPasswordFromUtf8(const std::string &typed) {
     std::string password = utf8ToCp1252(typed);
     if (cp1252ToUtf8(password) != typed)
         return std::nullopt;
     return password;
 }
 
-bool verifyDeveloperPassword(const std::string& hash, const std::string& answer) {
+bool verifyDeveloperPassword(const std::string &hash, const std::string &answer) {
     if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES || !sodiumReady())
         return false;
     char stored[crypto_pwhash_STRBYTES] = {};

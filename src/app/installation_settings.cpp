@@ -7,12 +7,12 @@
 
 namespace mvq {
 
-InstallationSettings readInstallationSettings(const std::string& path) {
+InstallationSettings readInstallationSettings(const std::string &path) {
     InstallationSettings settings;
     auto lines = readTextLines(path);
     if (!lines)
         return settings;
-    for (const auto& line : *lines) {
+    for (const auto &line : *lines) {
         auto eq = line.find('=');
         if (eq == std::string::npos)
             continue;
@@ -35,7 +35,7 @@ InstallationSettings readInstallationSettings(const std::string& path) {
     return settings;
 }
 
-std::vector<std::string> installationSettingsLines(const InstallationSettings& settings) {
+std::vector<std::string> installationSettingsLines(const InstallationSettings &settings) {
     std::vector<std::string> lines = {
         "* Morvantique Offline Catalogue - installation settings",
         "privilegedMarkerFile=" + settings.privilegedMarkerFile,
@@ -43,15 +43,15 @@ std::vector<std::string> installationSettingsLines(const InstallationSettings& s
         "orderFolder=" + settings.orderFolder,
         "orderEmail=" + settings.orderEmail,
     };
-    for (const auto& e : settings.nameExceptions)
+    for (const auto &e : settings.nameExceptions)
         lines.push_back("nameException=" + e.upperCaseFamilyName + "|" + e.mixedCaseName);
     return lines;
 }
 
-std::string defaultOrderFolder(const InstallationSettings& settings) {
+std::string defaultOrderFolder(const InstallationSettings &settings) {
     if (!settings.orderFolder.empty())
         return settings.orderFolder;
-    const char* home = std::getenv("HOME");
+    const char *home = std::getenv("HOME");
     return joinPath(home && *home ? home : currentFolder(), "MyMorvantiqueOrders");
 }
 

@@ -7,7 +7,7 @@
 
 namespace mvq {
 
-inline constexpr const char* kInstallationFileName = "MVQINST.TXT";
+inline constexpr const char *kInstallationFileName = "MVQINST.TXT";
 
 struct NameException {
     std::string upperCaseFamilyName; // looked for in the name
@@ -30,10 +30,10 @@ struct InstallationSettings {
 // Keys: privilegedMarkerFile, developerPasswordHash, orderFolder, orderEmail, and
 // nameException=FAMILY NAME|Mixed Case Name (any number of them). A missing
 // file gives empty settings.
-InstallationSettings readInstallationSettings(const std::string& path);
-std::vector<std::string> installationSettingsLines(const InstallationSettings& settings);
+InstallationSettings readInstallationSettings(const std::string &path);
+std::vector<std::string> installationSettingsLines(const InstallationSettings &settings);
 
 // The folder that stands for "C:/MyMorvantiqueOrders" on this machine.
-std::string defaultOrderFolder(const InstallationSettings& settings);
+std::string defaultOrderFolder(const InstallationSettings &settings);
 
 } // namespace mvq

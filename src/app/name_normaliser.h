@@ -13,16 +13,16 @@ namespace mvq {
 
 struct AppState;
 
-using NameNormaliser = std::function<std::string(const std::string&)>;
+using NameNormaliser = std::function<std::string(const std::string &)>;
 
-std::vector<NameCaseException> nameCaseExceptions(const std::vector<NameException>& exceptions);
+std::vector<NameCaseException> nameCaseExceptions(const std::vector<NameException> &exceptions);
 
 // convertToLowercase with a fixed case setting, for tools that load the
 // catalogue without a run.
-NameNormaliser makeNameNormaliser(bool upperCaseFamilyName, const std::vector<NameException>& exceptions);
+NameNormaliser makeNameNormaliser(bool upperCaseFamilyName, const std::vector<NameException> &exceptions);
 
 // Sets state.nameNormaliser. It reads UpperCaseFamilyName at each call, so a
 // reload after the family-name case changed shapes the names the new way.
-void installNameNormaliser(AppState& state);
+void installNameNormaliser(AppState &state);
 
 } // namespace mvq

@@ -12,13 +12,13 @@ namespace mvq {
 namespace {
 
 std::string homeFolder() {
-    const char* home = std::getenv("HOME");
+    const char *home = std::getenv("HOME");
     return home && *home ? std::filesystem::path(home).lexically_normal().string() : std::string();
 }
 
 } // namespace
 
-OrderFolderPlace orderFolderPlace(const std::string& folder, bool german) {
+OrderFolderPlace orderFolderPlace(const std::string &folder, bool german) {
     const std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
     std::filesystem::path parent = path.parent_path();
     std::string name = path.filename().string();
@@ -39,8 +39,8 @@ OrderFolderPlace orderFolderPlace(const std::string& folder, bool german) {
     return place;
 }
 
-void makeDirectory(ProgramSettings& settings, const std::string& defaultFolder, Dialogs& dialogs,
-                   ProgramEnd& programEnd) {
+void makeDirectory(ProgramSettings &settings, const std::string &defaultFolder, Dialogs &dialogs,
+                   ProgramEnd &programEnd) {
     if (!settings.MyOrderFolder.empty())
         return;
     const bool german = settings.german();
@@ -65,22 +65,20 @@ void makeDirectory(ProgramSettings& settings, const std::string& defaultFolder, 
     settings.MyOrderFolder = defaultFolder;
 }
 
-void orderFolderCheck(ProgramSettings& settings, const std::string& defaultFolder, Dialogs& dialogs,
-                      ProgramEnd& programEnd, const std::function<void()>& writeProfile) {
+void orderFolderCheck(ProgramSettings &settings, const std::string &defaultFolder, Dialogs &dialogs,
+                      ProgramEnd &programEnd, const std::function<void()> &writeProfile) {
     if (!pathExists(defaultFolder))
         settings.MyOrderFolder.clear();
     if (!settings.MyOrderFolder.empty())
         return;
     const std::string lineBreak(kLineBreak);
     const auto place = orderFolderPlace(defaultFolder, settings.german());
-    std::string question =
-        settings.german()
-            ? "Dieses Programm braucht Folder " + place.name + " " + place.where + "." + lineBreak +
-                  "Jetzt anmachen?"
-            : "This program needs folder " + place.name + " to be created " + place.where + "." + lineBreak +
-                  "Do you want to create it now?";
-    if (dialogs.messageBox(question, MessageIcon::Warning, MessageButtons::OkCancel, {}) !=
-        MessageAnswer::Ok)
+    std::string question = settings.german()
+                               ? "Dieses Programm braucht Folder " + place.name + " " + place.where + "." +
+                                     lineBreak + "Jetzt anmachen?"
+                               : "This program needs folder " + place.name + " to be created " + place.where +
+                                     "." + lineBreak + "Do you want to create it now?";
+    if (dialogs.messageBox(question, MessageIcon::Warning, MessageButtons::OkCancel, {}) != MessageAnswer::Ok)
         return;
     makeDirectory(settings, defaultFolder, dialogs, programEnd);
     if (writeProfile)

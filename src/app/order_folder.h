@@ -21,16 +21,16 @@ struct OrderFolderPlace {
     std::string where;
     bool inHomeFolder = false;
 };
-OrderFolderPlace orderFolderPlace(const std::string& folder, bool german);
+OrderFolderPlace orderFolderPlace(const std::string &folder, bool german);
 
 // Creates the default order folder unless MyOrderFolder is already set;
 // ends the program when it cannot be created.
-void makeDirectory(ProgramSettings& settings, const std::string& defaultFolder, Dialogs& dialogs,
-                   ProgramEnd& programEnd);
+void makeDirectory(ProgramSettings &settings, const std::string &defaultFolder, Dialogs &dialogs,
+                   ProgramEnd &programEnd);
 
 // Empties MyOrderFolder when the default folder is gone, and offers to
 // create it while MyOrderFolder is empty. writeProfile runs after creation.
-void orderFolderCheck(ProgramSettings& settings, const std::string& defaultFolder, Dialogs& dialogs,
-                      ProgramEnd& programEnd, const std::function<void()>& writeProfile);
+void orderFolderCheck(ProgramSettings &settings, const std::string &defaultFolder, Dialogs &dialogs,
+                      ProgramEnd &programEnd, const std::function<void()> &writeProfile);
 
 } // namespace mvq

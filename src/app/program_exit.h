@@ -14,6 +14,6 @@ enum class ExitDecision {
 // The rules of the selection panel's exit commands: refuse while the
 // shopping list has lines, and ask unless in developer or privileged mode.
 ExitDecision decideExit(bool german, std::int32_t shoppingListLineCount, bool developerMode,
-                        bool privilegedUser, Dialogs& dialogs);
+                        bool privilegedUser, Dialogs &dialogs);
 
 } // namespace mvq

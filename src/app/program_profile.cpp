@@ -16,23 +16,21 @@ namespace {
 // A number read from the start of the value, rounded to the nearest integer
 // (halves to the even neighbour, as the old profile reader did); nothing when
 // it does not fit the setting, which then keeps its value.
-template <typename Int>
-std::optional<Int> integerValue(std::string_view value) {
+template <typename Int> std::optional<Int> integerValue(std::string_view value) {
     double rounded = std::nearbyint(leadingNumber(value));
     if (!(rounded >= std::numeric_limits<Int>::min() && rounded <= std::numeric_limits<Int>::max()))
         return std::nullopt;
     return static_cast<Int>(rounded);
 }
 
-template <typename Int>
-void readInteger(std::string_view value, Int& setting) {
+template <typename Int> void readInteger(std::string_view value, Int &setting) {
     if (auto number = integerValue<Int>(value))
         setting = *number;
 }
 
 // "True" and "False" in any letter case, since people who edit the file by
 // hand write them either way; anything else is not a flag.
-void readFlag(std::string_view value, bool& setting) {
+void readFlag(std::string_view value, bool &setting) {
     std::string upper = toUpperCp1252(value);
     if (upper == "TRUE")
         setting = true;
@@ -40,13 +38,17 @@ void readFlag(std::string_view value, bool& setting) {
         setting = false;
 }
 
-std::string flagText(bool flag) { return flag ? "True" : "False"; }
+std::string flagText(bool flag) {
+    return flag ? "True" : "False";
+}
 
 // Blank in the sign position, the digits, one blank after them.
-std::string printNumber(std::int64_t value) { return signedNumberText(value) + " "; }
+std::string printNumber(std::int64_t value) {
+    return signedNumberText(value) + " ";
+}
 
 // Month-day-year and the 24-hour clock, whatever the regional settings.
-std::string profileDateTime(const DateTime& t) {
+std::string profileDateTime(const DateTime &t) {
     char text[96];
     std::snprintf(text, sizeof text, "%02d-%02d-%04d - %02d:%02d:%02d", t.month, t.day, t.year, t.hour,
                   t.minute, t.second);
@@ -55,8 +57,8 @@ std::string profileDateTime(const DateTime& t) {
 
 } // namespace
 
-void readProgramProfileLines(const std::vector<std::string>& lines, ProgramSettings& settings) {
-    for (const auto& line : lines) {
+void readProgramProfileLines(const std::vector<std::string> &lines, ProgramSettings &settings) {
+    for (const auto &line : lines) {
         auto eq = line.find('=');
         if (eq == std::string::npos)
             continue;
@@ -94,16 +96,16 @@ void readProgramProfileLines(const std::vector<std::string>& lines, ProgramSetti
     }
 }
 
-void readProgramProfile(const std::string& path, ProgramSettings& settings) {
+void readProgramProfile(const std::string &path, ProgramSettings &settings) {
     if (auto lines = readTextLines(path))
         readProgramProfileLines(*lines, settings);
 }
 
-std::vector<std::string> programProfileLines(const ProgramSettings& settings, const RunValues& run,
-                                             const DateTime& now, const std::string& computer) {
+std::vector<std::string> programProfileLines(const ProgramSettings &settings, const RunValues &run,
+                                             const DateTime &now, const std::string &computer) {
     const std::string stamp = profileDateTime(now);
     // During the first run every write moves the first-run time forward.
-    const std::string& first = settings.TimesExecuted == 1 ? stamp : settings.FirstExecution;
+    const std::string &first = settings.TimesExecuted == 1 ? stamp : settings.FirstExecution;
     return {
         "* Morvantique Verlag Offline catalogue - " + run.versionText + " - " + run.revisionText,
         "* Program Profile - do not modify the contents of this file",
@@ -126,7 +128,7 @@ std::vector<std::string> programProfileLines(const ProgramSettings& settings, co
     };
 }
 
-std::string getComputerName(HostName& hostName) {
+std::string getComputerName(HostName &hostName) {
     auto name = hostName.computerName();
     if (!name)
         return {};
@@ -138,7 +140,7 @@ std::string getComputerName(HostName& hostName) {
     return text;
 }
 
-void writeProgramProfile(AppState& state, Platform& platform) {
+void writeProgramProfile(AppState &state, Platform &platform) {
     const std::string computer = getComputerName(platform.hostName);
     const DateTime now = platform.clock.now();
     auto lines = programProfileLines(state.settings, state.run, now, computer);

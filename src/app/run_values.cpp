@@ -18,8 +18,9 @@ std::string makeRevisionText(int revision) {
 }
 
 std::string makeBuildDateText(int year, int month, int day) {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                          "July",    "August",   "September", "October", "November", "December"};
+    static const char *const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
     if (month < 1 || month > 12)
         return {};
     return std::string(kMonths[month - 1]) + " " + std::to_string(day) + ", " + std::to_string(year);

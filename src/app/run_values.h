@@ -22,10 +22,10 @@ struct RunValues {
     std::string decimalSample;
 };
 
-inline constexpr const char* kProfileFileName = "MVQCATP.TXT";
-inline constexpr const char* kLoadLogFileName = "MVQCATLOG.TXT";
-inline constexpr const char* kUserFileName = "MVQCATU.TXT";
-inline constexpr const char* kLogoFileName = "MVE Blue logo.jpg";
+inline constexpr const char *kProfileFileName = "MVQCATP.TXT";
+inline constexpr const char *kLoadLogFileName = "MVQCATLOG.TXT";
+inline constexpr const char *kUserFileName = "MVQCATU.TXT";
+inline constexpr const char *kLogoFileName = "MVE Blue logo.jpg";
 
 std::string makeVersionText(int major, int minor);
 std::string makeRevisionText(int revision);

@@ -5,21 +5,21 @@
 
 namespace mvq {
 
-bool allCataloguesTicked(const BrowseFilters& filters) {
+bool allCataloguesTicked(const BrowseFilters &filters) {
     for (bool ticked : filters.catalogueTicked)
         if (!ticked)
             return false;
     return true;
 }
 
-bool anyCatalogueTicked(const BrowseFilters& filters) {
+bool anyCatalogueTicked(const BrowseFilters &filters) {
     for (bool ticked : filters.catalogueTicked)
         if (ticked)
             return true;
     return false;
 }
 
-CatalogueFilter::CatalogueFilter(const BrowseFilters& filters)
+CatalogueFilter::CatalogueFilter(const BrowseFilters &filters)
     : all_(allCataloguesTicked(filters)), ticked_(filters.catalogueTicked) {}
 
 LetterFilter::LetterFilter(std::string_view letterBoxText) : letter_(letterBoxText) {
@@ -53,8 +53,8 @@ std::string criterionStatusPrefix(Criterion criterion) {
     return {};
 }
 
-CurrentStatus setCurrentStatus(const BrowseFilters& filters) {
-    static constexpr const char* kShortNames[] = {"bks,", "rec,", "dvd,", "str,", "acc,", "cdr"};
+CurrentStatus setCurrentStatus(const BrowseFilters &filters) {
+    static constexpr const char *kShortNames[] = {"bks,", "rec,", "dvd,", "str,", "acc,", "cdr"};
     bool german = isGerman(filters.language);
     CurrentStatus status;
     if (allCataloguesTicked(filters)) {

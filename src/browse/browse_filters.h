@@ -31,14 +31,14 @@ inline bool isGerman(std::string_view language) {
 }
 
 // chkAll: ticked exactly when all six boxes are ticked.
-bool allCataloguesTicked(const BrowseFilters& filters);
-bool anyCatalogueTicked(const BrowseFilters& filters);
+bool allCataloguesTicked(const BrowseFilters &filters);
+bool anyCatalogueTicked(const BrowseFilters &filters);
 
 // The catalogue test, read once from the boxes: an item passes when the box
 // of its catalogue code is ticked, or when all six are.
 class CatalogueFilter {
 public:
-    explicit CatalogueFilter(const BrowseFilters& filters);
+    explicit CatalogueFilter(const BrowseFilters &filters);
     bool accepts(std::int16_t catalogueCode) const {
         if (all_)
             return true;
@@ -81,7 +81,7 @@ struct CurrentStatus {
     std::string catalogues;
     std::string criterion;
 };
-CurrentStatus setCurrentStatus(const BrowseFilters& filters);
+CurrentStatus setCurrentStatus(const BrowseFilters &filters);
 
 // "Ins: ", "Pub: ", "Edi: ", "Gra: ", "Sty: "; empty for None.
 std::string criterionStatusPrefix(Criterion criterion);

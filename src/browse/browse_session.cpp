@@ -13,10 +13,10 @@ namespace {
 // code during one click.
 class CodeMatch {
 public:
-    CodeMatch(std::function<std::string(std::int16_t)> translate, const std::string& text)
+    CodeMatch(std::function<std::string(std::int16_t)> translate, const std::string &text)
         : translate_(std::move(translate)), text_(text), known_(65536, kUnknown) {}
     bool operator()(std::int16_t code) {
-        auto& state = known_[static_cast<std::uint16_t>(code)];
+        auto &state = known_[static_cast<std::uint16_t>(code)];
         if (state == kUnknown)
             state = translate_(code) == text_ ? kYes : kNo;
         return state == kYes;
@@ -25,7 +25,7 @@ public:
 private:
     static constexpr char kUnknown = 0, kYes = 1, kNo = 2;
     std::function<std::string(std::int16_t)> translate_;
-    const std::string& text_;
+    const std::string &text_;
     std::vector<char> known_;
 };
 
@@ -42,7 +42,7 @@ ResultColumn columnOf(ListId list) {
     }
 }
 
-std::string clickHint(ListId list, std::size_t rows, const std::string& text, std::string_view language) {
+std::string clickHint(ListId list, std::size_t rows, const std::string &text, std::string_view language) {
     auto count = signedNumberText(static_cast<std::int64_t>(rows));
     if (list == ListId::Com) {
         if (isGerman(language))
@@ -54,7 +54,7 @@ std::string clickHint(ListId list, std::size_t rows, const std::string& text, st
 
 // The controls every list click and every search that passed its checks
 // set: a fresh result set has no selected item yet.
-void resetSelectionControls(ControlChanges& controls) {
+void resetSelectionControls(ControlChanges &controls) {
     controls.selectionShown = false;
     controls.copyPrimaryEnabled = true;
     controls.copySecondaryEnabled = false;
@@ -62,7 +62,7 @@ void resetSelectionControls(ControlChanges& controls) {
 
 } // namespace
 
-const char* listName(ListId list) {
+const char *listName(ListId list) {
     switch (list) {
     case ListId::Com:
         return "lstCom";
@@ -99,7 +99,7 @@ ControlChanges addedToListChanges() {
     return controls;
 }
 
-BrowseSession::BrowseSession(const Catalogue& catalogue, const CodeTables& tables)
+BrowseSession::BrowseSession(const Catalogue &catalogue, const CodeTables &tables)
     : catalogue_(catalogue), tables_(tables), index_(catalogue), titleOrder_(catalogue) {}
 
 void BrowseSession::catalogueReloaded() {
@@ -110,26 +110,26 @@ void BrowseSession::catalogueReloaded() {
     // The same file gives the same positions; rows of a shorter catalogue
     // must not point past its end.
     std::int32_t count = catalogue_.itemCount();
-    std::erase_if(results_, [count](const ResultRow& row) {
+    std::erase_if(results_, [count](const ResultRow &row) {
         return row.cataloguePosition < 1 || row.cataloguePosition > count;
     });
 }
 
-const CatalogueColumns& BrowseSession::columns() {
+const CatalogueColumns &BrowseSession::columns() {
     if (!columns_ || columns_->size() != static_cast<std::size_t>(catalogue_.itemCount()))
         columns_ = std::make_unique<CatalogueColumns>(catalogue_);
     return *columns_;
 }
 
-CatalogueDisplay BrowseSession::displayCatalogue(const BrowseFilters& filters) {
+CatalogueDisplay BrowseSession::displayCatalogue(const BrowseFilters &filters) {
     CatalogueDisplay display = mvq::displayCatalogue(catalogue_, columns(), tables_, filters);
     lists_ = display.lists;
     return display;
 }
 
-ListClickOutcome BrowseSession::clickList(ListId list, const std::optional<std::string>& clickedText,
-                                          const BrowseFilters& panelFilters,
-                                          const std::function<void()>& busyStarts) {
+ListClickOutcome BrowseSession::clickList(ListId list, const std::optional<std::string> &clickedText,
+                                          const BrowseFilters &panelFilters,
+                                          const std::function<void()> &busyStarts) {
     ListClickOutcome outcome;
     BrowseFilters filters = panelFilters;
     if (list != ListId::Cri) {
@@ -146,7 +146,7 @@ ListClickOutcome BrowseSession::clickList(ListId list, const std::optional<std::
 
     if (!clickedText)
         return outcome;
-    const std::string& text = *clickedText;
+    const std::string &text = *clickedText;
     if (list == ListId::Pro && text == "-")
         return outcome;
     if (list == ListId::Cri && filters.criterion != Criterion::None)
@@ -169,10 +169,10 @@ ListClickOutcome BrowseSession::clickList(ListId list, const std::optional<std::
     return outcome;
 }
 
-void BrowseSession::collectRows(ListId list, const std::string& text, const BrowseFilters& filters) {
+void BrowseSession::collectRows(ListId list, const std::string &text, const BrowseFilters &filters) {
     const CatalogueFilter catalogueFilter(filters);
-    const CatalogueColumns& c = columns();
-    const std::string& language = filters.language;
+    const CatalogueColumns &c = columns();
+    const std::string &language = filters.language;
     auto translator = [this, &language](auto xlate) {
         return [this, &language, xlate](std::int16_t code) { return xlate(tables_, code, language); };
     };
@@ -183,12 +183,12 @@ void BrowseSession::collectRows(ListId list, const std::string& text, const Brow
             if (catalogueFilter.accepts(c.catalogueCode[i]) && matches(i))
                 results_.push_back(makeResultRow(catalogue_, static_cast<std::int32_t>(i + 1)));
     };
-    auto scanText = [&](const TextDictionary& dictionary, const std::vector<std::uint32_t>& ids) {
+    auto scanText = [&](const TextDictionary &dictionary, const std::vector<std::uint32_t> &ids) {
         auto id = dictionary.find(text);
         if (id)
             scan([&, id = *id](std::size_t i) { return ids[i] == id; });
     };
-    auto scanCode = [&](auto xlate, const std::vector<std::int16_t>& codes) {
+    auto scanCode = [&](auto xlate, const std::vector<std::int16_t> &codes) {
         CodeMatch match(translator(xlate), text);
         scan([&](std::size_t i) { return match(codes[i]); });
     };
@@ -229,11 +229,11 @@ void BrowseSession::collectRows(ListId list, const std::string& text, const Brow
     }
 }
 
-std::optional<RefilledList> BrowseSession::unfocusPreviousList(const BrowseFilters& filters) {
+std::optional<RefilledList> BrowseSession::unfocusPreviousList(const BrowseFilters &filters) {
     if (activeList_ == previousList_)
         return std::nullopt;
     RefilledList refill{previousList_, {}};
-    const std::string& language = filters.language;
+    const std::string &language = filters.language;
     switch (previousList_) {
     case ListId::Com:
         refill.entries = filteredNames(columns(), CatalogueFilter(filters));
@@ -265,7 +265,7 @@ void BrowseSession::sortRowsByTitle() {
         sortTit(results_);
 }
 
-ResultColumns BrowseSession::sortColumn(ResultColumn column, const BrowseFilters& filters) {
+ResultColumns BrowseSession::sortColumn(ResultColumn column, const BrowseFilters &filters) {
     if (column == ResultColumn::Tit)
         sortRowsByTitle();
     else
@@ -284,7 +284,7 @@ std::optional<std::int32_t> BrowseSession::positionOfLine(ResultColumn column, s
 
 std::optional<SelectionOutcome> BrowseSession::selectItem(std::int32_t position, std::string_view language,
                                                           char decimalSeparator,
-                                                          const std::string& workingFolder) {
+                                                          const std::string &workingFolder) {
     if (position < 1 || position > catalogue_.itemCount())
         return std::nullopt;
     SelectionOutcome outcome;
@@ -297,8 +297,8 @@ std::optional<SelectionOutcome> BrowseSession::selectItem(std::int32_t position,
     return outcome;
 }
 
-SearchOutcome BrowseSession::searchAnywhere(const SearchRequest& request, const BrowseFilters& filters,
-                                            const std::function<void()>& busyStarts) {
+SearchOutcome BrowseSession::searchAnywhere(const SearchRequest &request, const BrowseFilters &filters,
+                                            const std::function<void()> &busyStarts) {
     SearchOutcome outcome;
     outcome.controls.questionShown = false;
     SearchPlan plan = planSearch(request, filters);
@@ -324,9 +324,9 @@ SearchOutcome BrowseSession::searchAnywhere(const SearchRequest& request, const 
     sortRowsByTitle();
     outcome.hint = searchSummaryHint(plan.itemNumberSearch, results_.size(), request.typedText);
     std::string notFound = searchNotFoundLine(plan.itemNumberSearch, results_.size(), request.typedText);
-    outcome.columns = notFound.empty()
-                          ? fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language)
-                          : ResultColumns::messageLine(notFound);
+    outcome.columns =
+        notFound.empty() ? fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language)
+                         : ResultColumns::messageLine(notFound);
     return outcome;
 }
 

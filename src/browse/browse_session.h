@@ -26,7 +26,7 @@ namespace mvq {
 // The four entry lists; None is the empty remembered list of a fresh panel.
 enum class ListId { None, Com, Pro, Sub, Cri };
 // "lstCom", "lstPro", "lstSub", "lstCri"; empty for None.
-const char* listName(ListId list);
+const char *listName(ListId list);
 
 // Changes to the controls around the result columns; an empty field leaves
 // its control as it is.
@@ -102,7 +102,7 @@ ControlChanges addedToListChanges();
 
 class BrowseSession {
 public:
-    BrowseSession(const Catalogue& catalogue, const CodeTables& tables);
+    BrowseSession(const Catalogue &catalogue, const CodeTables &tables);
 
     // After the catalogue was read again, before anything else is asked of
     // the session: the search copies and the columns (which point into the
@@ -112,17 +112,17 @@ public:
 
     // displayCatalogue: rebuilds the lists and remembers them for the
     // refills of unfocusPreviousList.
-    CatalogueDisplay displayCatalogue(const BrowseFilters& filters);
+    CatalogueDisplay displayCatalogue(const BrowseFilters &filters);
 
     // lstCom_Click, lstPro_Click, lstSub_Click, lstCri_Click; clickedText is
     // the selected entry, nothing when none is selected. busyStarts runs
     // just before the catalogue scan of a click that shows the busy pointer.
-    ListClickOutcome clickList(ListId list, const std::optional<std::string>& clickedText,
-                               const BrowseFilters& filters, const std::function<void()>& busyStarts = {});
+    ListClickOutcome clickList(ListId list, const std::optional<std::string> &clickedText,
+                               const BrowseFilters &filters, const std::function<void()> &busyStarts = {});
 
     // Right button released over a result column: sorts the result set and
     // fills the columns again; hints and selection stay.
-    ResultColumns sortColumn(ResultColumn column, const BrowseFilters& filters);
+    ResultColumns sortColumn(ResultColumn column, const BrowseFilters &filters);
 
     // The catalogue position behind line `line` of a column after a left
     // click; nothing for the message line of a search or a line without row.
@@ -131,29 +131,29 @@ public:
 
     // yellowClick: nothing when the position names no item.
     std::optional<SelectionOutcome> selectItem(std::int32_t position, std::string_view language,
-                                               char decimalSeparator, const std::string& workingFolder);
+                                               char decimalSeparator, const std::string &workingFolder);
 
     // cmdSearchAnywhere_Click; busyStarts runs once the input has passed its
     // checks, just before the catalogue is scanned.
-    SearchOutcome searchAnywhere(const SearchRequest& request, const BrowseFilters& filters,
-                                 const std::function<void()>& busyStarts = {});
+    SearchOutcome searchAnywhere(const SearchRequest &request, const BrowseFilters &filters,
+                                 const std::function<void()> &busyStarts = {});
 
-    const ResultSet& resultSet() const { return results_; }
-    const SelectedItem& selectedItem() const { return selected_; }
-    const DisplayLists& displayLists() const { return lists_; }
+    const ResultSet &resultSet() const { return results_; }
+    const SelectedItem &selectedItem() const { return selected_; }
+    const DisplayLists &displayLists() const { return lists_; }
     ListId activeList() const { return activeList_; }
     ListId previousList() const { return previousList_; }
-    SearchIndex& searchIndex() { return index_; }
+    SearchIndex &searchIndex() { return index_; }
 
 private:
-    void collectRows(ListId list, const std::string& text, const BrowseFilters& filters);
+    void collectRows(ListId list, const std::string &text, const BrowseFilters &filters);
     // The compact columns of the loaded catalogue, built on first use.
-    const CatalogueColumns& columns();
+    const CatalogueColumns &columns();
     void sortRowsByTitle();
-    std::optional<RefilledList> unfocusPreviousList(const BrowseFilters& filters);
+    std::optional<RefilledList> unfocusPreviousList(const BrowseFilters &filters);
 
-    const Catalogue& catalogue_;
-    const CodeTables& tables_;
+    const Catalogue &catalogue_;
+    const CodeTables &tables_;
     DisplayLists lists_;
     ResultSet results_;
     SelectedItem selected_;

@@ -18,15 +18,15 @@ std::optional<std::uint32_t> TextDictionary::find(std::string_view text) const {
     return it->second;
 }
 
-CatalogueColumns::CatalogueColumns(const Catalogue& catalogue) {
-    const auto& items = catalogue.items();
+CatalogueColumns::CatalogueColumns(const Catalogue &catalogue) {
+    const auto &items = catalogue.items();
     const std::size_t n = items.size();
-    for (auto* column : {&catalogueCode, &productCode, &subjectCode, &gradeCode, &styleCode})
+    for (auto *column : {&catalogueCode, &productCode, &subjectCode, &gradeCode, &styleCode})
         column->reserve(n);
-    for (auto* column : {&nameId, &instrumentationId, &publisherId, &editionId})
+    for (auto *column : {&nameId, &instrumentationId, &publisherId, &editionId})
         column->reserve(n);
     nameInitial.reserve(n);
-    for (const auto& item : items) {
+    for (const auto &item : items) {
         catalogueCode.push_back(item.catalogueCode);
         productCode.push_back(item.productCode);
         subjectCode.push_back(item.subjectCode);
@@ -36,7 +36,8 @@ CatalogueColumns::CatalogueColumns(const Catalogue& catalogue) {
         instrumentationId.push_back(instrumentations.add(item.instrumentation));
         publisherId.push_back(publishers.add(item.publisher));
         editionId.push_back(editions.add(item.edition));
-        nameInitial.push_back(item.name.empty() ? 0 : upperCaseByte(static_cast<unsigned char>(item.name[0])));
+        nameInitial.push_back(item.name.empty() ? 0
+                                                : upperCaseByte(static_cast<unsigned char>(item.name[0])));
     }
 }
 

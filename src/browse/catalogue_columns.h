@@ -28,7 +28,7 @@ private:
 };
 
 struct CatalogueColumns {
-    explicit CatalogueColumns(const Catalogue& catalogue);
+    explicit CatalogueColumns(const Catalogue &catalogue);
 
     std::vector<std::int16_t> catalogueCode, productCode, subjectCode, gradeCode, styleCode;
     std::vector<std::uint32_t> nameId, instrumentationId, publisherId, editionId;

@@ -15,10 +15,10 @@ public:
     explicit CodeTextCache(Translate translate) : translate_(std::move(translate)) {}
 
     // The reference stays valid for the cache's lifetime.
-    const std::string& text(std::int16_t code) {
+    const std::string &text(std::int16_t code) {
         if (slots_.empty())
             slots_.assign(65536, nullptr);
-        auto& slot = slots_[static_cast<std::uint16_t>(code)];
+        auto &slot = slots_[static_cast<std::uint16_t>(code)];
         if (!slot)
             slot = &texts_.emplace_back(translate_(code));
         return *slot;
@@ -26,7 +26,7 @@ public:
 
 private:
     Translate translate_;
-    std::vector<const std::string*> slots_;
+    std::vector<const std::string *> slots_;
     std::deque<std::string> texts_;
 };
 

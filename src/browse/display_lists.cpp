@@ -29,9 +29,8 @@ private:
     std::vector<std::int16_t> codes_;
 };
 
-
 template <typename Translate>
-std::vector<std::string> translated(const std::vector<std::int16_t>& codes, Translate translate) {
+std::vector<std::string> translated(const std::vector<std::int16_t> &codes, Translate translate) {
     std::vector<std::string> texts;
     texts.reserve(codes.size());
     for (auto code : codes)
@@ -51,7 +50,7 @@ namespace {
 // Distinct text ids, sorted by their texts' bytes at the end.
 class TextIdCollector {
 public:
-    explicit TextIdCollector(const TextDictionary& dictionary)
+    explicit TextIdCollector(const TextDictionary &dictionary)
         : dictionary_(dictionary), seen_(dictionary.size(), false) {}
     void add(std::uint32_t id) {
         if (!seen_[id]) {
@@ -72,20 +71,20 @@ public:
     }
 
 private:
-    const TextDictionary& dictionary_;
+    const TextDictionary &dictionary_;
     std::vector<bool> seen_;
     std::vector<std::uint32_t> ids_;
 };
 
 } // namespace
 
-CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CodeTables& tables,
-                                  const BrowseFilters& filters) {
+CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CodeTables &tables,
+                                  const BrowseFilters &filters) {
     return displayCatalogue(catalogue, CatalogueColumns(catalogue), tables, filters);
 }
 
-CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueColumns& columns,
-                                  const CodeTables& tables, const BrowseFilters& filters) {
+CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CatalogueColumns &columns,
+                                  const CodeTables &tables, const BrowseFilters &filters) {
     const CatalogueFilter catalogueFilter(filters);
     const LetterFilter letterFilter(filters.letter);
     CodeCollector products, subjects, grades, styles;
@@ -97,7 +96,8 @@ CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueCol
     auto emptyName = columns.names.find("");
     std::uint32_t previousName = emptyName ? *emptyName : UINT32_MAX;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (!letterFilter.acceptsInitial(columns.nameInitial[i]) || !catalogueFilter.accepts(columns.catalogueCode[i]))
+        if (!letterFilter.acceptsInitial(columns.nameInitial[i]) ||
+            !catalogueFilter.accepts(columns.catalogueCode[i]))
             continue;
         products.add(columns.productCode[i]);
         subjects.add(columns.subjectCode[i]);
@@ -111,7 +111,7 @@ CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueCol
         previousName = columns.nameId[i];
     }
 
-    DisplayLists& lists = display.lists;
+    DisplayLists &lists = display.lists;
     lists.productCodes = products.sorted();
     lists.subjectCodes = subjects.sorted();
     lists.gradeCodes = grades.sorted();
@@ -120,7 +120,7 @@ CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueCol
     lists.publishers = publishers.sorted();
     lists.editions = editions.sorted();
 
-    const std::string& language = filters.language;
+    const std::string &language = filters.language;
     display.products = translated(lists.productCodes, [&](auto c) { return xlatePro(tables, c, language); });
     display.subjects = translated(lists.subjectCodes, [&](auto c) { return xlateSub(tables, c, language); });
     display.criteria = criterionEntries(lists, filters.criterion, tables, language);
@@ -137,8 +137,8 @@ CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueCol
     return display;
 }
 
-std::vector<std::string> criterionEntries(const DisplayLists& lists, Criterion criterion,
-                                          const CodeTables& tables, std::string_view language) {
+std::vector<std::string> criterionEntries(const DisplayLists &lists, Criterion criterion,
+                                          const CodeTables &tables, std::string_view language) {
     switch (criterion) {
     case Criterion::Ins:
         return lists.instrumentations;
@@ -159,7 +159,7 @@ std::vector<std::string> criterionEntries(const DisplayLists& lists, Criterion c
 std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t count,
                                             std::string_view language) {
     bool german = isGerman(language);
-    const char* text = nullptr;
+    const char *text = nullptr;
     switch (criterion) {
     case Criterion::Ins:
         text = german ? " Zeilen in Instrumentationstabelle." : " entries in Instrumentation table.";
@@ -182,7 +182,7 @@ std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t cou
     return signedNumberText(static_cast<std::int64_t>(count)) + text;
 }
 
-std::vector<std::string> filteredNames(const CatalogueColumns& columns, const CatalogueFilter& filter) {
+std::vector<std::string> filteredNames(const CatalogueColumns &columns, const CatalogueFilter &filter) {
     std::vector<std::string> names;
     bool first = true;
     std::uint32_t previousName = 0;

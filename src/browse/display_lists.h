@@ -45,16 +45,16 @@ struct CatalogueDisplay {
 // Rebuilds the lists from the whole catalogue under the three filters. The
 // name list keeps catalogue order and drops only a repeat of the name
 // accepted just before.
-CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CodeTables& tables,
-                                  const BrowseFilters& filters);
+CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CodeTables &tables,
+                                  const BrowseFilters &filters);
 // The same over the catalogue's columns, built once per load.
-CatalogueDisplay displayCatalogue(const Catalogue& catalogue, const CatalogueColumns& columns,
-                                  const CodeTables& tables, const BrowseFilters& filters);
+CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CatalogueColumns &columns,
+                                  const CodeTables &tables, const BrowseFilters &filters);
 
 // The entries of lstCri for a criterion: the texts as they are, or the
 // translated grade or style codes; nothing for Criterion::None.
-std::vector<std::string> criterionEntries(const DisplayLists& lists, Criterion criterion,
-                                          const CodeTables& tables, std::string_view language);
+std::vector<std::string> criterionEntries(const DisplayLists &lists, Criterion criterion,
+                                          const CodeTables &tables, std::string_view language);
 
 // The hint of lstCri for a list of count entries; nothing for Criterion::None.
 std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t count,
@@ -63,6 +63,6 @@ std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t cou
 // The names of the items that pass the catalogue test, in catalogue order,
 // each dropped when it repeats the name accepted just before it. The first
 // accepted name is always taken.
-std::vector<std::string> filteredNames(const CatalogueColumns& columns, const CatalogueFilter& filter);
+std::vector<std::string> filteredNames(const CatalogueColumns &columns, const CatalogueFilter &filter);
 
 } // namespace mvq

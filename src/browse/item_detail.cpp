@@ -44,13 +44,13 @@ DetailLabels detailLabels(std::string_view language) {
         {"Number of pages", "Date of publication", "Grade", "Style", "Category", "Item number", "Price"}};
 }
 
-ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables, std::int32_t position,
-                           std::string_view language, char decimalSeparator, const std::string& workingFolder,
+ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables, std::int32_t position,
+                           std::string_view language, char decimalSeparator, const std::string &workingFolder,
                            ItemSize size) {
-    const CatalogueItem& item = catalogue.item(position);
+    const CatalogueItem &item = catalogue.item(position);
     ItemSelection selection;
 
-    SelectedItem& selected = selection.item;
+    SelectedItem &selected = selection.item;
     selected.cataloguePosition = position;
     selected.composerName = item.name;
     selected.title = item.title;
@@ -60,7 +60,7 @@ ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables,
     selected.subjectCode = digitsUnlessZero(item.subjectCode);
     selected.taxClass = std::to_string(item.vatClass);
 
-    ItemDetail& detail = selection.detail;
+    ItemDetail &detail = selection.detail;
     std::string name;
     if (item.name.empty() || item.name.front() != '(') {
         name = item.name;
@@ -89,7 +89,7 @@ ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables,
     return selection;
 }
 
-std::string sizeText(const ItemSize& size) {
+std::string sizeText(const ItemSize &size) {
     std::string s = std::to_string(size.a) + "*" + std::to_string(size.b) + "*" + std::to_string(size.c);
     auto dropLeadingZero = [&s] {
         if (s.starts_with("0*"))
@@ -102,7 +102,7 @@ std::string sizeText(const ItemSize& size) {
     return s;
 }
 
-std::string weightHint(std::string_view weightGrams, const ItemSize& size, std::string_view language) {
+std::string weightHint(std::string_view weightGrams, const ItemSize &size, std::string_view language) {
     bool german = isGerman(language);
     std::string hint = german ? "Gewicht in Gramm: " : "Weight in grams: ";
     hint += weightGrams;
@@ -131,7 +131,7 @@ bool opensContentsPanel(std::string_view selectionText) {
     return start == "CONTENTS: " || start == "INHALTSANG";
 }
 
-std::optional<std::string> picturePath(const std::string& workingFolder, std::string_view itemNumber) {
+std::optional<std::string> picturePath(const std::string &workingFolder, std::string_view itemNumber) {
     if (itemNumber.empty())
         return std::nullopt;
     for (char c : itemNumber)

@@ -1,9 +1,9 @@
 #pragma once
 // What selecting an item (yellowClick) shows in the detail frame
 // fraSelection, and the values the shopping list takes over.
-#include "platform/twips_unit.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
+#include "platform/twips_unit.h"
 
 #include <array>
 #include <cstdint>
@@ -57,15 +57,15 @@ struct ItemSelection {
 
 // yellowClick's values for the item at a position (1 to itemCount). The
 // decimal separator is the machine's; prices hold it.
-ItemSelection describeItem(const Catalogue& catalogue, const CodeTables& tables, std::int32_t position,
-                           std::string_view language, char decimalSeparator, const std::string& workingFolder,
+ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables, std::int32_t position,
+                           std::string_view language, char decimalSeparator, const std::string &workingFolder,
                            ItemSize size = {});
 
 // The size text: "a*b*c" with zero dimensions at the ends dropped
 // (30*21*0 gives 30*21, 0*0*5 gives 5, 0*0*0 gives 0).
-std::string sizeText(const ItemSize& size);
+std::string sizeText(const ItemSize &size);
 // "Weight in grams: W " or "Weight in grams: W, Size = Scm" (German alike).
-std::string weightHint(std::string_view weightGrams, const ItemSize& size, std::string_view language);
+std::string weightHint(std::string_view weightGrams, const ItemSize &size, std::string_view language);
 // "CONTENTS: ..." or the no-contents text.
 std::string contentsText(std::string_view contents, std::string_view language);
 // txtSelection_Click opens the contents panel only for a contents text,
@@ -75,7 +75,7 @@ bool opensContentsPanel(std::string_view selectionText);
 // <workingFolder>/pictures/<itemNumber>.jpg, or nothing when the item number
 // is empty or could leave the pictures folder: a slash or backslash, "..",
 // a colon (drive or stream name) or a NUL byte.
-std::optional<std::string> picturePath(const std::string& workingFolder, std::string_view itemNumber);
+std::optional<std::string> picturePath(const std::string &workingFolder, std::string_view itemNumber);
 
 // The detail frame shows at most 2280 x 3228 twips of a picture; a larger
 // one is cut, gets a hint and opens the picture panel on a click.

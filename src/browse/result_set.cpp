@@ -11,7 +11,7 @@ namespace mvq {
 namespace {
 
 // Rows reordered by keys[i] of row i; rows with equal keys keep their order.
-void stableSortByKeys(ResultSet& rows, const std::vector<std::string_view>& keys) {
+void stableSortByKeys(ResultSet &rows, const std::vector<std::string_view> &keys) {
     std::vector<std::uint32_t> order(rows.size());
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(), [&keys](auto a, auto b) { return keys[a] < keys[b]; });
@@ -23,50 +23,50 @@ void stableSortByKeys(ResultSet& rows, const std::vector<std::string_view>& keys
 }
 
 // Keys in upper case, built once per sort rather than once per comparison.
-void sortByUpperCase(ResultSet& rows, std::string ResultRow::*field) {
+void sortByUpperCase(ResultSet &rows, std::string ResultRow::*field) {
     std::vector<std::string> upper;
     upper.reserve(rows.size());
-    for (const auto& row : rows)
+    for (const auto &row : rows)
         upper.push_back(toUpperCp1252(row.*field));
     stableSortByKeys(rows, std::vector<std::string_view>(upper.begin(), upper.end()));
 }
 
 template <typename Translate>
-void sortByTranslatedCode(ResultSet& rows, std::int16_t ResultRow::*code, Translate translate) {
+void sortByTranslatedCode(ResultSet &rows, std::int16_t ResultRow::*code, Translate translate) {
     CodeTextCache cache(translate);
     std::vector<std::string_view> keys;
     keys.reserve(rows.size());
-    for (const auto& row : rows)
+    for (const auto &row : rows)
         keys.push_back(cache.text(row.*code));
     stableSortByKeys(rows, keys);
 }
 
 } // namespace
 
-ResultRow makeResultRow(const Catalogue& catalogue, std::int32_t position) {
-    const auto& item = catalogue.item(position);
+ResultRow makeResultRow(const Catalogue &catalogue, std::int32_t position) {
+    const auto &item = catalogue.item(position);
     return {position, item.title, item.subjectCode, item.name, item.productCode};
 }
 
-void sortTit(ResultSet& rows) {
+void sortTit(ResultSet &rows) {
     sortByUpperCase(rows, &ResultRow::title);
 }
 
-void sortName(ResultSet& rows) {
+void sortName(ResultSet &rows) {
     sortByUpperCase(rows, &ResultRow::name);
 }
 
-void sortSubject(ResultSet& rows, const CodeTables& tables, std::string_view language) {
+void sortSubject(ResultSet &rows, const CodeTables &tables, std::string_view language) {
     sortByTranslatedCode(rows, &ResultRow::subjectCode,
                          [&](std::int16_t c) { return xlateSub(tables, c, language); });
 }
 
-void sortProDisplay(ResultSet& rows, const CodeTables& tables, std::string_view language) {
+void sortProDisplay(ResultSet &rows, const CodeTables &tables, std::string_view language) {
     sortByTranslatedCode(rows, &ResultRow::productCode,
                          [&](std::int16_t c) { return xlatePro(tables, c, language); });
 }
 
-void sortByColumn(ResultSet& rows, ResultColumn column, const CodeTables& tables, std::string_view language) {
+void sortByColumn(ResultSet &rows, ResultColumn column, const CodeTables &tables, std::string_view language) {
     switch (column) {
     case ResultColumn::Com:
         sortName(rows);
@@ -84,7 +84,7 @@ void sortByColumn(ResultSet& rows, ResultColumn column, const CodeTables& tables
     }
 }
 
-std::string criterionValue(const CatalogueItem& item, Criterion criterion, const CodeTables& tables,
+std::string criterionValue(const CatalogueItem &item, Criterion criterion, const CodeTables &tables,
                            std::string_view language) {
     switch (criterion) {
     case Criterion::Pub:
@@ -104,14 +104,14 @@ std::string criterionValue(const CatalogueItem& item, Criterion criterion, const
 
 struct ResultColumns::Source {
     std::vector<std::int32_t> positions;
-    const Catalogue* catalogue = nullptr;
-    const CodeTables* tables = nullptr;
+    const Catalogue *catalogue = nullptr;
+    const CodeTables *tables = nullptr;
     Criterion criterion = Criterion::None;
     std::string language;
     // Translations made so far; the panel asks from one thread only.
     mutable std::unordered_map<int, std::string> translations;
 
-    const std::string& translated(int kind, std::int16_t code) const {
+    const std::string &translated(int kind, std::int16_t code) const {
         int key = kind * 65536 + static_cast<std::uint16_t>(code);
         auto it = translations.find(key);
         if (it != translations.end())
@@ -135,11 +135,11 @@ struct ResultColumns::Source {
     }
 };
 
-ResultColumns::ResultColumns(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables,
+ResultColumns::ResultColumns(const ResultSet &rows, const Catalogue &catalogue, const CodeTables &tables,
                              Criterion criterion, std::string_view language)
     : source_(std::make_shared<Source>()) {
     source_->positions.reserve(rows.size());
-    for (const auto& row : rows)
+    for (const auto &row : rows)
         source_->positions.push_back(row.cataloguePosition);
     source_->catalogue = &catalogue;
     source_->tables = &tables;
@@ -167,7 +167,7 @@ std::string ResultColumns::text(ResultColumn column, std::size_t line) const {
     const std::int32_t position = source_->positions[line];
     if (position < 1 || position > source_->catalogue->itemCount())
         return {};
-    const auto& item = source_->catalogue->item(position);
+    const auto &item = source_->catalogue->item(position);
     switch (column) {
     case ResultColumn::Com:
         return item.name;
@@ -198,7 +198,7 @@ std::vector<std::string> ResultColumns::lines(ResultColumn column) const {
     return out;
 }
 
-ResultColumns fillResultLists(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables,
+ResultColumns fillResultLists(const ResultSet &rows, const Catalogue &catalogue, const CodeTables &tables,
                               Criterion criterion, std::string_view language) {
     return ResultColumns(rows, catalogue, tables, criterion, language);
 }

@@ -27,13 +27,13 @@ struct ResultRow {
 // Rows in display order: row k is line k of every column.
 using ResultSet = std::vector<ResultRow>;
 
-ResultRow makeResultRow(const Catalogue& catalogue, std::int32_t position);
+ResultRow makeResultRow(const Catalogue &catalogue, std::int32_t position);
 
 // Stable ascending sorts, keys compared byte by byte (a prefix first).
-void sortTit(ResultSet& rows);  // the title in upper case
-void sortName(ResultSet& rows); // the name in upper case
-void sortSubject(ResultSet& rows, const CodeTables& tables, std::string_view language);    // xlateSub
-void sortProDisplay(ResultSet& rows, const CodeTables& tables, std::string_view language); // xlatePro
+void sortTit(ResultSet &rows);  // the title in upper case
+void sortName(ResultSet &rows); // the name in upper case
+void sortSubject(ResultSet &rows, const CodeTables &tables, std::string_view language);    // xlateSub
+void sortProDisplay(ResultSet &rows, const CodeTables &tables, std::string_view language); // xlatePro
 
 enum class ResultColumn { Com, Tit, Pro, Sub, Cri };
 
@@ -45,8 +45,8 @@ enum class ResultColumn { Com, Tit, Pro, Sub, Cri };
 class ResultColumns {
 public:
     ResultColumns() = default;
-    ResultColumns(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables, Criterion criterion,
-                  std::string_view language);
+    ResultColumns(const ResultSet &rows, const Catalogue &catalogue, const CodeTables &tables,
+                  Criterion criterion, std::string_view language);
     // A single line in shoTit (the search's not-found line), the other
     // columns empty.
     static ResultColumns messageLine(std::string text);
@@ -71,15 +71,15 @@ private:
 // The criterion value of an item under the criterion chosen now: the
 // instrumentation (also for None), publisher, edition, or the translated
 // grade or style.
-std::string criterionValue(const CatalogueItem& item, Criterion criterion, const CodeTables& tables,
+std::string criterionValue(const CatalogueItem &item, Criterion criterion, const CodeTables &tables,
                            std::string_view language);
 
 // One line per row, from the catalogue item at the row's position.
-ResultColumns fillResultLists(const ResultSet& rows, const Catalogue& catalogue, const CodeTables& tables,
+ResultColumns fillResultLists(const ResultSet &rows, const Catalogue &catalogue, const CodeTables &tables,
                               Criterion criterion, std::string_view language);
 
 // The right-click sort of a column: sortName for shoCom, sortTit for shoTit,
 // sortProDisplay for shoPro, sortSubject for shoSub and shoCri.
-void sortByColumn(ResultSet& rows, ResultColumn column, const CodeTables& tables, std::string_view language);
+void sortByColumn(ResultSet &rows, ResultColumn column, const CodeTables &tables, std::string_view language);
 
 } // namespace mvq

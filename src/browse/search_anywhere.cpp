@@ -6,7 +6,7 @@
 
 namespace mvq {
 
-SearchPlan planSearch(const SearchRequest& request, const BrowseFilters& filters) {
+SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters) {
     SearchPlan plan;
     bool german = isGerman(filters.language);
     std::string search = trimBlanks(request.typedText);

@@ -27,7 +27,7 @@ struct SearchPlan {
 
 // Steps 2 to 8: trimming, the "=" of an item-number search, the three
 // refusals, whole-word framing and upper case.
-SearchPlan planSearch(const SearchRequest& request, const BrowseFilters& filters);
+SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters);
 
 // The hint of the five columns after a search with the given number of rows
 // (empty when nothing was found), and the line shoTit gets when nothing was

@@ -13,23 +13,23 @@ namespace {
 constexpr char kFieldEnd = '\x01';
 
 // The first occurrence of the needle in [from, end), or end.
-const char* findBytes(const char* from, const char* end, std::string_view needle) {
+const char *findBytes(const char *from, const char *end, std::string_view needle) {
 #if defined(__GLIBC__)
     // glibc's memmem is several times faster than a generic searcher on the
     // long buffer.
-    const void* hit = ::memmem(from, static_cast<std::size_t>(end - from), needle.data(), needle.size());
-    return hit ? static_cast<const char*>(hit) : end;
+    const void *hit = ::memmem(from, static_cast<std::size_t>(end - from), needle.data(), needle.size());
+    return hit ? static_cast<const char *>(hit) : end;
 #else
     return std::search(from, end, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
 #endif
 }
 
-std::size_t optionKey(const SearchOptions& o) {
+std::size_t optionKey(const SearchOptions &o) {
     return (o.wholeWord ? 1u : 0u) | (o.accentSensitive ? 2u : 0u) | (o.extendedRules ? 4u : 0u) |
            (o.caseSensitive ? 8u : 0u);
 }
 
-void appendNormalised(std::string& out, std::string_view text, const SearchOptions& options) {
+void appendNormalised(std::string &out, std::string_view text, const SearchOptions &options) {
     std::string folded = options.accentSensitive ? std::string(text) : noAccents(text, options.extendedRules);
     if (options.wholeWord)
         folded = noSigns(folded);
@@ -42,46 +42,46 @@ void appendNormalised(std::string& out, std::string_view text, const SearchOptio
 
 } // namespace
 
-std::string normaliseForSearch(std::string_view text, const SearchOptions& options) {
+std::string normaliseForSearch(std::string_view text, const SearchOptions &options) {
     std::string out;
     appendNormalised(out, text, options);
     return out;
 }
 
 void SearchIndex::invalidate() {
-    for (auto& built : built_)
+    for (auto &built : built_)
         built.reset();
 }
 
-void SearchIndex::prepare(const SearchOptions& options) {
+void SearchIndex::prepare(const SearchOptions &options) {
     normalised(options);
 }
 
-const SearchIndex::Normalised& SearchIndex::normalised(const SearchOptions& options) {
-    auto& slot = built_[optionKey(options)];
+const SearchIndex::Normalised &SearchIndex::normalised(const SearchOptions &options) {
+    auto &slot = built_[optionKey(options)];
     if (slot)
         return *slot;
 
     auto index = std::make_unique<Normalised>();
-    const auto& items = catalogue_.items();
+    const auto &items = catalogue_.items();
     std::size_t textBytes = 0, numberBytes = 0;
-    for (const auto& item : items) {
+    for (const auto &item : items) {
         textBytes += item.name.size() + item.title.size() + item.contents.size() + 9;
         numberBytes += item.itemNumber.size() + 3;
     }
-    Corpus& texts = index->texts;
-    Corpus& numbers = index->itemNumbers;
+    Corpus &texts = index->texts;
+    Corpus &numbers = index->itemNumbers;
     texts.fieldsPerItem = 3;
     texts.bytes.reserve(textBytes + textBytes / 16);
     texts.fieldStarts.reserve(items.size() * 3 + 1);
     numbers.bytes.reserve(numberBytes + numberBytes / 16);
     numbers.fieldStarts.reserve(items.size() + 1);
-    auto addField = [&options](Corpus& corpus, const std::string& field) {
+    auto addField = [&options](Corpus &corpus, const std::string &field) {
         corpus.fieldStarts.push_back(corpus.bytes.size());
         appendNormalised(corpus.bytes, field, options);
         corpus.bytes += kFieldEnd;
     };
-    for (const auto& item : items) {
+    for (const auto &item : items) {
         addField(texts, item.title);
         addField(texts, item.contents);
         addField(texts, item.name);
@@ -93,31 +93,31 @@ const SearchIndex::Normalised& SearchIndex::normalised(const SearchOptions& opti
     return *slot;
 }
 
-std::vector<std::int32_t> SearchIndex::findInTexts(std::string_view needle, const SearchOptions& options,
-                                                   const CatalogueFilter& filter) {
+std::vector<std::int32_t> SearchIndex::findInTexts(std::string_view needle, const SearchOptions &options,
+                                                   const CatalogueFilter &filter) {
     return find(normalised(options).texts, needle, filter);
 }
 
 std::vector<std::int32_t> SearchIndex::findInItemNumbers(std::string_view needle,
-                                                         const SearchOptions& options,
-                                                         const CatalogueFilter& filter) {
+                                                         const SearchOptions &options,
+                                                         const CatalogueFilter &filter) {
     return find(normalised(options).itemNumbers, needle, filter);
 }
 
-std::vector<std::int32_t> SearchIndex::find(const Corpus& corpus, std::string_view needle,
-                                            const CatalogueFilter& filter) const {
+std::vector<std::int32_t> SearchIndex::find(const Corpus &corpus, std::string_view needle,
+                                            const CatalogueFilter &filter) const {
     std::vector<std::int32_t> positions;
-    const auto& starts = corpus.fieldStarts;
+    const auto &starts = corpus.fieldStarts;
     const std::size_t fieldCount = starts.size() - 1;
     if (fieldCount == 0)
         return positions;
 
-    const char* const begin = corpus.bytes.data();
-    const char* const end = begin + corpus.bytes.size();
-    const char* from = begin;
+    const char *const begin = corpus.bytes.data();
+    const char *const end = begin + corpus.bytes.size();
+    const char *from = begin;
     std::size_t field = 0;
     while (from < end) {
-        const char* hit = findBytes(from, end, needle);
+        const char *hit = findBytes(from, end, needle);
         if (hit == end) // an empty needle is found at every field start, all before the end
             break;
         auto offset = static_cast<std::size_t>(hit - begin);

@@ -26,25 +26,25 @@ struct SearchOptions {
 // One field's copy as the search compares it: noAccents (unless accent
 // sensitive), noSigns with whole words, then upper case (unless case
 // sensitive).
-std::string normaliseForSearch(std::string_view text, const SearchOptions& options);
+std::string normaliseForSearch(std::string_view text, const SearchOptions &options);
 
 // Built lazily per option combination on the first search that needs it;
 // invalidate() after the catalogue is reloaded.
 class SearchIndex {
 public:
-    explicit SearchIndex(const Catalogue& catalogue) : catalogue_(catalogue) {}
+    explicit SearchIndex(const Catalogue &catalogue) : catalogue_(catalogue) {}
 
     void invalidate();
     // Builds the normalised copies now rather than on the next search.
-    void prepare(const SearchOptions& options);
+    void prepare(const SearchOptions &options);
 
     // 1-based positions, ascending, of the items that pass the filter and
     // whose normalised title, contents or name holds the needle.
-    std::vector<std::int32_t> findInTexts(std::string_view needle, const SearchOptions& options,
-                                          const CatalogueFilter& filter);
+    std::vector<std::int32_t> findInTexts(std::string_view needle, const SearchOptions &options,
+                                          const CatalogueFilter &filter);
     // The same for the normalised item number.
-    std::vector<std::int32_t> findInItemNumbers(std::string_view needle, const SearchOptions& options,
-                                                const CatalogueFilter& filter);
+    std::vector<std::int32_t> findInItemNumbers(std::string_view needle, const SearchOptions &options,
+                                                const CatalogueFilter &filter);
 
 private:
     // Fields one after the other, each followed by a separator byte; a match
@@ -59,11 +59,11 @@ private:
         Corpus itemNumbers;
     };
 
-    const Normalised& normalised(const SearchOptions& options);
-    std::vector<std::int32_t> find(const Corpus& corpus, std::string_view needle,
-                                   const CatalogueFilter& filter) const;
+    const Normalised &normalised(const SearchOptions &options);
+    std::vector<std::int32_t> find(const Corpus &corpus, std::string_view needle,
+                                   const CatalogueFilter &filter) const;
 
-    const Catalogue& catalogue_;
+    const Catalogue &catalogue_;
     std::array<std::unique_ptr<Normalised>, 16> built_;
 };
 

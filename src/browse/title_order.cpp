@@ -7,12 +7,12 @@
 
 namespace mvq {
 
-void TitleOrder::sort(ResultSet& rows) {
-    const auto& items = catalogue_.items();
+void TitleOrder::sort(ResultSet &rows) {
+    const auto &items = catalogue_.items();
     if (rank_.size() != items.size()) {
         std::vector<std::string> keys;
         keys.reserve(items.size());
-        for (const auto& item : items)
+        for (const auto &item : items)
             keys.push_back(toUpperCp1252(item.title));
         std::vector<std::uint32_t> order(items.size());
         std::iota(order.begin(), order.end(), 0u);
@@ -27,11 +27,11 @@ void TitleOrder::sort(ResultSet& rows) {
     }
     // A counting sort by rank: stable, and it moves each row once.
     std::vector<std::uint32_t> firstSlot(items.empty() ? 1 : rank_.size() + 1, 0);
-    for (const auto& row : rows)
+    for (const auto &row : rows)
         ++firstSlot[rank_[static_cast<std::size_t>(row.cataloguePosition - 1)] + 1];
     std::partial_sum(firstSlot.begin(), firstSlot.end(), firstSlot.begin());
     ResultSet sorted(rows.size());
-    for (auto& row : rows)
+    for (auto &row : rows)
         sorted[firstSlot[rank_[static_cast<std::size_t>(row.cataloguePosition - 1)]]++] = std::move(row);
     rows = std::move(sorted);
 }

@@ -13,7 +13,7 @@ namespace {
 // Takes the data file line by line: unscrambles, checks, stores, logs.
 class LineLoader {
 public:
-    LineLoader(const std::string& logFilePath, const CatalogueLoadOptions& options, Catalogue& catalogue)
+    LineLoader(const std::string &logFilePath, const CatalogueLoadOptions &options, Catalogue &catalogue)
         : options_(options), catalogue_(catalogue), log_(logFilePath) {
         logOpen_ = !logFilePath.empty() && log_.open();
     }
@@ -42,7 +42,8 @@ public:
                 log_.writeLine(record_);
             }
         }
-        if (parsed.outcome == RecordOutcome::Accepted || parsed.outcome == RecordOutcome::AcceptedWithoutPrice) {
+        if (parsed.outcome == RecordOutcome::Accepted ||
+            parsed.outcome == RecordOutcome::AcceptedWithoutPrice) {
             if (options_.normaliseName && parsed.item.name != "(no author)")
                 parsed.item.name = options_.normaliseName(parsed.item.name);
             catalogue_.add(std::move(parsed.item));
@@ -60,8 +61,8 @@ public:
     }
 
 private:
-    const CatalogueLoadOptions& options_;
-    Catalogue& catalogue_;
+    const CatalogueLoadOptions &options_;
+    Catalogue &catalogue_;
     AtomicTextFile log_;
     bool logOpen_ = false;
     std::int64_t k_ = 0;
@@ -74,8 +75,8 @@ constexpr std::size_t kBytesPerItemGuess = 600;
 
 } // namespace
 
-CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std::string& logFilePath,
-                                           const CatalogueLoadOptions& options, Catalogue& catalogue) {
+CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std::string &logFilePath,
+                                           const CatalogueLoadOptions &options, Catalogue &catalogue) {
     catalogue.clear();
     catalogue.reserve(contents.size() / kBytesPerItemGuess + 16);
     LineLoader loader(logFilePath, options, catalogue);
@@ -89,10 +90,10 @@ CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std:
     return loader.finish();
 }
 
-CatalogueLoadResult loadCatalogue(const std::string& dataFilePath, const std::string& logFilePath,
-                                  const CatalogueLoadOptions& options, Catalogue& catalogue) {
+CatalogueLoadResult loadCatalogue(const std::string &dataFilePath, const std::string &logFilePath,
+                                  const CatalogueLoadOptions &options, Catalogue &catalogue) {
     catalogue.clear();
-    std::FILE* file = std::fopen(dataFilePath.c_str(), "rb");
+    std::FILE *file = std::fopen(dataFilePath.c_str(), "rb");
     if (!file)
         return {};
     struct stat info {};

@@ -12,7 +12,7 @@ namespace mvq {
 struct CatalogueLoadOptions {
     bool decimalComma = false;
     // Shapes each name except "(no author)"; empty leaves names as read.
-    std::function<std::string(const std::string&)> normaliseName;
+    std::function<std::string(const std::string &)> normaliseName;
     // Runs once after the 20th line, so the visible panel can repaint.
     std::function<void()> afterTwentiethLine;
 };
@@ -25,11 +25,11 @@ struct CatalogueLoadResult {
 
 // Empties the catalogue, then loads the data file. The load log is created
 // fresh; when it cannot be written, loading goes on without it.
-CatalogueLoadResult loadCatalogue(const std::string& dataFilePath, const std::string& logFilePath,
-                                  const CatalogueLoadOptions& options, Catalogue& catalogue);
+CatalogueLoadResult loadCatalogue(const std::string &dataFilePath, const std::string &logFilePath,
+                                  const CatalogueLoadOptions &options, Catalogue &catalogue);
 
 // The same on data already in memory (the whole file's bytes).
-CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std::string& logFilePath,
-                                           const CatalogueLoadOptions& options, Catalogue& catalogue);
+CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std::string &logFilePath,
+                                           const CatalogueLoadOptions &options, Catalogue &catalogue);
 
 } // namespace mvq

@@ -36,9 +36,8 @@ std::string normaliseIndex(std::string index) {
 }
 
 template <std::size_t N>
-void store(std::array<std::string, N>& table, std::int64_t low, std::int64_t n,
-           const std::string& entry, const std::string& record, const char* tableName,
-           Dialogs& dialogs) {
+void store(std::array<std::string, N> &table, std::int64_t low, std::int64_t n, const std::string &entry,
+           const std::string &record, const char *tableName, Dialogs &dialogs) {
     if (n < low || n >= static_cast<std::int64_t>(N)) {
         dialogs.inform(std::string("Invalid ") + tableName + " index value: " + record);
         return;
@@ -46,8 +45,7 @@ void store(std::array<std::string, N>& table, std::int64_t low, std::int64_t n,
     table[static_cast<std::size_t>(n)] = entry;
 }
 
-void readDetail(const std::string& section, const std::string& record, CodeTables& tables,
-                Dialogs& dialogs) {
+void readDetail(const std::string &section, const std::string &record, CodeTables &tables, Dialogs &dialogs) {
     auto blank = record.find(' ');
     if (blank == std::string::npos) {
         dialogs.inform("Invalid Code detail record: " + record);
@@ -87,9 +85,9 @@ void readDetail(const std::string& section, const std::string& record, CodeTable
 
 } // namespace
 
-void readCodeTableLines(const std::vector<std::string>& lines, CodeTables& tables, Dialogs& dialogs) {
+void readCodeTableLines(const std::vector<std::string> &lines, CodeTables &tables, Dialogs &dialogs) {
     std::string section;
-    for (const auto& raw : lines) {
+    for (const auto &raw : lines) {
         std::string line = trimBlanks(raw);
         if (line.empty())
             continue;
@@ -101,7 +99,7 @@ void readCodeTableLines(const std::vector<std::string>& lines, CodeTables& table
     }
 }
 
-bool readCodeTables(const std::string& path, CodeTables& tables, Dialogs& dialogs) {
+bool readCodeTables(const std::string &path, CodeTables &tables, Dialogs &dialogs) {
     auto lines = readTextLines(path);
     if (!lines)
         return false;

@@ -14,7 +14,7 @@ LanguageParts splitLanguages(std::string_view entry) {
     text += ';';
     std::string parts[3];
     std::size_t start = 0;
-    for (auto& part : parts) {
+    for (auto &part : parts) {
         std::size_t semicolon = text.find(';', start);
         if (semicolon == std::string::npos)
             break;
@@ -27,13 +27,13 @@ LanguageParts splitLanguages(std::string_view entry) {
 }
 
 template <std::size_t N>
-std::string translate(const std::array<std::string, N>& table, std::int16_t code, int upperBound,
+std::string translate(const std::array<std::string, N> &table, std::int16_t code, int upperBound,
                       std::string_view interfaceLanguage, bool wholeEntry) {
     if (code == 0)
         return "-";
     if (code < 0 || code > upperBound)
         return "(" + std::to_string(code) + " - code out of range)";
-    const std::string& entry = table[static_cast<std::size_t>(code)];
+    const std::string &entry = table[static_cast<std::size_t>(code)];
     if (entry.empty())
         return "(" + std::to_string(code) + " - code undefined)";
     return wholeEntry ? entry : language(entry, interfaceLanguage);
@@ -68,21 +68,24 @@ std::string languageDependent(std::string_view entry, std::string_view interface
         start = semicolon + 1;
     }
     std::size_t end = entry.find(';', start);
-    return std::string(entry.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    return std::string(
+        entry.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
-std::string xlatePro(const CodeTables& t, std::int16_t code, std::string_view lang) {
+std::string xlatePro(const CodeTables &t, std::int16_t code, std::string_view lang) {
     return translate(t.products, code, 50, lang, false);
 }
-std::string xlateSub(const CodeTables& t, std::int16_t code, std::string_view lang) {
+std::string xlateSub(const CodeTables &t, std::int16_t code, std::string_view lang) {
     return translate(t.subjects, code, 199, lang, false);
 }
-std::string xlateGra(const CodeTables& t, std::int16_t code, std::string_view lang) {
+std::string xlateGra(const CodeTables &t, std::int16_t code, std::string_view lang) {
     return translate(t.grades, code, 9, lang, false);
 }
-std::string xlateSty(const CodeTables& t, std::int16_t code, std::string_view lang) {
+std::string xlateSty(const CodeTables &t, std::int16_t code, std::string_view lang) {
     return translate(t.styles, code, 9, lang, false);
 }
-std::string xlateCat(const CodeTables& t, std::int16_t code) { return translate(t.categories, code, 9, {}, true); }
+std::string xlateCat(const CodeTables &t, std::int16_t code) {
+    return translate(t.categories, code, 9, {}, true);
+}
 
 } // namespace mvq

@@ -19,11 +19,11 @@ std::string language(std::string_view entry, std::string_view interfaceLanguage)
 // empty for any other language; parts are not trimmed.
 std::string languageDependent(std::string_view entry, std::string_view interfaceLanguage);
 
-std::string xlatePro(const CodeTables& tables, std::int16_t code, std::string_view interfaceLanguage);
-std::string xlateSub(const CodeTables& tables, std::int16_t code, std::string_view interfaceLanguage);
-std::string xlateGra(const CodeTables& tables, std::int16_t code, std::string_view interfaceLanguage);
-std::string xlateSty(const CodeTables& tables, std::int16_t code, std::string_view interfaceLanguage);
+std::string xlatePro(const CodeTables &tables, std::int16_t code, std::string_view interfaceLanguage);
+std::string xlateSub(const CodeTables &tables, std::int16_t code, std::string_view interfaceLanguage);
+std::string xlateGra(const CodeTables &tables, std::int16_t code, std::string_view interfaceLanguage);
+std::string xlateSty(const CodeTables &tables, std::int16_t code, std::string_view interfaceLanguage);
 // Categories are shown whole, semicolons included.
-std::string xlateCat(const CodeTables& tables, std::int16_t code);
+std::string xlateCat(const CodeTables &tables, std::int16_t code);
 
 } // namespace mvq

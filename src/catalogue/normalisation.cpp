@@ -80,17 +80,19 @@ struct SignTables {
     }
 };
 
-const AccentTables& accentTables() {
+const AccentTables &accentTables() {
     static const AccentTables tables;
     return tables;
 }
 
-const SignTables& signTables() {
+const SignTables &signTables() {
     static const SignTables tables;
     return tables;
 }
 
-bool startsWord(char previous) { return previous == ' ' || previous == '-' || previous == '.'; }
+bool startsWord(char previous) {
+    return previous == ' ' || previous == '-' || previous == '.';
+}
 
 // Blanks around a slash are dropped and the slash gets exactly one blank on
 // each side.
@@ -123,13 +125,13 @@ std::string spaceSlashes(std::string_view name) {
 } // namespace
 
 std::string convertToLowercase(std::string_view name, bool upperCaseFamilyName,
-                               const std::vector<NameCaseException>& exceptions) {
+                               const std::vector<NameCaseException> &exceptions) {
     std::string s = spaceSlashes(name);
     if (s.find(kKrwStrings) != std::string::npos)
         return std::string(kKrwName);
 
     if (!upperCaseFamilyName) {
-        for (const auto& exception : exceptions)
+        for (const auto &exception : exceptions)
             if (!exception.upperCaseFamilyName.empty() &&
                 s.find(exception.upperCaseFamilyName) != std::string::npos)
                 return exception.mixedCaseName;
@@ -152,7 +154,7 @@ std::string convertToLowercase(std::string_view name, bool upperCaseFamilyName,
 }
 
 std::string noAccents(std::string_view text, bool extendedRules) {
-    const auto& table = extendedRules ? accentTables().extended : accentTables().plain;
+    const auto &table = extendedRules ? accentTables().extended : accentTables().plain;
     std::string result;
     result.reserve(text.size() + 4);
     for (char c : text) {
@@ -166,7 +168,7 @@ std::string noAccents(std::string_view text, bool extendedRules) {
 }
 
 std::string noSigns(std::string_view text) {
-    const auto& isSign = signTables().isSign;
+    const auto &isSign = signTables().isSign;
     std::string result;
     result.reserve(text.size() + 2);
     result += ' ';
@@ -177,7 +179,7 @@ std::string noSigns(std::string_view text) {
 }
 
 bool IsAllUnaccented(std::string_view text) {
-    const auto& unaccented = signTables().unaccented;
+    const auto &unaccented = signTables().unaccented;
     for (char c : text)
         if (!unaccented[static_cast<unsigned char>(c)])
             return false;

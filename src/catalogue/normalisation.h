@@ -19,7 +19,7 @@ struct NameCaseException {
 // unless family names stay in upper case, every letter that does not start a
 // word (after a blank, hyphen or period) in lower case.
 std::string convertToLowercase(std::string_view name, bool upperCaseFamilyName,
-                               const std::vector<NameCaseException>& exceptions);
+                               const std::vector<NameCaseException> &exceptions);
 
 // Accented Latin letters folded to plain ones; the extended rules spell the
 // German and Scandinavian letters out (Ä to AE, Å to AA, Ø to OE, ...).

@@ -29,9 +29,11 @@ FieldViews splitFieldViews(std::string_view record) {
     return fields;
 }
 
-bool isBlank(std::string_view field) { return field.find_first_not_of(' ') == std::string_view::npos; }
+bool isBlank(std::string_view field) {
+    return field.find_first_not_of(' ') == std::string_view::npos;
+}
 
-std::string textOr(std::string_view field, const char* placeholder) {
+std::string textOr(std::string_view field, const char *placeholder) {
     return isBlank(field) ? std::string(placeholder) : std::string(field);
 }
 
@@ -47,7 +49,7 @@ std::vector<std::string> splitDataRecord(std::string_view record) {
     return fields;
 }
 
-const char* loadLogMessage(RecordOutcome outcome) {
+const char *loadLogMessage(RecordOutcome outcome) {
     switch (outcome) {
     case RecordOutcome::NonNumericCatalogue:
         return "Article with non-numeric catalog. Record number = ";
@@ -94,7 +96,7 @@ ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
         return parsed;
     }
 
-    CatalogueItem& item = parsed.item;
+    CatalogueItem &item = parsed.item;
     item.catalogueCode = static_cast<std::int16_t>(*code);
     item.itemNumber = std::string(field(3));
     item.nameSupplement = std::string(field(4));

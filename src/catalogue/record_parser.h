@@ -22,7 +22,7 @@ enum class RecordOutcome {
 };
 
 // The load log message of an outcome; empty for a plain acceptance.
-const char* loadLogMessage(RecordOutcome outcome);
+const char *loadLogMessage(RecordOutcome outcome);
 
 // A 16-bit number field: its value when it is all digits and fits, else 0.
 std::int16_t numberField(std::string_view field);

@@ -19,7 +19,7 @@ std::int64_t groupValue(std::string_view group) {
 
 } // namespace
 
-bool unscrambleInto(std::string_view line, std::int64_t k, std::string& plain) {
+bool unscrambleInto(std::string_view line, std::int64_t k, std::string &plain) {
     if (line.size() < 6) {
         plain.assign(line);
         return false;
@@ -28,7 +28,7 @@ bool unscrambleInto(std::string_view line, std::int64_t k, std::string& plain) {
     const std::int64_t oddness = k % 2; // 1 on odd line numbers, 0 on even ones
     plain.resize((body.size() + 2) / 3);
     std::size_t out = plain.size();
-    const char* p = body.data();
+    const char *p = body.data();
     for (std::size_t pos = 0; pos < body.size(); pos += 3) {
         std::int64_t a;
         // Three digits is what the publisher writes; anything else takes
@@ -61,7 +61,7 @@ std::string scramble(std::string_view plain, std::int64_t k, std::string_view le
     const int oddness = k % 2 == 0 ? 0 : 1;
     std::string line;
     line.resize(leadIn.size() + 3 * plain.size() + tail.size());
-    char* out = line.data();
+    char *out = line.data();
     out = std::copy(leadIn.begin(), leadIn.end(), out);
     for (auto it = plain.rbegin(); it != plain.rend(); ++it) {
         auto c = static_cast<unsigned char>(*it);

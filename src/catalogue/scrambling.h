@@ -14,7 +14,7 @@ namespace mvq {
 std::string unscramble(std::string_view line, std::int64_t k);
 // The same into a buffer the caller reuses from line to line; false when the
 // line was passed on as read.
-bool unscrambleInto(std::string_view line, std::int64_t k, std::string& plain);
+bool unscrambleInto(std::string_view line, std::int64_t k, std::string &plain);
 
 // The exact inverse for line number k, with the given lead-in and tail.
 std::string scramble(std::string_view plain, std::int64_t k, std::string_view leadIn = "1000",

@@ -14,7 +14,8 @@ std::string germanFormatCents(Cents amount) {
     // machine's regional settings.
     const bool negative = amount < 0;
     // Kept unsigned so that the smallest value has a magnitude too.
-    const auto magnitude = negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const auto magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
     const auto cents = magnitude % 100;
     std::string text = negative ? "-" : "";
     text += std::to_string(magnitude / 100);

@@ -158,7 +158,8 @@ bool isUsableOrderEmail(std::string_view address) {
         at + 1 == address.size() || address.find('@', at + 1) != std::string_view::npos || address[0] == '-')
         return false;
     auto allowed = [](char c, bool domain) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-')
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+            c == '-')
             return true;
         return !domain && (c == '_' || c == '+' || c == '%');
     };

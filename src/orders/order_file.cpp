@@ -73,7 +73,7 @@ int writeAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-Cents orderUnitPrice(const ShoppingListLine& line) {
+Cents orderUnitPrice(const ShoppingListLine &line) {
     return leadingWholeNumber(line.column(87, 7)) * 100 + leadingWholeNumber(line.column(95, 2));
 }
 
@@ -99,7 +99,7 @@ OrderFileContents makeOrderFile(const OrderFileInput &input) {
     for (const auto &line : input.orderLines)
         lines.push_back(line);
     if (input.detailLines) {
-        for (const auto& detail : *input.detailLines) {
+        for (const auto &detail : *input.detailLines) {
             const std::string n = std::to_string(++out.detailLines);
             const std::int64_t quantity = detail.quantity();
             const Cents unitPrice = orderUnitPrice(detail);

@@ -35,7 +35,7 @@ struct OrderFileContents {
 // point and a comma in column 94 read the same. Amounts are counted in whole
 // cents, as the shopping list panel counts them, so the order's total is the
 // list's sub total to the cent however long the list is.
-Cents orderUnitPrice(const ShoppingListLine& line);
+Cents orderUnitPrice(const ShoppingListLine &line);
 
 OrderFileContents makeOrderFile(const OrderFileInput &input);
 

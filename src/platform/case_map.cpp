@@ -29,28 +29,32 @@ struct CaseTables {
     }
 };
 
-const CaseTables& tables() {
+const CaseTables &tables() {
     static const CaseTables instance;
     return instance;
 }
 
 } // namespace
 
-unsigned char upperCaseByte(unsigned char c) { return tables().upper[c]; }
-unsigned char lowerCaseByte(unsigned char c) { return tables().lower[c]; }
+unsigned char upperCaseByte(unsigned char c) {
+    return tables().upper[c];
+}
+unsigned char lowerCaseByte(unsigned char c) {
+    return tables().lower[c];
+}
 
 std::string toUpperCp1252(std::string_view text) {
     std::string out(text);
-    const auto& t = tables().upper;
-    for (auto& c : out)
+    const auto &t = tables().upper;
+    for (auto &c : out)
         c = static_cast<char>(t[static_cast<unsigned char>(c)]);
     return out;
 }
 
 std::string toLowerCp1252(std::string_view text) {
     std::string out(text);
-    const auto& t = tables().lower;
-    for (auto& c : out)
+    const auto &t = tables().lower;
+    for (auto &c : out)
         c = static_cast<char>(t[static_cast<unsigned char>(c)]);
     return out;
 }

@@ -13,23 +13,23 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual MessageAnswer messageBox(const std::string& text, MessageIcon icon,
-                                     MessageButtons buttons, const std::string& title) = 0;
+    virtual MessageAnswer messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
+                                     const std::string &title) = 0;
     // The typed answer, or nothing when the box was cancelled. A secret
     // answer (a password) is masked while it is typed.
-    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+    virtual std::optional<std::string> inputBox(const std::string &prompt, const std::string &title,
                                                 bool secret) = 0;
     // An input box that offers a proposed answer, already typed in.
-    virtual std::optional<std::string> inputBoxProposing(const std::string& prompt, const std::string& title,
-                                                         const std::string& proposed) {
+    virtual std::optional<std::string> inputBoxProposing(const std::string &prompt, const std::string &title,
+                                                         const std::string &proposed) {
         (void)proposed;
         return inputBox(prompt, title, false);
     }
 
-    void inform(const std::string& text, const std::string& title = {}) {
+    void inform(const std::string &text, const std::string &title = {}) {
         messageBox(text, MessageIcon::Information, MessageButtons::Ok, title);
     }
-    void critical(const std::string& text, const std::string& title = {}) {
+    void critical(const std::string &text, const std::string &title = {}) {
         messageBox(text, MessageIcon::Critical, MessageButtons::Ok, title);
     }
 };

@@ -8,30 +8,30 @@
 
 namespace mvq {
 
-bool fileExists(const std::string& path) {
+bool fileExists(const std::string &path) {
     if (path.find("\\\\") != std::string::npos)
         return false;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE *f = std::fopen(path.c_str(), "rb");
     if (!f)
         return false;
     std::fclose(f);
     return true;
 }
 
-bool pathExists(const std::string& path) {
+bool pathExists(const std::string &path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(const std::string &path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool createDirectory(const std::string& path) {
+bool createDirectory(const std::string &path) {
     std::error_code error;
     std::filesystem::create_directory(path, error);
     return !error && isDirectory(path);
@@ -43,11 +43,15 @@ std::string currentFolder() {
     return error ? std::string() : path.string();
 }
 
-std::string pathForMessage(const std::string& path) { return utf8ToCp1252(path); }
+std::string pathForMessage(const std::string &path) {
+    return utf8ToCp1252(path);
+}
 
-std::string pathFromText(std::string_view text) { return cp1252ToUtf8(text); }
+std::string pathFromText(std::string_view text) {
+    return cp1252ToUtf8(text);
+}
 
-std::string joinPath(const std::string& folder, const std::string& name) {
+std::string joinPath(const std::string &folder, const std::string &name) {
     if (folder.empty())
         return name;
     if (folder.back() == '/')

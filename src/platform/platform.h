@@ -11,16 +11,16 @@
 namespace mvq {
 
 struct Platform {
-    Dialogs& dialogs;
-    ProcessRunner& processes;
-    Screen& screen;
-    Clock& clock;
-    RegionalSettings& regional;
-    HostName& hostName;
-    Clipboard& clipboard;
-    SecretStore& secrets;
-    ProgramEnd& programEnd;
-    UiFeedback& feedback;
+    Dialogs &dialogs;
+    ProcessRunner &processes;
+    Screen &screen;
+    Clock &clock;
+    RegionalSettings &regional;
+    HostName &hostName;
+    Clipboard &clipboard;
+    SecretStore &secrets;
+    ProgramEnd &programEnd;
+    UiFeedback &feedback;
 };
 
 } // namespace mvq

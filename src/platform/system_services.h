@@ -34,7 +34,7 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual void clear() = 0;
-    virtual void setText(const std::string& text) = 0;
+    virtual void setText(const std::string &text) = 0;
 };
 
 // Keeps a secret for the current user account: authenticated encryption
@@ -42,8 +42,8 @@ public:
 class SecretStore {
 public:
     virtual ~SecretStore() = default;
-    virtual std::optional<std::string> seal(const std::string& plain) = 0;
-    virtual std::optional<std::string> open(const std::string& sealed) = 0;
+    virtual std::optional<std::string> seal(const std::string &plain) = 0;
+    virtual std::optional<std::string> open(const std::string &sealed) = 0;
 };
 
 // Ends the program at once. Production ends the process; the test double

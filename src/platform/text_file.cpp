@@ -24,8 +24,8 @@ std::vector<std::string> splitLines(std::string_view contents) {
     return lines;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+std::optional<std::string> readWholeFile(const std::string &path) {
+    std::FILE *f = std::fopen(path.c_str(), "rb");
     if (!f)
         return std::nullopt;
     std::string contents;
@@ -47,7 +47,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return contents;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
+std::optional<std::vector<std::string>> readTextLines(const std::string &path) {
     auto contents = readWholeFile(path);
     if (!contents)
         return std::nullopt;
@@ -56,7 +56,9 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
 
 AtomicTextFile::AtomicTextFile(std::string path, unsigned mode) : path_(std::move(path)), mode_(mode) {}
 
-AtomicTextFile::~AtomicTextFile() { discard(); }
+AtomicTextFile::~AtomicTextFile() {
+    discard();
+}
 
 bool AtomicTextFile::open() {
     discard();
@@ -115,11 +117,11 @@ void AtomicTextFile::discard() {
     }
 }
 
-bool writeTextLines(const std::string& path, const std::vector<std::string>& lines, unsigned mode) {
+bool writeTextLines(const std::string &path, const std::vector<std::string> &lines, unsigned mode) {
     AtomicTextFile file(path, mode);
     if (!file.open())
         return false;
-    for (const auto& line : lines)
+    for (const auto &line : lines)
         file.writeLine(line);
     return file.commit();
 }

@@ -16,16 +16,16 @@ namespace mvq {
 std::vector<std::string> splitLines(std::string_view contents);
 
 // The whole file as bytes, or nothing when it cannot be opened.
-std::optional<std::string> readWholeFile(const std::string& path);
-std::optional<std::vector<std::string>> readTextLines(const std::string& path);
+std::optional<std::string> readWholeFile(const std::string &path);
+std::optional<std::vector<std::string>> readTextLines(const std::string &path);
 
 class AtomicTextFile {
 public:
     // mode: the permissions of the written file (0600 for personal data).
     explicit AtomicTextFile(std::string path, unsigned mode = 0644);
     ~AtomicTextFile();
-    AtomicTextFile(const AtomicTextFile&) = delete;
-    AtomicTextFile& operator=(const AtomicTextFile&) = delete;
+    AtomicTextFile(const AtomicTextFile &) = delete;
+    AtomicTextFile &operator=(const AtomicTextFile &) = delete;
 
     // Creates the temporary file; false when the folder is not writable.
     bool open();
@@ -41,12 +41,12 @@ public:
 private:
     std::string path_;
     std::string tempPath_;
-    std::FILE* file_ = nullptr;
+    std::FILE *file_ = nullptr;
     bool failed_ = false;
     unsigned mode_ = 0644;
 };
 
 // Writes all lines, each ended by CR LF, atomically.
-bool writeTextLines(const std::string& path, const std::vector<std::string>& lines, unsigned mode = 0644);
+bool writeTextLines(const std::string &path, const std::vector<std::string> &lines, unsigned mode = 0644);
 
 } // namespace mvq

@@ -20,7 +20,9 @@ std::string_view trimRightBlanksView(std::string_view text) {
     return text.substr(0, end);
 }
 
-std::string trimRightBlanks(std::string_view text) { return std::string(trimRightBlanksView(text)); }
+std::string trimRightBlanks(std::string_view text) {
+    return std::string(trimRightBlanksView(text));
+}
 
 std::string trimBlanks(std::string_view text) {
     std::size_t begin = 0;

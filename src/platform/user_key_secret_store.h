@@ -12,8 +12,8 @@ class UserKeySecretStore : public SecretStore {
 public:
     // keyFile empty: $XDG_CONFIG_HOME (or ~/.config)/morvantique/user.key
     explicit UserKeySecretStore(std::string keyFile = {});
-    std::optional<std::string> seal(const std::string& plain) override;
-    std::optional<std::string> open(const std::string& sealed) override;
+    std::optional<std::string> seal(const std::string &plain) override;
+    std::optional<std::string> open(const std::string &sealed) override;
 
 private:
     bool loadKey(bool create);

@@ -16,7 +16,7 @@ namespace {
 class OrderFolderMessages : public ::testing::Test {
 protected:
     OrderFolderMessages() {
-        const char* home = std::getenv("HOME");
+        const char *home = std::getenv("HOME");
         savedHome_ = home ? home : "";
         // A home folder whose name holds a letter beyond ASCII, as UTF-8.
         home_ = folder.file("j\xC3\xBCrgen");
@@ -37,7 +37,7 @@ TEST_F(OrderFolderMessages, TheFolderInTheHomeFolderIsSaidToBeThere) {
     // The path as a message shows it: Windows-1252, so "ü" is one byte.
     const std::string shown = folder.path() + "/j\xFCrgen/MyMorvantiqueOrders";
     struct Case {
-        const char* language;
+        const char *language;
         std::string question;
         std::string created;
     };
@@ -46,10 +46,11 @@ TEST_F(OrderFolderMessages, TheFolderInTheHomeFolderIsSaidToBeThere) {
          "This program needs folder MyMorvantiqueOrders to be created in your home folder." + lineBreak +
              "Do you want to create it now?",
          "Created the folder in your home folder - " + shown},
-        {"Deutsch", "Dieses Programm braucht Folder MyMorvantiqueOrders im Home-Ordner." + lineBreak + "Jetzt anmachen?",
+        {"Deutsch",
+         "Dieses Programm braucht Folder MyMorvantiqueOrders im Home-Ordner." + lineBreak + "Jetzt anmachen?",
          "Folder kreiert im Home-Ordner - " + shown},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         std::filesystem::remove_all(orders);
         doubles.dialogs.messages.clear();

@@ -16,7 +16,7 @@
 namespace mvq {
 namespace {
 
-void expectSameSettings(const ProgramSettings& expected, const ProgramSettings& actual) {
+void expectSameSettings(const ProgramSettings &expected, const ProgramSettings &actual) {
     EXPECT_EQ(expected.FirstExecution, actual.FirstExecution);
     EXPECT_EQ(expected.TimesExecuted, actual.TimesExecuted);
     EXPECT_EQ(expected.DoNotShowLicense, actual.DoNotShowLicense);
@@ -33,9 +33,9 @@ void expectSameSettings(const ProgramSettings& expected, const ProgramSettings& 
     EXPECT_EQ(expected.Language, actual.Language);
 }
 
-std::string crlfJoined(const std::vector<std::string>& lines) {
+std::string crlfJoined(const std::vector<std::string> &lines) {
     std::string bytes;
-    for (const auto& line : lines)
+    for (const auto &line : lines)
         bytes += line + "\r\n";
     return bytes;
 }
@@ -65,7 +65,7 @@ struct ProfileFixture : ::testing::Test {
 using ProgramProfileWrite = ProfileFixture;
 
 TEST_F(ProgramProfileWrite, WritesTheEighteenLinesInOrderWithTheirValueForms) {
-    auto& s = state.settings;
+    auto &s = state.settings;
     s.FirstExecution = "01-02-2006 - 03:04:05";
     s.TimesExecuted = 12;
     s.DoNotShowLicense = 1;
@@ -81,26 +81,27 @@ TEST_F(ProgramProfileWrite, WritesTheEighteenLinesInOrderWithTheirValueForms) {
 
     writeProgramProfile(state, platform.platform);
 
-    EXPECT_EQ(folder.read(kProfileFileName), crlfJoined({
-                                                 "* Morvantique Verlag Offline catalogue - v3.00 - 019",
-                                                 "* Program Profile - do not modify the contents of this file",
-                                                 "FirstExecution=01-02-2006 - 03:04:05",
-                                                 "LastExecution=03-07-2008 - 09:05:01",
-                                                 "TimesExecuted=12",
-                                                 "Computer=TESTPC",
-                                                 "DoNotShowLicense=1",
-                                                 "MyOrderFolder=C:/MyMorvantiqueOrders",
-                                                 "LastPanelSize=Maximum",
-                                                 "PanelBackground= 16777088 ",
-                                                 "UpperCaseFamilyName=True",
-                                                 "FontDefault=False",
-                                                 "FontBold=True",
-                                                 "FontLarge=False",
-                                                 "FontNarrow=False",
-                                                 "BypassScreenSizeMsg= 1 ",
-                                                 "HideTaskbarAlways=False",
-                                                 "Language=Deutsch",
-                                             }));
+    EXPECT_EQ(folder.read(kProfileFileName),
+              crlfJoined({
+                  "* Morvantique Verlag Offline catalogue - v3.00 - 019",
+                  "* Program Profile - do not modify the contents of this file",
+                  "FirstExecution=01-02-2006 - 03:04:05",
+                  "LastExecution=03-07-2008 - 09:05:01",
+                  "TimesExecuted=12",
+                  "Computer=TESTPC",
+                  "DoNotShowLicense=1",
+                  "MyOrderFolder=C:/MyMorvantiqueOrders",
+                  "LastPanelSize=Maximum",
+                  "PanelBackground= 16777088 ",
+                  "UpperCaseFamilyName=True",
+                  "FontDefault=False",
+                  "FontBold=True",
+                  "FontLarge=False",
+                  "FontNarrow=False",
+                  "BypassScreenSizeMsg= 1 ",
+                  "HideTaskbarAlways=False",
+                  "Language=Deutsch",
+              }));
     EXPECT_TRUE(platform.dialogs.messages.empty());
 }
 
@@ -110,19 +111,20 @@ TEST(ProgramProfileLines, NumbersAreWrittenInDecimalOrAsPrintNumbers) {
         std::int16_t doNotShowLicense;
         std::int32_t panelBackground;
         std::int16_t bypass;
-        const char* times;
-        const char* licence;
-        const char* background;
-        const char* bypassText;
+        const char *times;
+        const char *licence;
+        const char *background;
+        const char *bypassText;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, "TimesExecuted=0", "DoNotShowLicense=0", "PanelBackground= 0 ", "BypassScreenSizeMsg= 0 "},
+        {0, 0, 0, 0, "TimesExecuted=0", "DoNotShowLicense=0", "PanelBackground= 0 ",
+         "BypassScreenSizeMsg= 0 "},
         {-3, -1, -255, -7, "TimesExecuted=-3", "DoNotShowLicense=-1", "PanelBackground=-255 ",
          "BypassScreenSizeMsg=-7 "},
         {INT32_MAX, INT16_MAX, INT32_MIN, INT16_MIN, "TimesExecuted=2147483647", "DoNotShowLicense=32767",
          "PanelBackground=-2147483648 ", "BypassScreenSizeMsg=-32768 "},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         ProgramSettings s;
         s.TimesExecuted = c.timesExecuted;
         s.DoNotShowLicense = c.doNotShowLicense;
@@ -140,7 +142,7 @@ TEST(ProgramProfileLines, NumbersAreWrittenInDecimalOrAsPrintNumbers) {
 TEST(ProgramProfileLines, DatesAreMonthDayYearWithTwoDigitFieldsAndA24HourClock) {
     struct Case {
         DateTime time;
-        const char* expected;
+        const char *expected;
     };
     const Case cases[] = {
         {{2007, 9, 14, 10, 31, 16}, "LastExecution=09-14-2007 - 10:31:16"},
@@ -148,7 +150,7 @@ TEST(ProgramProfileLines, DatesAreMonthDayYearWithTwoDigitFieldsAndA24HourClock)
         {{1999, 12, 31, 23, 59, 59}, "LastExecution=12-31-1999 - 23:59:59"},
         {{2024, 7, 1, 0, 0, 0}, "LastExecution=07-01-2024 - 00:00:00"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(programProfileLines(ProgramSettings{}, RunValues{}, c.time, "")[3], c.expected);
 }
 
@@ -162,7 +164,7 @@ TEST_F(ProgramProfileWrite, FirstExecutionFollowsEveryWriteOnlyWhileTimesExecute
         state.settings.TimesExecuted = c.timesExecuted;
         state.settings.FirstExecution = "05-05-2005 - 05:05:05";
         const DateTime times[] = {{2007, 9, 14, 10, 31, 16}, {2007, 9, 14, 10, 45, 2}};
-        const char* stamps[] = {"09-14-2007 - 10:31:16", "09-14-2007 - 10:45:02"};
+        const char *stamps[] = {"09-14-2007 - 10:31:16", "09-14-2007 - 10:45:02"};
         for (int i = 0; i < 2; ++i) {
             platform.clock.time = times[i];
             writeProgramProfile(state, platform.platform);
@@ -190,7 +192,7 @@ TEST(GetComputerName, NamesOfTwentyFiveCharactersOrMoreOrAFailureGiveEmpty) {
         // Only the text up to the first NUL is the name.
         {std::string("SHORT\0", 6) + std::string(30, 'X'), "SHORT"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         test::FixedHostName host;
         host.name = c.osName;
         EXPECT_EQ(getComputerName(host), c.expected);
@@ -231,7 +233,7 @@ TEST_F(ProgramProfileWrite, AProfileWrittenAndReadBackGivesTheSameSettings) {
     extremes.FirstExecution = "text that is not a date";
     extremes.Language = "";
 
-    for (const auto& settings : {unusual, extremes, ProgramSettings{}}) {
+    for (const auto &settings : {unusual, extremes, ProgramSettings{}}) {
         state.settings = settings;
         writeProgramProfile(state, platform.platform);
         // Read over settings that differ everywhere, so every key must be read.
@@ -286,79 +288,94 @@ TEST(ProgramProfileRead, FollowsTheReaderRules) {
     base.TimesExecuted = 5;
 
     struct Case {
-        const char* name;
+        const char *name;
         std::vector<std::string> lines;
-        std::function<void(ProgramSettings&)> change;
+        std::function<void(ProgramSettings &)> change;
     };
     const Case cases[] = {
-        {"text value keeps its trailing blank", {"Language=Deutsch "}, [](auto& s) { s.Language = "Deutsch "; }},
-        {"text value keeps leading blanks", {"LastPanelSize= Minimum"},
-         [](auto& s) { s.LastPanelSize = " Minimum"; }},
-        {"only the first = splits", {"MyOrderFolder=C:/a=b=c"}, [](auto& s) { s.MyOrderFolder = "C:/a=b=c"; }},
-        {"empty text value", {"Language="}, [](auto& s) { s.Language = ""; }},
-        {"key compared with its case", {"language=Deutsch"}, [](auto&) {}},
-        {"key compared with its blanks", {" Language=Deutsch", "Language =Deutsch"}, [](auto&) {}},
-        {"lines without = are skipped", {"* Program Profile", "Language", "FontBold"}, [](auto&) {}},
-        {"empty key ignored", {"=Deutsch"}, [](auto&) {}},
-        {"keys written but not read", {"LastExecution=01-01-2000 - 00:00:00", "Computer=PC"}, [](auto&) {}},
-        {"unknown key", {"FontItalic=True", "Colour=3"}, [](auto&) {}},
-        {"last occurrence wins", {"Language=Deutsch", "TimesExecuted=7", "Language=Castellano", "TimesExecuted=8"},
-         [](auto& s) {
+        {"text value keeps its trailing blank",
+         {"Language=Deutsch "},
+         [](auto &s) { s.Language = "Deutsch "; }},
+        {"text value keeps leading blanks",
+         {"LastPanelSize= Minimum"},
+         [](auto &s) { s.LastPanelSize = " Minimum"; }},
+        {"only the first = splits",
+         {"MyOrderFolder=C:/a=b=c"},
+         [](auto &s) { s.MyOrderFolder = "C:/a=b=c"; }},
+        {"empty text value", {"Language="}, [](auto &s) { s.Language = ""; }},
+        {"key compared with its case", {"language=Deutsch"}, [](auto &) {}},
+        {"key compared with its blanks", {" Language=Deutsch", "Language =Deutsch"}, [](auto &) {}},
+        {"lines without = are skipped", {"* Program Profile", "Language", "FontBold"}, [](auto &) {}},
+        {"empty key ignored", {"=Deutsch"}, [](auto &) {}},
+        {"keys written but not read", {"LastExecution=01-01-2000 - 00:00:00", "Computer=PC"}, [](auto &) {}},
+        {"unknown key", {"FontItalic=True", "Colour=3"}, [](auto &) {}},
+        {"last occurrence wins",
+         {"Language=Deutsch", "TimesExecuted=7", "Language=Castellano", "TimesExecuted=8"},
+         [](auto &s) {
              s.Language = "Castellano";
              s.TimesExecuted = 8;
          }},
-        {"print number with its blanks", {"PanelBackground= 16777088 "},
-         [](auto& s) { s.PanelBackground = 16777088; }},
-        {"negative print number", {"PanelBackground=-42 "}, [](auto& s) { s.PanelBackground = -42; }},
-        {"leading blanks skipped", {"TimesExecuted=    17"}, [](auto& s) { s.TimesExecuted = 17; }},
-        {"reading stops at a letter", {"TimesExecuted=12abc"}, [](auto& s) { s.TimesExecuted = 12; }},
-        {"reading stops at an inner blank", {"TimesExecuted=1 2"}, [](auto& s) { s.TimesExecuted = 1; }},
-        {"letters give 0", {"PanelBackground=abc"}, [](auto& s) { s.PanelBackground = 0; }},
-        {"empty number gives 0", {"DoNotShowLicense="}, [](auto& s) { s.DoNotShowLicense = 0; }},
-        {"a lone sign gives 0", {"TimesExecuted=-"}, [](auto& s) { s.TimesExecuted = 0; }},
-        {"fraction rounded down", {"TimesExecuted=2.4"}, [](auto& s) { s.TimesExecuted = 2; }},
-        {"fraction rounded up", {"TimesExecuted=2.6"}, [](auto& s) { s.TimesExecuted = 3; }},
-        {"half rounded to even", {"TimesExecuted=2.5", "PanelBackground=3.5"},
-         [](auto& s) {
+        {"print number with its blanks",
+         {"PanelBackground= 16777088 "},
+         [](auto &s) { s.PanelBackground = 16777088; }},
+        {"negative print number", {"PanelBackground=-42 "}, [](auto &s) { s.PanelBackground = -42; }},
+        {"leading blanks skipped", {"TimesExecuted=    17"}, [](auto &s) { s.TimesExecuted = 17; }},
+        {"reading stops at a letter", {"TimesExecuted=12abc"}, [](auto &s) { s.TimesExecuted = 12; }},
+        {"reading stops at an inner blank", {"TimesExecuted=1 2"}, [](auto &s) { s.TimesExecuted = 1; }},
+        {"letters give 0", {"PanelBackground=abc"}, [](auto &s) { s.PanelBackground = 0; }},
+        {"empty number gives 0", {"DoNotShowLicense="}, [](auto &s) { s.DoNotShowLicense = 0; }},
+        {"a lone sign gives 0", {"TimesExecuted=-"}, [](auto &s) { s.TimesExecuted = 0; }},
+        {"fraction rounded down", {"TimesExecuted=2.4"}, [](auto &s) { s.TimesExecuted = 2; }},
+        {"fraction rounded up", {"TimesExecuted=2.6"}, [](auto &s) { s.TimesExecuted = 3; }},
+        {"half rounded to even",
+         {"TimesExecuted=2.5", "PanelBackground=3.5"},
+         [](auto &s) {
              s.TimesExecuted = 2;
              s.PanelBackground = 4;
          }},
-        {"32-bit limits fit", {"TimesExecuted=2147483647", "PanelBackground=-2147483648"},
-         [](auto& s) {
+        {"32-bit limits fit",
+         {"TimesExecuted=2147483647", "PanelBackground=-2147483648"},
+         [](auto &s) {
              s.TimesExecuted = INT32_MAX;
              s.PanelBackground = INT32_MIN;
          }},
-        {"beyond 32 bits leaves it unchanged", {"TimesExecuted=2147483648", "PanelBackground=-2147483649"},
-         [](auto&) {}},
-        {"16-bit limits fit", {"DoNotShowLicense=32767", "BypassScreenSizeMsg=-32768"},
-         [](auto& s) {
+        {"beyond 32 bits leaves it unchanged",
+         {"TimesExecuted=2147483648", "PanelBackground=-2147483649"},
+         [](auto &) {}},
+        {"16-bit limits fit",
+         {"DoNotShowLicense=32767", "BypassScreenSizeMsg=-32768"},
+         [](auto &s) {
              s.DoNotShowLicense = INT16_MAX;
              s.BypassScreenSizeMsg = INT16_MIN;
          }},
-        {"beyond 16 bits leaves it unchanged", {"DoNotShowLicense=32768", "BypassScreenSizeMsg=-40000"},
-         [](auto&) {}},
-        {"a huge number leaves it unchanged", {"TimesExecuted=" + std::string(400, '9')}, [](auto&) {}},
-        {"flags True and False", {"FontBold=False", "FontLarge=True"},
-         [](auto& s) {
+        {"beyond 16 bits leaves it unchanged",
+         {"DoNotShowLicense=32768", "BypassScreenSizeMsg=-40000"},
+         [](auto &) {}},
+        {"a huge number leaves it unchanged", {"TimesExecuted=" + std::string(400, '9')}, [](auto &) {}},
+        {"flags True and False",
+         {"FontBold=False", "FontLarge=True"},
+         [](auto &s) {
              s.FontBold = false;
              s.FontLarge = true;
          }},
-        {"flags in other letter cases", {"FontBold=FALSE", "HideTaskbarAlways=true", "FontNarrow=tRuE"},
-         [](auto& s) {
+        {"flags in other letter cases",
+         {"FontBold=FALSE", "HideTaskbarAlways=true", "FontNarrow=tRuE"},
+         [](auto &s) {
              s.FontBold = false;
              s.HideTaskbarAlways = true;
              s.FontNarrow = true;
          }},
-        {"no flag leaves it unchanged", {"FontBold=yes", "FontBold=0", "FontBold= False", "FontBold=", "FontBold=Falsch"},
-         [](auto&) {}},
+        {"no flag leaves it unchanged",
+         {"FontBold=yes", "FontBold=0", "FontBold= False", "FontBold=", "FontBold=Falsch"},
+         [](auto &) {}},
         {"every flag key is read",
          {"UpperCaseFamilyName=True", "FontDefault=True", "FontLarge=True", "FontNarrow=True",
           "HideTaskbarAlways=True"},
-         [](auto& s) {
+         [](auto &s) {
              s.UpperCaseFamilyName = s.FontDefault = s.FontLarge = s.FontNarrow = s.HideTaskbarAlways = true;
          }},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         ProgramSettings expected = base;
         c.change(expected);
@@ -374,12 +391,14 @@ TEST(ProgramProfileRead, AMissingFileLeavesEverySetting) {
     settings.Language = "Castellano";
     settings.TimesExecuted = 3;
     readProgramProfile(folder.file(kProfileFileName), settings);
-    expectSameSettings([] {
-        ProgramSettings s;
-        s.Language = "Castellano";
-        s.TimesExecuted = 3;
-        return s;
-    }(), settings);
+    expectSameSettings(
+        [] {
+            ProgramSettings s;
+            s.Language = "Castellano";
+            s.TimesExecuted = 3;
+            return s;
+        }(),
+        settings);
 }
 
 TEST(ProgramProfileRead, AcceptsBareLineFeeds) {
@@ -415,15 +434,15 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-std::vector<std::string> folderEntries(const std::string& folder) {
+std::vector<std::string> folderEntries(const std::string &folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-void expectCreationFailureEndedTheProgram(test::TestPlatform& platform, AppState& state) {
+void expectCreationFailureEndedTheProgram(test::TestPlatform &platform, AppState &state) {
     EXPECT_THROW(writeProgramProfile(state, platform.platform), ProgramEnded);
     ASSERT_EQ(platform.dialogs.messages.size(), 1u);
     EXPECT_EQ(platform.dialogs.messages[0].text, "Program information file could not be created.");

@@ -10,7 +10,7 @@ namespace {
 TEST(BuildDateText, MonthNameDayWithoutLeadingZeroAndYear) {
     struct Case {
         int year, month, day;
-        const char* text;
+        const char *text;
     };
     const Case cases[] = {
         {2007, 9, 14, "September 14, 2007"},
@@ -19,7 +19,7 @@ TEST(BuildDateText, MonthNameDayWithoutLeadingZeroAndYear) {
         {2026, 0, 5, ""},
         {2026, 13, 5, ""},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(makeBuildDateText(c.year, c.month, c.day), c.text) << c.text;
 }
 

@@ -40,7 +40,7 @@ TEST_F(DisplayCatalogueTest, LetterBoxFiltersByFirstCharacterInUpperCase) {
     add(makeItem(10, "\xC9tienne")); // É: its own capital, above Z
     add(makeItem(10, ""));
     struct Case {
-        const char* letter;
+        const char *letter;
         Strings names;
     } cases[] = {
         {"B", {"bartok", "Brahms"}},
@@ -51,7 +51,7 @@ TEST_F(DisplayCatalogueTest, LetterBoxFiltersByFirstCharacterInUpperCase) {
         {"(", {"bartok", "Albeniz", "Brahms", "(no author)", "\xC9tienne", ""}},
         {"\xC9", {"bartok", "Albeniz", "Brahms", "(no author)", "\xC9tienne", ""}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         filters.letter = c.letter;
         EXPECT_EQ(display().names, c.names) << "letter '" << c.letter << "'";
     }
@@ -103,7 +103,7 @@ TEST_F(DisplayCatalogueTest, CodeListsAreDistinctAscendingAndTranslated) {
 }
 
 TEST_F(DisplayCatalogueTest, TextListsAreDistinctInByteOrder) {
-    auto item = [](const char* instrumentation, const char* publisher, const char* edition) {
+    auto item = [](const char *instrumentation, const char *publisher, const char *edition) {
         auto i = makeItem(10, "A");
         i.instrumentation = instrumentation;
         i.publisher = publisher;
@@ -132,7 +132,7 @@ TEST_F(DisplayCatalogueTest, TextListsAreDistinctInByteOrder) {
 }
 
 TEST_F(DisplayCatalogueTest, CatalogueBoxesRestrictEveryList) {
-    auto item = [](std::int16_t catalogue, const char* name, std::int16_t product) {
+    auto item = [](std::int16_t catalogue, const char *name, std::int16_t product) {
         auto i = makeItem(catalogue, name);
         i.productCode = product;
         return i;
@@ -176,8 +176,8 @@ TEST_F(DisplayCatalogueTest, HintsCountEntriesInBothLanguages) {
 TEST(NumberEntriesTest, CriterionHintsInBothLanguages) {
     struct Case {
         Criterion criterion;
-        const char* english;
-        const char* german;
+        const char *english;
+        const char *german;
     } cases[] = {
         {Criterion::Ins, " 7 entries in Instrumentation table.", " 7 Zeilen in Instrumentationstabelle."},
         {Criterion::Pub, " 7 entries in Publisher table.", " 7 Zeilen in Verlagstabelle."},
@@ -185,7 +185,7 @@ TEST(NumberEntriesTest, CriterionHintsInBothLanguages) {
         {Criterion::Gra, " 7 entries in Grade table.", " 7 Zeilen in Stufetabelle."},
         {Criterion::Sty, " 7 entries in Style table.", " 7 Zeilen in Stiltabelle."},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(setNumberEntries(c.criterion, 7, "English"), c.english);
         EXPECT_EQ(setNumberEntries(c.criterion, 7, "Deutsch"), c.german);
     }
@@ -196,9 +196,9 @@ TEST(CurrentStatusTest, DescribesTheBoxesAndTheCriterion) {
     struct Case {
         std::array<bool, 6> ticked;
         Criterion criterion;
-        const char* language;
-        const char* catalogues;
-        const char* criterionText;
+        const char *language;
+        const char *catalogues;
+        const char *criterionText;
     } cases[] = {
         {{true, true, true, true, true, true}, Criterion::None, "English", "All", "None"},
         {{true, true, true, true, true, true}, Criterion::None, "Deutsch", "Alle", "Keine"},
@@ -208,7 +208,7 @@ TEST(CurrentStatusTest, DescribesTheBoxesAndTheCriterion) {
         {{false, false, false, false, false, false}, Criterion::Pub, "English", "", "Pub: "},
         {{true, true, true, true, true, false}, Criterion::Edi, "English", "bks,rec,dvd,str,acc,", "Edi: "},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         BrowseFilters filters;
         filters.catalogueTicked = c.ticked;
         filters.criterion = c.criterion;

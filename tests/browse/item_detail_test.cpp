@@ -27,7 +27,7 @@ protected:
         item.vatClass = 1;
         return item;
     }
-    ItemSelection describe(const CatalogueItem& item, const char* language = "English",
+    ItemSelection describe(const CatalogueItem &item, const char *language = "English",
                            char separator = ',') {
         catalogue.clear();
         catalogue.add(item);
@@ -93,14 +93,14 @@ TEST_F(ItemDetailTest, MissingValuesGiveEmptyLinesExceptDashesAndThePublisher) {
 
 TEST_F(ItemDetailTest, PriceIsReadWithTheRegionalSeparator) {
     struct Case {
-        const char* price;
+        const char *price;
         char separator;
-        const char* unitPrice;
+        const char *unitPrice;
     } cases[] = {
         {"12.5", '.', "     12.50"}, {"12,5", ',', "     12,50"}, {"1234.567", '.', "   1234.57"},
         {"0", ',', "      0,00"},    {"abc", '.', "      0.00"},  {"7,", ',', "      7,00"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         auto item = fullItem();
         item.price = c.price;
         auto s = describe(item, "English", c.separator);
@@ -115,7 +115,7 @@ TEST_F(ItemDetailTest, ContentsTextAndTheContentsPanelRule) {
     EXPECT_EQ(contentsText("  ", "Deutsch"),
               "   ... es gibt keine INHALTSANGABE f\xFCr diesen Artikel ...   ");
     EXPECT_EQ(contentsText(" x", "Castellano"), "CONTENTS:  x");
-    for (const char* language : {"English", "Deutsch"}) {
+    for (const char *language : {"English", "Deutsch"}) {
         EXPECT_TRUE(opensContentsPanel(contentsText("Suite", language)));
         EXPECT_FALSE(opensContentsPanel(contentsText("", language)));
     }
@@ -125,9 +125,9 @@ TEST_F(ItemDetailTest, ContentsTextAndTheContentsPanelRule) {
 TEST(ItemSizeTest, SizeTextAndWeightHint) {
     struct Case {
         ItemSize size;
-        const char* text;
-        const char* english;
-        const char* german;
+        const char *text;
+        const char *english;
+        const char *german;
     } cases[] = {
         {{0, 0, 0}, "0", "Weight in grams: 250 ", "Gewicht in Gramm: 250 "},
         {{30, 21, 1},
@@ -140,7 +140,7 @@ TEST(ItemSizeTest, SizeTextAndWeightHint) {
         {{0, 0, 5}, "5", "Weight in grams: 250, Size = 5cm", nullptr},
         {{30, 0, 0}, "30*0", "Weight in grams: 250, Size = 30*0cm", nullptr},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         EXPECT_EQ(sizeText(c.size), c.text);
         EXPECT_EQ(weightHint("250", c.size, "English"), c.english);
         if (c.german) {
@@ -165,7 +165,10 @@ TEST(PicturePathTest, OnlyPlainItemNumbersNameAPicture) {
     EXPECT_EQ(picturePath("/data", "MVE491"), "/data/pictures/MVE491.jpg");
     EXPECT_EQ(picturePath("/data", "A.B-1 x"), "/data/pictures/A.B-1 x.jpg");
     // The folder is UTF-8, the item number Windows-1252: the path is UTF-8.
-    EXPECT_EQ(picturePath("/d\xC3\xA4ta", "MV\xC9" "1"), "/d\xC3\xA4ta/pictures/MV\xC3\x89" "1.jpg");
+    EXPECT_EQ(picturePath("/d\xC3\xA4ta", "MV\xC9"
+                                          "1"),
+              "/d\xC3\xA4ta/pictures/MV\xC3\x89"
+              "1.jpg");
     for (std::string_view bad : {"", "../secret", "..", "a..b", "sub/x", "/etc/passwd", "sub\\x",
                                  "\\\\server\\x", "C:x", "C:\\x", "x:stream"})
         EXPECT_FALSE(picturePath("/data", bad).has_value()) << bad;

@@ -10,8 +10,8 @@ namespace {
 using test::makeItem;
 using Strings = std::vector<std::string>;
 
-CatalogueItem item(std::int16_t catalogue, const char* name, const char* title, std::int16_t product,
-                   std::int16_t subject, std::int16_t grade = 0, const char* instrumentation = "Piano") {
+CatalogueItem item(std::int16_t catalogue, const char *name, const char *title, std::int16_t product,
+                   std::int16_t subject, std::int16_t grade = 0, const char *instrumentation = "Piano") {
     auto i = makeItem(catalogue, name, title);
     i.productCode = product;
     i.subjectCode = subject;
@@ -38,11 +38,11 @@ protected:
 
     std::vector<std::int32_t> positions() const {
         std::vector<std::int32_t> p;
-        for (const auto& row : session.resultSet())
+        for (const auto &row : session.resultSet())
             p.push_back(row.cataloguePosition);
         return p;
     }
-    ListClickOutcome click(ListId list, const char* text) {
+    ListClickOutcome click(ListId list, const char *text) {
         return session.clickList(list, std::string(text), filters);
     }
 };
@@ -52,7 +52,7 @@ TEST_F(ListClickTest, EachListMatchesItsValueUnderTheCatalogueFilter) {
         ListId list;
         Criterion criterion;
         std::array<bool, 6> ticked;
-        const char* text;
+        const char *text;
         std::vector<std::int32_t> rows; // after sortTit
     } cases[] = {
         {ListId::Com, Criterion::None, {true, true, true, true, true, true}, "Bach", {2, 4, 1}},
@@ -68,7 +68,7 @@ TEST_F(ListClickTest, EachListMatchesItsValueUnderTheCatalogueFilter) {
         {ListId::Cri, Criterion::None, {true, true, true, true, true, true}, "Piano", {}},
         {ListId::Com, Criterion::None, {false, false, false, false, false, false}, "Bach", {}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         filters.criterion = c.criterion;
         filters.catalogueTicked = c.ticked;
         click(c.list, c.text);
@@ -109,9 +109,9 @@ TEST_F(ListClickTest, NameClickSwitchesTheCriterionToNoneFirst) {
 TEST_F(ListClickTest, HintsForTwoOrMoreRowsOnly) {
     struct Case {
         ListId list;
-        const char* language;
-        const char* text;
-        const char* hint;
+        const char *language;
+        const char *text;
+        const char *hint;
     } cases[] = {
         {ListId::Com, "English", "Bach", " 3 entries for: Bach. Right-click in box to sort."},
         {ListId::Com, "Deutsch", "Bach", " 3 Zeilen f\xFCr: Bach. Rechte Maustaste zum sortieren."},
@@ -120,7 +120,7 @@ TEST_F(ListClickTest, HintsForTwoOrMoreRowsOnly) {
         {ListId::Com, "English", "Mozart", ""},
         {ListId::Com, "English", "Nobody", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         filters.language = c.language;
         EXPECT_EQ(click(c.list, c.text).hint, c.hint) << c.text;
     }
@@ -139,7 +139,7 @@ TEST_F(ListClickTest, SingleRowIsSelectedInTheClickedListsColumn) {
 }
 
 TEST_F(ListClickTest, ProductDashAndNoEntryStopAfterEmptyingTheResults) {
-    auto expectStoppedEarly = [this](const ListClickOutcome& outcome) {
+    auto expectStoppedEarly = [this](const ListClickOutcome &outcome) {
         EXPECT_TRUE(session.resultSet().empty());
         EXPECT_TRUE(outcome.columns.empty());
         EXPECT_FALSE(outcome.hint.has_value());

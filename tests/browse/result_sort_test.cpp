@@ -7,7 +7,7 @@
 namespace mvq {
 namespace {
 
-ResultSet rows(std::initializer_list<std::pair<const char*, const char*>> titleAndName) {
+ResultSet rows(std::initializer_list<std::pair<const char *, const char *>> titleAndName) {
     ResultSet set;
     std::int32_t position = 0;
     for (auto [title, name] : titleAndName) {
@@ -20,9 +20,9 @@ ResultSet rows(std::initializer_list<std::pair<const char*, const char*>> titleA
     return set;
 }
 
-std::vector<std::int32_t> order(const ResultSet& set) {
+std::vector<std::int32_t> order(const ResultSet &set) {
     std::vector<std::int32_t> p;
-    for (const auto& row : set)
+    for (const auto &row : set)
         p.push_back(row.cataloguePosition);
     return p;
 }
@@ -41,7 +41,7 @@ TEST(ResultSortTest, TitleSortIsCaseBlindByteOrderAndStable) {
         // \xFF (ÿ) upper-cases to \x9F (Ÿ), below the accented capitals.
         {rows({{"\xC0", ""}, {"\xFF", ""}}), {2, 1}},
     };
-    for (auto& c : cases) {
+    for (auto &c : cases) {
         sortTit(c.input);
         EXPECT_EQ(order(c.input), c.expected);
     }
@@ -88,14 +88,14 @@ TEST(ResultColumnsTest, CriterionColumnFollowsTheCriterionChosenNow) {
     ResultSet set{makeResultRow(catalogue, 1)};
     struct Case {
         Criterion criterion;
-        const char* language;
-        const char* value;
+        const char *language;
+        const char *value;
     } cases[] = {
         {Criterion::None, "English", "Cello"}, {Criterion::Ins, "English", "Cello"},
         {Criterion::Pub, "English", "Zeta"},   {Criterion::Edi, "English", "Urtext"},
         {Criterion::Gra, "Deutsch", "Mittel"}, {Criterion::Sty, "English", "Classical"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         auto columns = fillResultLists(set, catalogue, tables, c.criterion, c.language);
         EXPECT_EQ(columns.cri(), std::vector<std::string>{c.value});
     }

@@ -9,14 +9,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const char* const kTooShort = "Search requires at least 3 characters";
-const char* const kTooShortGerman = "Mindestens 3 Buchstaben sind n\xF6tig.";
-const char* const kInvalid =
+const char *const kTooShort = "Search requires at least 3 characters";
+const char *const kTooShortGerman = "Mindestens 3 Buchstaben sind n\xF6tig.";
+const char *const kInvalid =
     "The search string contains invaid or accented character(s). Use unaccented characters only.";
-const char* const kInvalidGerman =
+const char *const kInvalidGerman =
     "Suchwort enth\xE4lt ung\xFCltige Buchstabe oder Buchstabe mit Umlaut oder "
     "Akzent. Benutze nur Buchstaben ohne.";
-const char* const kNoCatalogue = "All catalogue filters are reset. At least one needs to be selected.";
+const char *const kNoCatalogue = "All catalogue filters are reset. At least one needs to be selected.";
 
 class SearchAnywhereTest : public ::testing::Test {
 protected:
@@ -32,24 +32,24 @@ protected:
             "mve491a");                                                             // 6
         add(40, "Bach Strings", "Set for cello", "Cello-strings, medium", "STR/1"); // 7
     }
-    void add(std::int16_t code, const char* name, const char* title, const char* contents,
-             const char* number) {
+    void add(std::int16_t code, const char *name, const char *title, const char *contents,
+             const char *number) {
         auto item = test::makeItem(code, name, title);
         item.contents = contents;
         item.itemNumber = number;
         catalogue.add(item);
     }
-    SearchOutcome search(const std::string& typed, bool wholeWord = true) {
+    SearchOutcome search(const std::string &typed, bool wholeWord = true) {
         SearchRequest request;
         request.typedText = typed;
         request.options.wholeWord = wholeWord;
         return session.searchAnywhere(request, filters);
     }
-    std::vector<std::int32_t> found(const std::string& typed, bool wholeWord = true) {
+    std::vector<std::int32_t> found(const std::string &typed, bool wholeWord = true) {
         auto outcome = search(typed, wholeWord);
         EXPECT_EQ(outcome.refusal, SearchRefusal::None) << typed;
         std::vector<std::int32_t> positions;
-        for (const auto& row : session.resultSet())
+        for (const auto &row : session.resultSet())
             positions.push_back(row.cataloguePosition);
         return positions;
     }
@@ -62,11 +62,11 @@ protected:
 
 TEST_F(SearchAnywhereTest, RefusalsInTheirOrderAndLanguage) {
     struct Case {
-        const char* typed;
+        const char *typed;
         std::array<bool, 6> ticked;
-        const char* language;
+        const char *language;
         SearchRefusal refusal;
-        const char* message;
+        const char *message;
     } cases[] = {
         {"ab", {true, true, true, true, true, true}, "English", SearchRefusal::TooShort, kTooShort},
         {"  ab  ", {true, true, true, true, true, true}, "English", SearchRefusal::TooShort, kTooShort},
@@ -87,7 +87,7 @@ TEST_F(SearchAnywhereTest, RefusalsInTheirOrderAndLanguage) {
         {"bach", {}, "English", SearchRefusal::NoCatalogueTicked, kNoCatalogue},
         {"bach", {}, "Deutsch", SearchRefusal::NoCatalogueTicked, kNoCatalogue},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         filters.catalogueTicked = c.ticked;
         filters.language = c.language;
         auto outcome = search(c.typed);
@@ -114,7 +114,7 @@ TEST_F(SearchAnywhereTest, ThreeCharactersAreEnough) {
 
 TEST_F(SearchAnywhereTest, WholeWordsAndSeparators) {
     struct Case {
-        const char* typed;
+        const char *typed;
         bool wholeWord;
         std::vector<std::int32_t> rows; // in title order
     } cases[] = {
@@ -133,13 +133,13 @@ TEST_F(SearchAnywhereTest, WholeWordsAndSeparators) {
         {"author", true, {4}},      {"sonata", true, {2}},  // only in the contents
         {"sonata", false, {2}},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(found(c.typed, c.wholeWord), c.rows) << c.typed << (c.wholeWord ? " whole" : " part");
 }
 
 TEST_F(SearchAnywhereTest, ItemNumberSearches) {
     struct Case {
-        const char* typed;
+        const char *typed;
         bool wholeWord;
         std::vector<std::int32_t> rows;
     } cases[] = {
@@ -152,7 +152,7 @@ TEST_F(SearchAnywhereTest, ItemNumberSearches) {
         {"=Bach", false, {}},  // names are not searched
         {" =DVD 12", true, {5}},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(found(c.typed, c.wholeWord), c.rows) << c.typed;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Words with accents, signs, hyphens and mixed case, so that every step of
 // the normalisation matters somewhere.
-const char* const kWords[] = {"Bach",
+const char *const kWords[] = {"Bach",
                               "BACH",
                               "bach-",
                               "Caf\xE9",
@@ -50,7 +50,7 @@ const char* const kWords[] = {"Bach",
                               "  ",
                               "-"};
 
-std::string randomText(std::mt19937& random, int maxWords) {
+std::string randomText(std::mt19937 &random, int maxWords) {
     std::uniform_int_distribution<int> count(0, maxWords);
     std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
     std::string text;
@@ -62,7 +62,7 @@ std::string randomText(std::mt19937& random, int maxWords) {
     return text;
 }
 
-Catalogue generatedCatalogue(std::mt19937& random, int items) {
+Catalogue generatedCatalogue(std::mt19937 &random, int items) {
     Catalogue catalogue;
     std::uniform_int_distribution<int> box(0, 5);
     for (int i = 0; i < items; ++i) {
@@ -76,9 +76,9 @@ Catalogue generatedCatalogue(std::mt19937& random, int items) {
 }
 
 // The search as written: each item's copies normalised on the spot.
-std::vector<std::int32_t> searchOnTheFly(const Catalogue& catalogue, const SearchPlan& plan,
-                                         const SearchOptions& options, const BrowseFilters& filters) {
-    auto normalise = [&options](const std::string& text) {
+std::vector<std::int32_t> searchOnTheFly(const Catalogue &catalogue, const SearchPlan &plan,
+                                         const SearchOptions &options, const BrowseFilters &filters) {
+    auto normalise = [&options](const std::string &text) {
         std::string s = options.accentSensitive ? text : noAccents(text, options.extendedRules);
         if (options.wholeWord)
             s = noSigns(s);
@@ -87,7 +87,7 @@ std::vector<std::int32_t> searchOnTheFly(const Catalogue& catalogue, const Searc
     const CatalogueFilter filter(filters);
     std::vector<std::int32_t> found;
     for (std::int32_t p = 1; p <= catalogue.itemCount(); ++p) {
-        const auto& item = catalogue.item(p);
+        const auto &item = catalogue.item(p);
         if (!filter.accepts(item.catalogueCode))
             continue;
         bool match = plan.itemNumberSearch
@@ -110,7 +110,7 @@ TEST(SearchIndexTest, PrecomputedSearchFindsWhatOnTheFlyNormalisationFinds) {
     // item-number searches; all of them pass the character check or are
     // refused by planSearch alike for both ways.
     std::vector<std::string> typed;
-    for (const char* word : kWords) {
+    for (const char *word : kWords) {
         typed.push_back(word);
         typed.push_back(std::string("=") + word);
         typed.push_back(std::string(word) + " " + kWords[(std::strlen(word) * 7) % std::size(kWords)]);
@@ -128,7 +128,7 @@ TEST(SearchIndexTest, PrecomputedSearchFindsWhatOnTheFlyNormalisationFinds) {
         BrowseFilters filters;
         if (combination % 3 == 0)
             filters.catalogueTicked = {true, false, true, false, false, true};
-        for (const auto& text : typed) {
+        for (const auto &text : typed) {
             SearchRequest request{text, options};
             SearchPlan plan = planSearch(request, filters);
             if (plan.refusal != SearchRefusal::None)

@@ -11,7 +11,7 @@ namespace mvq {
 namespace {
 
 TEST(TitleOrderTest, SortsLikeSortTitFromAnyStartingOrder) {
-    const char* titles[] = {"Aria",       "ARIA", "aria", "Ari",       "\xC9tude", "etude",       "Zoo",
+    const char *titles[] = {"Aria",       "ARIA", "aria", "Ari",       "\xC9tude", "etude",       "Zoo",
                             "(no title)", "1 b",  "\xFF", "\xE9t\xE9", "Suite",    "suite No. 2", ""};
     std::mt19937 random(5);
     Catalogue catalogue;

@@ -14,9 +14,8 @@ namespace {
 
 using test::TempFolder;
 
-
-std::string item(const std::string& catalogue, const std::string& number, const std::string& price,
-                 const std::string& name = "BACH, Johann Sebastian") {
+std::string item(const std::string &catalogue, const std::string &number, const std::string &price,
+                 const std::string &name = "BACH, Johann Sebastian") {
     std::string r = catalogue + "||" + number + "||Title " + number + "||1|1|Piano|Urtext||" + price + "|";
     for (int n = 13; n < 28; ++n)
         r += "|";
@@ -25,7 +24,7 @@ std::string item(const std::string& catalogue, const std::string& number, const 
 
 class CatalogueLoaderTest : public ::testing::Test {
 protected:
-    CatalogueLoadResult load(const std::vector<std::string>& records, CatalogueLoadOptions options = {}) {
+    CatalogueLoadResult load(const std::vector<std::string> &records, CatalogueLoadOptions options = {}) {
         folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
         return loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("MVQCATLOG.TXT"), options, catalogue);
     }
@@ -92,7 +91,7 @@ TEST_F(CatalogueLoaderTest, DecimalCommaMachineStoresPricesWithAComma) {
 
 TEST_F(CatalogueLoaderTest, NormalisesEveryNameButNoAuthor) {
     CatalogueLoadOptions options;
-    options.normaliseName = [](const std::string& name) { return "<" + name + ">"; };
+    options.normaliseName = [](const std::string &name) { return "<" + name + ">"; };
     load({item("10", "MV1", "1.00", "BACH, Johann Sebastian"), item("50", "AC2", "1.00", "(no author)"),
           item("50", "AC3", "1.00", "")},
          options);
@@ -164,10 +163,10 @@ TEST(CatalogueLoaderBlocks, AFileReadInBlocksLoadsAsTheWholeFileAtOnce) {
     test::TempFolder folder;
     std::string bytes;
     for (std::int64_t k = 1; k <= 3000; ++k) {
-        std::string record = (k % 97 == 0 ? "1O" : "10") + std::string("||MV") + std::to_string(k) + "||Title " +
-                             std::to_string(k) + "|" + std::string(static_cast<std::size_t>(k % 300), 'x') +
-                             "|1|1|Piano|Urtext||" + (k % 50 == 0 ? "" : "12.50") + "||||||||||||||||NAME " +
-                             std::to_string(k % 7);
+        std::string record = (k % 97 == 0 ? "1O" : "10") + std::string("||MV") + std::to_string(k) +
+                             "||Title " + std::to_string(k) + "|" +
+                             std::string(static_cast<std::size_t>(k % 300), 'x') + "|1|1|Piano|Urtext||" +
+                             (k % 50 == 0 ? "" : "12.50") + "||||||||||||||||NAME " + std::to_string(k % 7);
         bytes += scramble(record, k, "2718", "28");
         bytes += k % 3 == 0 ? "\n" : "\r\n";
     }

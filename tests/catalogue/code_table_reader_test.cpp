@@ -15,14 +15,14 @@ using test::ScriptedDialogs;
 
 class CodeTableReaderTest : public ::testing::Test {
 protected:
-    void read(const std::vector<std::string>& lines) { readCodeTableLines(lines, tables, dialogs); }
+    void read(const std::vector<std::string> &lines) { readCodeTableLines(lines, tables, dialogs); }
 
     CodeTables tables;
     ScriptedDialogs dialogs;
 };
 
 struct MessageCase {
-    const char* what;
+    const char *what;
     std::vector<std::string> lines;
     std::string message;
 };
@@ -58,7 +58,7 @@ TEST_F(CodeTableReaderTest, EveryBadRecordGetsItsMessage) {
          {"[GRADES]", "12\t\tToo   \x96  far"},
          "Invalid Grades index value: 12 Too - far"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ScriptedDialogs fresh;
         CodeTables t;

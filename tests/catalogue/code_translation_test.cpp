@@ -7,28 +7,28 @@
 namespace mvq {
 namespace {
 
-using Translate = std::function<std::string(const CodeTables&, std::int16_t, std::string_view)>;
+using Translate = std::function<std::string(const CodeTables &, std::int16_t, std::string_view)>;
 
 struct TableUnderTest {
-    const char* name;
+    const char *name;
     Translate translate;
-    std::function<std::string&(CodeTables&, int)> entry;
+    std::function<std::string &(CodeTables &, int)> entry;
     int upperBound;
     bool picksLanguage;
 };
 
 const TableUnderTest kTables[] = {
-    {"products", xlatePro, [](CodeTables& t, int i) -> std::string& { return t.products[i]; }, 50, true},
-    {"subjects", xlateSub, [](CodeTables& t, int i) -> std::string& { return t.subjects[i]; }, 199, true},
-    {"grades", xlateGra, [](CodeTables& t, int i) -> std::string& { return t.grades[i]; }, 9, true},
-    {"styles", xlateSty, [](CodeTables& t, int i) -> std::string& { return t.styles[i]; }, 9, true},
-    {"categories", [](const CodeTables& t, std::int16_t code, std::string_view) { return xlateCat(t, code); },
-     [](CodeTables& t, int i) -> std::string& { return t.categories[i]; }, 9, false},
+    {"products", xlatePro, [](CodeTables &t, int i) -> std::string & { return t.products[i]; }, 50, true},
+    {"subjects", xlateSub, [](CodeTables &t, int i) -> std::string & { return t.subjects[i]; }, 199, true},
+    {"grades", xlateGra, [](CodeTables &t, int i) -> std::string & { return t.grades[i]; }, 9, true},
+    {"styles", xlateSty, [](CodeTables &t, int i) -> std::string & { return t.styles[i]; }, 9, true},
+    {"categories", [](const CodeTables &t, std::int16_t code, std::string_view) { return xlateCat(t, code); },
+     [](CodeTables &t, int i) -> std::string & { return t.categories[i]; }, 9, false},
 };
 
 // The same entries in every table; the last valid code holds the
 // three-language entry so the upper bound itself is proven valid.
-CodeTables tablesWithEntries(const TableUnderTest& table) {
+CodeTables tablesWithEntries(const TableUnderTest &table) {
     CodeTables t;
     table.entry(t, 1) = "Piano";                          // one language
     table.entry(t, 2) = "Easy;Leicht";                    // two languages
@@ -42,7 +42,7 @@ CodeTables tablesWithEntries(const TableUnderTest& table) {
 }
 
 TEST(CodeTranslation, CodesWithoutANameGiveARecognisableText) {
-    for (const auto& table : kTables) {
+    for (const auto &table : kTables) {
         SCOPED_TRACE(table.name);
         CodeTables t = tablesWithEntries(table);
         const auto bound = static_cast<std::int16_t>(table.upperBound);
@@ -59,8 +59,8 @@ TEST(CodeTranslation, CodesWithoutANameGiveARecognisableText) {
             {32767, "(32767 - code out of range)"},
             {8, "(8 - code undefined)"},
         };
-        for (const auto& c : cases)
-            for (const char* lang : {"English", "Deutsch", "Castellano"})
+        for (const auto &c : cases)
+            for (const char *lang : {"English", "Deutsch", "Castellano"})
                 EXPECT_EQ(table.translate(t, c.code, lang), c.expected) << c.code << " " << lang;
     }
 }
@@ -68,9 +68,9 @@ TEST(CodeTranslation, CodesWithoutANameGiveARecognisableText) {
 TEST(CodeTranslation, PicksThePartOfTheInterfaceLanguage) {
     struct Case {
         int code; // 0 stands for the table's upper bound
-        const char* english;
-        const char* german;
-        const char* spanish;
+        const char *english;
+        const char *german;
+        const char *spanish;
     };
     const Case cases[] = {
         {1, "Piano", "Piano", "Piano"},
@@ -82,18 +82,22 @@ TEST(CodeTranslation, PicksThePartOfTheInterfaceLanguage) {
         {7, "A", "B", "C"},
         {0, "Score", "Partitur", "Partitura"},
     };
-    for (const auto& table : kTables) {
+    for (const auto &table : kTables) {
         if (!table.picksLanguage)
             continue;
         SCOPED_TRACE(table.name);
         CodeTables t = tablesWithEntries(table);
-        for (const auto& c : cases) {
+        for (const auto &c : cases) {
             auto code = static_cast<std::int16_t>(c.code == 0 ? table.upperBound : c.code);
             EXPECT_EQ(table.translate(t, code, "English"), c.english) << code;
             EXPECT_EQ(table.translate(t, code, "Deutsch"), c.german) << code;
             EXPECT_EQ(table.translate(t, code, "Castellano"), c.spanish) << code;
             // Any other language value is served English.
-            EXPECT_EQ(table.translate(t, code, "Fran\xE7" "ais"), c.english) << code;
+            EXPECT_EQ(table.translate(t, code,
+                                      "Fran\xE7"
+                                      "ais"),
+                      c.english)
+                << code;
             EXPECT_EQ(table.translate(t, code, "Deutsch "), c.english) << code;
         }
     }
@@ -111,9 +115,9 @@ TEST(CodeTranslation, CategoriesAreShownWhole) {
 
 TEST(Language, SplitsTrimsAndFallsBackToTheWholeEntry) {
     struct Case {
-        const char* entry;
-        const char* language;
-        const char* expected;
+        const char *entry;
+        const char *language;
+        const char *expected;
     };
     const Case cases[] = {
         {"", "English", ""},
@@ -126,16 +130,16 @@ TEST(Language, SplitsTrimsAndFallsBackToTheWholeEntry) {
         {";;Facil", "Castellano", ";;Facil"},
         {"A;B;C;D", "Castellano", "C"},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(language(c.entry, c.language), c.expected) << c.entry << " " << c.language;
 }
 
 TEST(LanguageDependent, TakesThePartOfTheLanguageUntrimmed) {
     struct Case {
-        const char* entry;
-        const char* english;
-        const char* german;
-        const char* spanish;
+        const char *entry;
+        const char *english;
+        const char *german;
+        const char *spanish;
     };
     const Case cases[] = {
         {"Easy;Leicht;Facil", "Easy", "Leicht", "Facil"},
@@ -147,7 +151,7 @@ TEST(LanguageDependent, TakesThePartOfTheLanguageUntrimmed) {
         {"A;B;C;D", "A", "B", "C"},
         {"", "", "", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(languageDependent(c.entry, "English"), c.english);
         EXPECT_EQ(languageDependent(c.entry, "Deutsch"), c.german);

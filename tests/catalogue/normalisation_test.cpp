@@ -12,9 +12,9 @@ const std::vector<NameCaseException> kExceptions = {
 
 TEST(ConvertToLowercase, ShapesNamesInBothCaseSettings) {
     struct Case {
-        const char* name;
-        const char* lowerCase; // UpperCaseFamilyName false
-        const char* upperCase; // UpperCaseFamilyName true
+        const char *name;
+        const char *lowerCase; // UpperCaseFamilyName false
+        const char *upperCase; // UpperCaseFamilyName true
     };
     const Case cases[] = {
         // Family name, comma, given names.
@@ -51,7 +51,7 @@ TEST(ConvertToLowercase, ShapesNamesInBothCaseSettings) {
         {"MCBRIDE/SMITH", "McBride, Ann", "MCBRIDE / SMITH"},
         {"McBride, Ann", "Mcbride Ann", "McBride Ann"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(convertToLowercase(c.name, false, kExceptions), c.lowerCase);
         EXPECT_EQ(convertToLowercase(c.name, true, kExceptions), c.upperCase);
@@ -71,13 +71,17 @@ TEST(ConvertToLowercase, AnExceptionWithoutAFamilyNameMatchesNothing) {
 
 TEST(NoAccents, FoldsAccentedLettersWithAndWithoutExtendedRules) {
     struct Case {
-        const char* text;
-        const char* plain;
-        const char* extended;
+        const char *text;
+        const char *plain;
+        const char *extended;
     };
     const Case cases[] = {
-        {"Gr\xF6\xDF" "e", "Grosse", "Groesse"},
-        {"\xDC" "ber", "Uber", "UEber"},
+        {"Gr\xF6\xDF"
+         "e",
+         "Grosse", "Groesse"},
+        {"\xDC"
+         "ber",
+         "Uber", "UEber"},
         {"\xFC\xE4\xF6\xF8\xE5", "uaooa", "ueaeoeoeaa"},
         {"\xC4\xD6\xD8\xC5", "AOOA", "AEOEOEAA"},
         {"\xC0\xC1\xC2\xC3", "AAAA", "AAAA"},
@@ -89,13 +93,15 @@ TEST(NoAccents, FoldsAccentedLettersWithAndWithoutExtendedRules) {
         {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", "IIIIiiii", "IIIIiiii"},
         {"\xD2\xD3\xD4\xD5\xF2\xF3\xF4\xF5", "OOOOoooo", "OOOOoooo"},
         {"\xD9\xDA\xDB\xF9\xFA\xFB", "UUUuuu", "UUUuuu"},
-        {"Br\xF8" "d\xE1r", "Brodar", "Broedar"},
+        {"Br\xF8"
+         "d\xE1r",
+         "Brodar", "Broedar"},
         // Not in the table: kept.
         {"\xFF", "\xFF", "\xFF"},
         {"\x9C\x8C\x8A\x9A", "\x9C\x8C\x8A\x9A", "\x9C\x8C\x8A\x9A"},
         {"", "", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(noAccents(c.text, false), c.plain);
         EXPECT_EQ(noAccents(c.text, true), c.extended);
@@ -124,20 +130,25 @@ TEST(NoSigns, TurnsEachSignIntoOneBlankAndFramesTheText) {
         {"a-b'c#d\"e=f&g", " a-b'c#d\"e=f&g "},
         {"Sonate (1999)", " Sonate  1999  "},
         {"", "  "},
-        {"Gr\xF6\xDF" "e!", " Gr\xF6\xDF" "e  "},
+        {"Gr\xF6\xDF"
+         "e!",
+         " Gr\xF6\xDF"
+         "e  "},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(noSigns(c.text), c.expected) << c.text;
 }
 
 TEST(IsAllUnaccented, AcceptsOnlyPlainLettersDigitsAndAFewSigns) {
     struct Case {
-        const char* text;
+        const char *text;
         bool expected;
     };
     const Case cases[] = {
         {"=MVE491", true},
-        {"Gr\xF6\xDF" "e", false},
+        {"Gr\xF6\xDF"
+         "e",
+         false},
         {"#(1-2)", true},
         {"a_b", false},
         {"", true},
@@ -152,16 +163,18 @@ TEST(IsAllUnaccented, AcceptsOnlyPlainLettersDigitsAndAFewSigns) {
         {"[1]", false},
         {"\xB5", false},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(IsAllUnaccented(c.text), c.expected) << c.text;
 }
 
 TEST(AccentExplanationLines, AreTheNineLinesShownToTheUser) {
     const std::vector<std::string> expected = {
         "When not accent sensitive, character translation is:",
-        "   \xC0\xC1\xC2\xC3\xC4\xC5=A, \xC8\xC9\xCA\xCB=E, \xCC \xCD \xCE \xCF=I, \xD2\xD3\xD4\xD5\xD6\xD8=O, "
+        "   \xC0\xC1\xC2\xC3\xC4\xC5=A, \xC8\xC9\xCA\xCB=E, \xCC \xCD \xCE \xCF=I, "
+        "\xD2\xD3\xD4\xD5\xD6\xD8=O, "
         "\xD9\xDA\xDB\xDC=U",
-        "   \xE0\xE1\xE2\xE3\xE4\xE5=a, \xE8\xE9\xEA\xEB=e, \xEC \xED \xEE \xEF=i, \xF2\xF3\xF4\xF5\xF6\xF8=o, "
+        "   \xE0\xE1\xE2\xE3\xE4\xE5=a, \xE8\xE9\xEA\xEB=e, \xEC \xED \xEE \xEF=i, "
+        "\xF2\xF3\xF4\xF5\xF6\xF8=o, "
         "\xF9\xFA\xFB\xFC=u",
         "   \xC7=C, \xC6=AE, \xD0=D, \xD1=N, \xDD=Y, \xDE=TH",
         "   \xE7=c, \xE6=ae, \xF0=d, \xF1=n, \xFD\xFF=y, \xFE=th, \xDF=ss",

@@ -15,10 +15,10 @@ std::string record(std::vector<std::pair<int, std::string>> fields) {
     for (int n = 1; n <= 28; ++n)
         f[n - 1] = "f" + std::to_string(n);
     f[0] = "10";
-    for (auto& [n, text] : fields)
+    for (auto &[n, text] : fields)
         f[n - 1] = text;
     std::string r;
-    for (const auto& field : f)
+    for (const auto &field : f)
         r += field + "|";
     return r;
 }
@@ -51,7 +51,7 @@ TEST(SplitDataRecord, KeepsFieldsBeyond28) {
 
 TEST(NumberField, DigitsAloneWithin16Bits) {
     const struct {
-        const char* field;
+        const char *field;
         std::int16_t value;
     } cases[] = {
         {"", 0},
@@ -69,7 +69,7 @@ TEST(NumberField, DigitsAloneWithin16Bits) {
         {"1.5", 0},
         {"1 2", 0},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
         EXPECT_EQ(numberField(c.field), c.value);
     }
@@ -77,14 +77,14 @@ TEST(NumberField, DigitsAloneWithin16Bits) {
 
 TEST(Regional, FirstPeriodBecomesACommaOnlyOnACommaMachine) {
     const struct {
-        const char* price;
+        const char *price;
         bool decimalComma;
-        const char* result;
+        const char *result;
     } cases[] = {
         {"12.50", false, "12.50"}, {"12.50", true, "12,50"}, {"1.234.50", true, "1,234.50"},
         {"12", true, "12"},        {"", true, ""},           {"12,50", false, "12,50"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.price) + (c.decimalComma ? " comma" : " period"));
         EXPECT_EQ(regional(c.price, c.decimalComma), c.result);
     }
@@ -92,7 +92,7 @@ TEST(Regional, FirstPeriodBecomesACommaOnlyOnACommaMachine) {
 
 TEST(ParseDataRecord, CatalogueFieldDecidesTheOutcome) {
     const struct {
-        const char* field1;
+        const char *field1;
         RecordOutcome outcome;
     } cases[] = {
         {"10", RecordOutcome::Accepted},
@@ -113,7 +113,7 @@ TEST(ParseDataRecord, CatalogueFieldDecidesTheOutcome) {
         {" 10", RecordOutcome::NonNumericCatalogue},
         {"-10", RecordOutcome::NonNumericCatalogue},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.field1);
         auto parsed = parseDataRecord(record({{1, c.field1}}), false);
         EXPECT_EQ(parsed.outcome, c.outcome);
@@ -156,7 +156,7 @@ TEST(ParseDataRecord, FieldsGoWhereTheyBelong) {
 }
 
 TEST(ParseDataRecord, EmptyOrBlankTextsGetTheirPlaceholders) {
-    for (const char* empty : {"", "   "}) {
+    for (const char *empty : {"", "   "}) {
         SCOPED_TRACE(std::string("'") + empty + "'");
         auto item = parseDataRecord(record({{3, empty},
                                             {4, empty},

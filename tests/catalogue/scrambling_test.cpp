@@ -10,7 +10,7 @@ namespace {
 using namespace std::string_literals;
 
 struct UnscrambleCase {
-    const char* what;
+    const char *what;
     std::string line;
     std::int64_t k;
     std::string plain;
@@ -41,7 +41,7 @@ const UnscrambleCase kUnscrambleCases[] = {
 // clang-format on
 
 TEST(Unscramble, TableOfLines) {
-    for (const auto& c : kUnscrambleCases) {
+    for (const auto &c : kUnscrambleCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(unscramble(c.line, c.k), c.plain);
     }
@@ -62,7 +62,7 @@ TEST(Scramble, UnscrambleIsItsInverseForEveryByteOnOddAndEvenLines) {
         allBytes += static_cast<char>(c);
     const std::string records[] = {allBytes, "10|X|MV100|||Sonata in A minor|", "", "|"};
     const std::int64_t lineNumbers[] = {1, 2, 3, 40000, 2147483647, 2147483648};
-    for (const auto& plain : records) {
+    for (const auto &plain : records) {
         for (std::int64_t k : lineNumbers) {
             SCOPED_TRACE(k);
             EXPECT_EQ(unscramble(scramble(plain, k, "9876", "54"), k), plain);

@@ -24,17 +24,24 @@ TEST(MessageText, EachLineBreakShowsAsOneLine) {
         {"a lone \r and a lone \n stay", "a lone \r and a lone \n stay"},
         {"\n\n\r\r", "\n\n\r"}, // only the LF directly followed by CR is one break
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         EXPECT_EQ(withScreenLineBreaks(c.text), c.shown) << c.text;
 }
 
 TEST(MessageText, PathsAreUtf8UpToTheMessage) {
-    EXPECT_EQ(pathForMessage("/home/j\xC3\xBCrgen/MyMorvantiqueOrders"), "/home/j\xFCrgen/MyMorvantiqueOrders");
+    EXPECT_EQ(pathForMessage("/home/j\xC3\xBCrgen/MyMorvantiqueOrders"),
+              "/home/j\xFCrgen/MyMorvantiqueOrders");
     EXPECT_EQ(pathForMessage("/home/\xC5\x81ukasz"), "/home/?ukasz") << "no Windows-1252 letter for it";
     EXPECT_EQ(pathForMessage("/plain/path"), "/plain/path");
     // An item number of the catalogue named in a picture's path.
-    EXPECT_EQ(pathFromText("MV\xC9" "491"), "MV\xC3\x89" "491");
-    EXPECT_EQ(joinPath("/home/j\xC3\xBCrgen", pathFromText("B\xFC" "1.jpg")), "/home/j\xC3\xBCrgen/B\xC3\xBC" "1.jpg");
+    EXPECT_EQ(pathFromText("MV\xC9"
+                           "491"),
+              "MV\xC3\x89"
+              "491");
+    EXPECT_EQ(joinPath("/home/j\xC3\xBCrgen", pathFromText("B\xFC"
+                                                           "1.jpg")),
+              "/home/j\xC3\xBCrgen/B\xC3\xBC"
+              "1.jpg");
 }
 
 } // namespace

@@ -15,8 +15,8 @@ namespace mvq::test {
 std::string dataRecord(std::initializer_list<std::pair<int, std::string>> fields);
 
 // Scrambles the plain records (line numbers from 1) into a data file.
-std::string scrambledDataFile(const std::vector<std::string>& plainRecords);
+std::string scrambledDataFile(const std::vector<std::string> &plainRecords);
 
-void writeMiniWorkingFolder(const TempFolder& folder);
+void writeMiniWorkingFolder(const TempFolder &folder);
 
 } // namespace mvq::test

@@ -2,8 +2,8 @@
 
 namespace mvq::test {
 
-MessageAnswer ScriptedDialogs::messageBox(const std::string& text, MessageIcon icon,
-                                          MessageButtons buttons, const std::string& title) {
+MessageAnswer ScriptedDialogs::messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
+                                          const std::string &title) {
     messages.push_back({text, icon, buttons, title});
     if (!answers.empty()) {
         auto answer = answers.front();
@@ -13,7 +13,8 @@ MessageAnswer ScriptedDialogs::messageBox(const std::string& text, MessageIcon i
     return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string&, bool secret) {
+std::optional<std::string> ScriptedDialogs::inputBox(const std::string &prompt, const std::string &,
+                                                     bool secret) {
     inputSecret.push_back(secret);
     inputPrompts.push_back(prompt);
     if (inputAnswers.empty())
@@ -25,24 +26,24 @@ std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, 
 
 std::vector<std::string> ScriptedDialogs::texts() const {
     std::vector<std::string> out;
-    for (const auto& m : messages)
+    for (const auto &m : messages)
         out.push_back(m.text);
     return out;
 }
 
-int RecordingProcesses::runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+int RecordingProcesses::runAndWait(const std::string &program, const std::vector<std::string> &arguments) {
     std::vector<std::string> call{program};
     call.insert(call.end(), arguments.begin(), arguments.end());
     started.push_back(call);
     return exitCode;
 }
 
-bool RecordingProcesses::showInViewer(const std::string& filePath) {
+bool RecordingProcesses::showInViewer(const std::string &filePath) {
     viewed.push_back(filePath);
     return viewerWorks;
 }
 
-std::optional<std::string> FakeSecretStore::seal(const std::string& plain) {
+std::optional<std::string> FakeSecretStore::seal(const std::string &plain) {
     if (!works)
         return std::nullopt;
     static const char digits[] = "0123456789abcdef";
@@ -54,7 +55,7 @@ std::optional<std::string> FakeSecretStore::seal(const std::string& plain) {
     return hex;
 }
 
-std::optional<std::string> FakeSecretStore::open(const std::string& sealed) {
+std::optional<std::string> FakeSecretStore::open(const std::string &sealed) {
     auto nibble = [](char c) -> int {
         if (c >= '0' && c <= '9')
             return c - '0';

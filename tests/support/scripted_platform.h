@@ -25,13 +25,14 @@ public:
     std::vector<std::string> inputPrompts;
     std::deque<std::optional<std::string>> inputAnswers;
 
-    MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                             const std::string& title) override;
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, bool secret) override;
+    MessageAnswer messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
+                             const std::string &title) override;
+    std::optional<std::string> inputBox(const std::string &prompt, const std::string &title,
+                                        bool secret) override;
     // The proposed answers offered, one per box that proposed one.
     std::vector<std::string> inputProposals;
-    std::optional<std::string> inputBoxProposing(const std::string& prompt, const std::string& title,
-                                                 const std::string& proposed) override {
+    std::optional<std::string> inputBoxProposing(const std::string &prompt, const std::string &title,
+                                                 const std::string &proposed) override {
         inputProposals.push_back(proposed);
         return inputBox(prompt, title, false);
     }
@@ -46,8 +47,8 @@ public:
     std::vector<std::string> viewed;
     int exitCode = 0;
     bool viewerWorks = true;
-    int runAndWait(const std::string& program, const std::vector<std::string>& arguments) override;
-    bool showInViewer(const std::string& filePath) override;
+    int runAndWait(const std::string &program, const std::vector<std::string> &arguments) override;
+    bool showInViewer(const std::string &filePath) override;
 };
 
 class FakeScreen : public Screen {
@@ -86,7 +87,7 @@ public:
         text.clear();
         ++clears;
     }
-    void setText(const std::string& t) override { text = t; }
+    void setText(const std::string &t) override { text = t; }
 };
 
 // Reversible stand-in: "sealed:" and the plain text, written as hex like the
@@ -94,8 +95,8 @@ public:
 class FakeSecretStore : public SecretStore {
 public:
     bool works = true; // false: sealing fails, as without a usable key
-    std::optional<std::string> seal(const std::string& plain) override;
-    std::optional<std::string> open(const std::string& sealed) override;
+    std::optional<std::string> seal(const std::string &plain) override;
+    std::optional<std::string> open(const std::string &sealed) override;
 };
 
 class RecordingProgramEnd : public ProgramEnd {
@@ -136,8 +137,8 @@ struct TestPlatform {
     FakeSecretStore secrets;
     RecordingProgramEnd programEnd;
     CountingFeedback feedback;
-    Platform platform{dialogs, processes, screen, clock, regional, hostName,
-                      clipboard, secrets, programEnd, feedback};
+    Platform platform{dialogs,  processes, screen,  clock,      regional,
+                      hostName, clipboard, secrets, programEnd, feedback};
 };
 
 } // namespace mvq::test

@@ -9,7 +9,7 @@
 namespace mvqcat {
 namespace {
 
-std::optional<mvq::Criterion> criterionNamed(const std::string& name) {
+std::optional<mvq::Criterion> criterionNamed(const std::string &name) {
     static const std::map<std::string, mvq::Criterion> kNames = {
         {"none", mvq::Criterion::None}, {"ins", mvq::Criterion::Ins}, {"pub", mvq::Criterion::Pub},
         {"edi", mvq::Criterion::Edi},   {"gra", mvq::Criterion::Gra}, {"sty", mvq::Criterion::Sty}};
@@ -31,7 +31,7 @@ std::optional<mvq::ListId> listNamed(const std::string &name) {
     return std::nullopt;
 }
 
-bool setCatalogues(const std::string& list, mvq::BrowseFilters& filters) {
+bool setCatalogues(const std::string &list, mvq::BrowseFilters &filters) {
     filters.catalogueTicked = {};
     if (list == "none")
         return true;
@@ -56,10 +56,10 @@ bool setCatalogues(const std::string& list, mvq::BrowseFilters& filters) {
 
 } // namespace
 
-ParsedArguments parseArguments(const Arguments& args, const std::set<std::string>& known) {
+ParsedArguments parseArguments(const Arguments &args, const std::set<std::string> &known) {
     ParsedArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const std::string &arg = args[i];
         if (arg == "--") {
             parsed.positionals.insert(parsed.positionals.end(),
                                       args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
@@ -89,7 +89,7 @@ ParsedArguments parseArguments(const Arguments& args, const std::set<std::string
     return parsed;
 }
 
-std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed) {
+std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments &parsed) {
     mvq::BrowseFilters filters;
     if (auto it = parsed.values.find("catalogues");
         it != parsed.values.end() && !setCatalogues(it->second, filters)) {
@@ -137,16 +137,16 @@ std::optional<ListClickArguments> listClickArguments(const Arguments &args, cons
     return click;
 }
 
-std::string outputField(const std::string& cp1252Text) {
+std::string outputField(const std::string &cp1252Text) {
     std::string field;
     appendField(field, cp1252Text);
     return field;
 }
 
-void printResults(const std::string& hint, const mvq::ResultSet& rows, const mvq::ResultColumns& columns) {
+void printResults(const std::string &hint, const mvq::ResultSet &rows, const mvq::ResultColumns &columns) {
     using mvq::ResultColumn;
-    constexpr ResultColumn kOrder[] = {ResultColumn::Com, ResultColumn::Tit, ResultColumn::Pro, ResultColumn::Sub,
-                                       ResultColumn::Cri};
+    constexpr ResultColumn kOrder[] = {ResultColumn::Com, ResultColumn::Tit, ResultColumn::Pro,
+                                       ResultColumn::Sub, ResultColumn::Cri};
     std::string out = "# " + outputField(hint) + "\n";
     std::size_t lines = 0;
     for (auto column : kOrder)

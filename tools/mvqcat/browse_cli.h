@@ -21,11 +21,11 @@ struct ParsedArguments {
 };
 
 // Every option takes a value and must be one of `known`.
-ParsedArguments parseArguments(const Arguments& args, const std::set<std::string>& known);
+ParsedArguments parseArguments(const Arguments &args, const std::set<std::string> &known);
 
 // --catalogues, --criterion, --language: the filters as the panel's controls
 // would hold them; nothing (after a message on stderr) for a bad value.
-std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments& parsed);
+std::optional<mvq::BrowseFilters> filtersFrom(const ParsedArguments &parsed);
 
 // What a click on one entry of one of the four entry lists needs: --list
 // com|pro|sub|cri, --text TEXT, the filters and at most one DIR (default ".").
@@ -43,11 +43,11 @@ std::optional<ListClickArguments> listClickArguments(const Arguments &args, cons
 
 // A field of an output line: UTF-8, with tab, CR, LF and backslash written
 // \t, \r, \n and \\.
-std::string outputField(const std::string& cp1252Text);
+std::string outputField(const std::string &cp1252Text);
 
 // "# " + hint, then one line per result row: position and the five column
 // texts, tab-separated; a column line without a row (the search's
 // not-found line) is written with position 0.
-void printResults(const std::string& hint, const mvq::ResultSet& rows, const mvq::ResultColumns& columns);
+void printResults(const std::string &hint, const mvq::ResultSet &rows, const mvq::ResultColumns &columns);
 
 } // namespace mvqcat

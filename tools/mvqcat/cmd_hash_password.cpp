@@ -11,7 +11,7 @@
 
 namespace mvqcat {
 
-int runHashPassword(const Arguments&) {
+int runHashPassword(const Arguments &) {
     const bool terminal = ::isatty(STDIN_FILENO);
     termios saved{};
     if (terminal) {

@@ -10,7 +10,7 @@
 
 namespace mvqcat {
 
-int runLists(const Arguments& args) {
+int runLists(const Arguments &args) {
     auto parsed = parseArguments(args, {"catalogues", "letter", "criterion", "language"});
     if (!parsed.error.empty() || parsed.positionals.size() > 1) {
         std::fprintf(stderr, "mvqcat lists: %s\n",
@@ -29,10 +29,10 @@ int runLists(const Arguments& args) {
     auto display = mvq::displayCatalogue(folder.catalogue, folder.tables, *filters);
 
     std::string out;
-    auto section = [&out](const char* name, const std::vector<std::string>& entries) {
+    auto section = [&out](const char *name, const std::vector<std::string> &entries) {
         out += name;
         out += '\n';
-        for (const auto& entry : entries)
+        for (const auto &entry : entries)
             out += outputField(entry) + "\n";
     };
     section("[lstCom]", display.names);

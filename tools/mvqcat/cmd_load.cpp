@@ -4,7 +4,6 @@
 #include "folder_loader.h"
 #include "output.h"
 
-
 namespace mvqcat {
 namespace {
 
@@ -15,9 +14,9 @@ struct LoadArguments {
     bool countOnly = false;
 };
 
-bool parse(const Arguments& args, LoadArguments& out) {
+bool parse(const Arguments &args, LoadArguments &out) {
     bool haveFolder = false;
-    for (const auto& a : args) {
+    for (const auto &a : args) {
         if (a == "--upper-case-names")
             out.upperCaseNames = true;
         else if (a == "--decimal-comma")
@@ -33,15 +32,14 @@ bool parse(const Arguments& args, LoadArguments& out) {
     return true;
 }
 
-
-void appendNumber(std::string& line, std::int64_t value) {
+void appendNumber(std::string &line, std::int64_t value) {
     line += std::to_string(value);
 }
 
-std::string itemLine(std::int32_t position, const mvq::CatalogueItem& item) {
+std::string itemLine(std::int32_t position, const mvq::CatalogueItem &item) {
     std::string line;
     line.reserve(item.contents.size() + 256);
-    auto text = [&line](const std::string& t) {
+    auto text = [&line](const std::string &t) {
         line += '\t';
         appendField(line, t);
     };
@@ -75,7 +73,7 @@ std::string itemLine(std::int32_t position, const mvq::CatalogueItem& item) {
 
 } // namespace
 
-int runLoad(const Arguments& args) {
+int runLoad(const Arguments &args) {
     LoadArguments options;
     if (!parse(args, options)) {
         reportError("usage: mvqcat load [DIR] [--upper-case-names] [--decimal-comma] [--count]");
@@ -87,7 +85,7 @@ int runLoad(const Arguments& args) {
     LoadedFolder loaded;
     if (!loadFolder(options.folder, folderOptions, loaded))
         return 1;
-    const mvq::Catalogue& catalogue = loaded.catalogue;
+    const mvq::Catalogue &catalogue = loaded.catalogue;
 
     if (options.countOnly) {
         std::string counts = "items " + std::to_string(catalogue.itemCount()) + "\nlog-lines " +

@@ -27,17 +27,17 @@ struct SampleArguments {
     std::uint64_t seed = 1;
 };
 
-template <typename T> bool parseNumber(const std::string& text, T& value) {
+template <typename T> bool parseNumber(const std::string &text, T &value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
 }
 
-bool parse(const Arguments& args, SampleArguments& out) {
+bool parse(const Arguments &args, SampleArguments &out) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        const std::string &a = args[i];
         if (i + 1 >= args.size())
             return false;
-        const std::string& value = args[++i];
+        const std::string &value = args[++i];
         if (a == "--out")
             out.folder = value;
         else if (a == "--items") {
@@ -52,8 +52,8 @@ bool parse(const Arguments& args, SampleArguments& out) {
     return !out.folder.empty();
 }
 
-bool writeDataFile(const std::string& path, std::int64_t items, std::uint64_t seed,
-                   SampleDataSummary& summary) {
+bool writeDataFile(const std::string &path, std::int64_t items, std::uint64_t seed,
+                   SampleDataSummary &summary) {
     mvq::AtomicTextFile file(path);
     if (!file.open())
         return false;
@@ -68,14 +68,14 @@ bool writeDataFile(const std::string& path, std::int64_t items, std::uint64_t se
 
 } // namespace
 
-int runSample(const Arguments& args) {
+int runSample(const Arguments &args) {
     SampleArguments options;
     if (!parse(args, options)) {
         reportError("usage: mvqcat sample --out DIR [--items N] [--seed S]  (N from 0 to " +
                     std::to_string(kMaxSampleItems) + ")");
         return 64;
     }
-    const std::string& dir = options.folder;
+    const std::string &dir = options.folder;
     const std::string pictures = mvq::joinPath(dir, "pictures");
     if (!mvq::isDirectory(dir) && !mvq::createDirectory(dir)) {
         reportError("cannot create " + dir);
@@ -101,7 +101,7 @@ int runSample(const Arguments& args) {
         return 1;
     }
     std::uint64_t pictureSeed = options.seed * 0x2545F4914F6CDD1Dull;
-    for (const auto& picture : summary.pictures) {
+    for (const auto &picture : summary.pictures) {
         if (!writeSamplePicture(mvq::joinPath(pictures, picture.itemNumber + ".jpg"), picture,
                                 ++pictureSeed)) {
             reportError("cannot write the picture of " + picture.itemNumber);

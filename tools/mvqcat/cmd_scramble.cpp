@@ -6,7 +6,7 @@
 
 namespace mvqcat {
 
-int runScramble(const Arguments& args) {
+int runScramble(const Arguments &args) {
     return transformLines(args, "usage: mvqcat scramble [FILE]", scrambleDataLine);
 }
 

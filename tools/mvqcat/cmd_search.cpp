@@ -10,7 +10,7 @@
 
 namespace mvqcat {
 
-int runSearch(const Arguments& args) {
+int runSearch(const Arguments &args) {
     auto parsed = parseArguments(args, {"whole-word", "catalogues", "criterion", "language"});
     std::string wholeWord = parsed.values.count("whole-word") ? parsed.values["whole-word"] : "on";
     if (!parsed.error.empty() || parsed.positionals.empty() || parsed.positionals.size() > 2 ||

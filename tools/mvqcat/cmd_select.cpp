@@ -11,7 +11,7 @@
 namespace mvqcat {
 namespace {
 
-const std::vector<std::string>& entriesOf(mvq::ListId list, const mvq::CatalogueDisplay& display) {
+const std::vector<std::string> &entriesOf(mvq::ListId list, const mvq::CatalogueDisplay &display) {
     switch (list) {
     case mvq::ListId::Pro:
         return display.products;
@@ -26,7 +26,7 @@ const std::vector<std::string>& entriesOf(mvq::ListId list, const mvq::Catalogue
 
 } // namespace
 
-int runSelect(const Arguments& args) {
+int runSelect(const Arguments &args) {
     auto click = listClickArguments(args, "select");
     if (!click)
         return 64;

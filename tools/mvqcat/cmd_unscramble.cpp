@@ -8,7 +8,7 @@
 
 namespace mvqcat {
 
-int runUnscramble(const Arguments& args) {
+int runUnscramble(const Arguments &args) {
     return transformLines(args, "usage: mvqcat unscramble [FILE]",
                           [](std::string_view line, std::int64_t k) { return mvq::unscramble(line, k); });
 }

@@ -7,8 +7,8 @@
 
 namespace mvqcat {
 
-mvq::MessageAnswer ConsoleDialogs::messageBox(const std::string& text, mvq::MessageIcon,
-                                              mvq::MessageButtons buttons, const std::string&) {
+mvq::MessageAnswer ConsoleDialogs::messageBox(const std::string &text, mvq::MessageIcon,
+                                              mvq::MessageButtons buttons, const std::string &) {
     // On a terminal the CR of a line break would send the next line back
     // over the first.
     std::string utf8 = mvq::cp1252ToUtf8(mvq::withScreenLineBreaks(text)) + "\n";
@@ -16,7 +16,7 @@ mvq::MessageAnswer ConsoleDialogs::messageBox(const std::string& text, mvq::Mess
     return buttons == mvq::MessageButtons::YesNo ? mvq::MessageAnswer::Yes : mvq::MessageAnswer::Ok;
 }
 
-std::optional<std::string> ConsoleDialogs::inputBox(const std::string&, const std::string&, bool) {
+std::optional<std::string> ConsoleDialogs::inputBox(const std::string &, const std::string &, bool) {
     return std::nullopt;
 }
 

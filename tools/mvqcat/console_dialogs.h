@@ -7,9 +7,10 @@ namespace mvqcat {
 
 class ConsoleDialogs : public mvq::Dialogs {
 public:
-    mvq::MessageAnswer messageBox(const std::string& text, mvq::MessageIcon icon, mvq::MessageButtons buttons,
-                                  const std::string& title) override;
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title, bool secret) override;
+    mvq::MessageAnswer messageBox(const std::string &text, mvq::MessageIcon icon, mvq::MessageButtons buttons,
+                                  const std::string &title) override;
+    std::optional<std::string> inputBox(const std::string &prompt, const std::string &title,
+                                        bool secret) override;
 };
 
 } // namespace mvqcat

@@ -9,11 +9,11 @@ std::string scrambleDataLine(std::string_view plain, std::int64_t k) {
     mix ^= mix >> 31;
     char leadIn[4];
     char tail[2];
-    for (char& c : leadIn) {
+    for (char &c : leadIn) {
         c = static_cast<char>('0' + mix % 10);
         mix /= 10;
     }
-    for (char& c : tail) {
+    for (char &c : tail) {
         c = static_cast<char>('0' + mix % 10);
         mix /= 10;
     }

@@ -13,7 +13,7 @@
 
 namespace mvqcat {
 
-std::string messageFolder(const std::string& folder) {
+std::string messageFolder(const std::string &folder) {
     std::error_code error;
     auto path = std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
     std::string text = error ? folder : path.string();
@@ -22,7 +22,7 @@ std::string messageFolder(const std::string& folder) {
     return mvq::pathForMessage(text);
 }
 
-bool loadFolder(const std::string& dir, const FolderLoadOptions& options, LoadedFolder& folder) {
+bool loadFolder(const std::string &dir, const FolderLoadOptions &options, LoadedFolder &folder) {
     const mvq::RunValues names;
     const std::string base = dir.empty() ? std::string(".") : dir;
     ConsoleDialogs dialogs;
@@ -33,8 +33,9 @@ bool loadFolder(const std::string& dir, const FolderLoadOptions& options, Loaded
     mvq::CatalogueLoadOptions loadOptions;
     loadOptions.decimalComma = options.decimalComma;
     loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames, base);
-    auto result = mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
-                                     mvq::joinPath(base, mvq::kLoadLogFileName), loadOptions, folder.catalogue);
+    auto result =
+        mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
+                           mvq::joinPath(base, mvq::kLoadLogFileName), loadOptions, folder.catalogue);
     if (!result.dataFileOpened) {
         dialogs.critical(mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(base)));
         return false;

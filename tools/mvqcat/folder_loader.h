@@ -24,10 +24,10 @@ struct LoadedFolder {
 
 // The folder as the program's messages name it: absolute, without a
 // trailing separator.
-std::string messageFolder(const std::string& folder);
+std::string messageFolder(const std::string &folder);
 
 // False, after the program's message on standard error, when either file
 // cannot be opened.
-bool loadFolder(const std::string& dir, const FolderLoadOptions& options, LoadedFolder& folder);
+bool loadFolder(const std::string &dir, const FolderLoadOptions &options, LoadedFolder &folder);
 
 } // namespace mvqcat

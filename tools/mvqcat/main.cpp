@@ -33,7 +33,8 @@ const Command kCommands[] = {
     {"postage", mvqcat::runPostage,
      "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
      "[--other-goods]"},
-    {"user", mvqcat::runUser, "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
+    {"user", mvqcat::runUser,
+     "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
     {"copy", mvqcat::runCopy,
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"history", mvqcat::runHistory, "history FOLDER"},

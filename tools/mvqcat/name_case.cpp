@@ -6,7 +6,7 @@
 
 namespace mvqcat {
 
-NameNormaliser nameNormaliserFor(bool upperCaseNames, const std::string& folder) {
+NameNormaliser nameNormaliserFor(bool upperCaseNames, const std::string &folder) {
     auto installation = mvq::readInstallationSettings(mvq::joinPath(folder, mvq::kInstallationFileName));
     return mvq::makeNameNormaliser(upperCaseNames, installation.nameExceptions);
 }

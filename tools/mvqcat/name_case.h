@@ -5,11 +5,11 @@
 
 namespace mvqcat {
 
-using NameNormaliser = std::function<std::string(const std::string&)>;
+using NameNormaliser = std::function<std::string(const std::string &)>;
 
 // The normaliser the program uses for the family-name case chosen by
 // --upper-case-names, with the name exceptions of the folder's
 // installation settings.
-NameNormaliser nameNormaliserFor(bool upperCaseNames, const std::string& folder);
+NameNormaliser nameNormaliserFor(bool upperCaseNames, const std::string &folder);
 
 } // namespace mvqcat

@@ -32,11 +32,11 @@ std::string escapeField(std::string_view text) {
     return out;
 }
 
-void appendField(std::string& line, std::string_view cp1252Text) {
+void appendField(std::string &line, std::string_view cp1252Text) {
     line += escapeField(mvq::cp1252ToUtf8(cp1252Text));
 }
 
-std::optional<std::string> readInputBytes(const std::string& fileName) {
+std::optional<std::string> readInputBytes(const std::string &fileName) {
     if (!fileName.empty()) {
         auto contents = mvq::readWholeFile(fileName);
         if (!contents)
@@ -55,8 +55,8 @@ std::optional<std::string> readInputBytes(const std::string& fileName) {
     return contents;
 }
 
-int transformLines(const Arguments& args, const char* usage,
-                   const std::function<std::string(std::string_view, std::int64_t)>& transform) {
+int transformLines(const Arguments &args, const char *usage,
+                   const std::function<std::string(std::string_view, std::int64_t)> &transform) {
     if (args.size() > 1) {
         reportError(usage);
         return 64;
@@ -66,7 +66,7 @@ int transformLines(const Arguments& args, const char* usage,
         return 1;
     std::int64_t k = 0;
     std::string out;
-    for (const auto& line : mvq::splitLines(*input)) {
+    for (const auto &line : mvq::splitLines(*input)) {
         out += transform(line, ++k);
         out += "\r\n";
     }

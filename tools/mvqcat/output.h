@@ -3,9 +3,9 @@
 // Windows-1252 bytes, the console speaks UTF-8.
 #include "commands.h"
 
+#include "commands.h"
 #include <cstdint>
 #include <functional>
-#include "commands.h"
 
 #include <optional>
 #include <string>
@@ -18,16 +18,16 @@ namespace mvqcat {
 std::string escapeField(std::string_view text);
 
 // Appends a Windows-1252 text as an escaped UTF-8 field.
-void appendField(std::string& line, std::string_view cp1252Text);
+void appendField(std::string &line, std::string_view cp1252Text);
 
 // The whole contents of the named file, or of standard input when the name
 // is empty; nothing when it cannot be read (reported on standard error).
-std::optional<std::string> readInputBytes(const std::string& fileName);
+std::optional<std::string> readInputBytes(const std::string &fileName);
 
 // Reads FILE (or standard input), runs each line with its 1-based line
 // number through the transform and writes the results with CR LF.
-int transformLines(const Arguments& args, const char* usage,
-                   const std::function<std::string(std::string_view, std::int64_t)>& transform);
+int transformLines(const Arguments &args, const char *usage,
+                   const std::function<std::string(std::string_view, std::int64_t)> &transform);
 
 // Writes bytes to standard output unchanged; false on a write error.
 bool writeOut(std::string_view bytes);

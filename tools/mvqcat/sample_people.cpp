@@ -131,35 +131,37 @@ const SampleComposer kSampleComposers[] = {
 };
 const std::size_t kSampleComposerCount = std::size(kSampleComposers);
 
-const char* const kSamplePerformers[] = {
+const char *const kSamplePerformers[] = {
     "Ensemble Morvantique",          "Quartetto Lindqvist", "Trio Almendro",     "BRENNER, Hans-J\xF6rg",
     "DUFRESNE, Marie-Claire",        "BELTR\xC1N, Ana",     "\xC5KERLUND, Sven", "Kammerchor St. Aegidien",
     "Orquesta de C\xE1mara del Sur", "Harwood Consort",
 };
 const std::size_t kSamplePerformerCount = std::size(kSamplePerformers);
 
-const char* const kSampleManufacturers[] = {
+const char *const kSampleManufacturers[] = {
     "Saitenwerk Kessler", "Corda Viva", "Nordklang", "Brightwater", "Tonmeister",
 };
 const std::size_t kSampleManufacturerCount = std::size(kSampleManufacturers);
 
-const char* const kSampleEditors[] = {
+const char *const kSampleEditors[] = {
     "Hans-J\xF6rg Brenner",
     "Marie-Claire Dufresne",
     "Ana Beltr\xE1n",
     "Sven \xC5kerlund",
     "Ellen Marsh",
     "Giorgio Bellotti",
-    ("Ren\xE9" "e Fontaine"),
+    ("Ren\xE9"
+     "e Fontaine"),
     "Joachim Stei\xDF",
 };
 const std::size_t kSampleEditorCount = std::size(kSampleEditors);
 
-const char* const kSamplePublishers[] = {
+const char *const kSamplePublishers[] = {
     "Morvantique",
     "Edition Lindqvist",
     "Harwood & Sons",
-    ("\xC9" "ditions Durandet"),
+    ("\xC9"
+     "ditions Durandet"),
     "Verlag K\xE4stner",
     "Casa Musicale Ricciotti",
     "Editorial Almendro",

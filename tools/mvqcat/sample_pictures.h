@@ -8,9 +8,9 @@
 namespace mvqcat {
 
 // "MVE" in white block letters on blue, 168 x 64 pixels, as JPEG.
-bool writeSampleLogo(const std::string& path);
+bool writeSampleLogo(const std::string &path);
 
 // A cover picture for the item; seed varies the colours and pattern.
-bool writeSamplePicture(const std::string& path, const SamplePicture& picture, std::uint64_t seed);
+bool writeSamplePicture(const std::string &path, const SamplePicture &picture, std::uint64_t seed);
 
 } // namespace mvqcat

@@ -24,7 +24,7 @@ public:
     std::size_t below(std::size_t n) { return static_cast<std::size_t>(next() % n); }
     // True in about percent cases out of a hundred.
     bool chance(int percent) { return static_cast<int>(next() % 100) < percent; }
-    template <typename T, std::size_t N> const T& pick(const T (&choices)[N]) { return choices[below(N)]; }
+    template <typename T, std::size_t N> const T &pick(const T (&choices)[N]) { return choices[below(N)]; }
 
 private:
     std::uint64_t state_;

@@ -14,7 +14,7 @@ constexpr int kFieldCount = 28;
 // Printed-music subjects with the instrumentation the publisher writes for them.
 struct SubjectUse {
     int subject;
-    const char* instrumentation;
+    const char *instrumentation;
 };
 
 const SubjectUse kMusicSubjects[] = {
@@ -54,7 +54,7 @@ const SubjectUse kMusicSubjects[] = {
     {29, "Soloists, choir and orchestra"},
 };
 
-int productFor(SampleRandom& random, int subject) {
+int productFor(SampleRandom &random, int subject) {
     if (subject <= 20) {
         static const int kSolo[] = {6, 6, 6, 7, 7, 8, 9, 11};
         return random.pick(kSolo);
@@ -79,18 +79,18 @@ std::string priceText(int cents) {
 }
 
 // A price as shops write it: whole euros and a few typical endings.
-std::string samplePrice(SampleRandom& random, int lowEuros, int highEuros) {
+std::string samplePrice(SampleRandom &random, int lowEuros, int highEuros) {
     static const int kEndings[] = {0, 0, 50, 90, 95, 20, 80};
     return priceText(random.between(lowEuros, highEuros) * 100 + random.pick(kEndings));
 }
 
-std::string year(SampleRandom& random, int from, int to) {
+std::string year(SampleRandom &random, int from, int to) {
     if (random.chance(4))
         return "";
     return std::to_string(random.between(from, to));
 }
 
-std::string edition(SampleRandom& random) {
+std::string edition(SampleRandom &random) {
     switch (random.between(0, 9)) {
     case 0:
     case 1:
@@ -114,11 +114,11 @@ std::string edition(SampleRandom& random) {
     }
 }
 
-const char* musicPublisher(SampleRandom& random) {
+const char *musicPublisher(SampleRandom &random) {
     return kSamplePublishers[random.chance(40) ? 0 : random.below(8)];
 }
 
-std::string join(const std::vector<std::string>& fields, std::size_t count) {
+std::string join(const std::vector<std::string> &fields, std::size_t count) {
     std::string record;
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
@@ -158,14 +158,14 @@ void SampleRecordSource::startRun() {
 }
 
 std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
-    const SampleComposer& composer = kSampleComposers[composer_];
+    const SampleComposer &composer = kSampleComposers[composer_];
     std::vector<std::string> f(kFieldCount);
-    auto field = [&f](int n) -> std::string& { return f[static_cast<std::size_t>(n - 1)]; };
+    auto field = [&f](int n) -> std::string & { return f[static_cast<std::size_t>(n - 1)]; };
 
     ++serial_;
     // Unique six-digit numbers that do not follow the file order.
     std::string digits = std::to_string(100000 + serial_ * 7919 % 900000);
-    static const char* const kPrefixes[] = {"MV", "CD", "DVD", "ST-", "AC-", "CDR"};
+    static const char *const kPrefixes[] = {"MV", "CD", "DVD", "ST-", "AC-", "CDR"};
     std::string prefix = kPrefixes[catalogueCode / 10 - 1];
     if (catalogueCode == 10 && random_.chance(15))
         prefix = "MV-";
@@ -200,7 +200,7 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
             field(17) = std::to_string(composer.styleCode);
             break;
         }
-        const SubjectUse& use = random_.pick(kMusicSubjects);
+        const SubjectUse &use = random_.pick(kMusicSubjects);
         int product = productFor(random_, use.subject);
         field(7) = std::to_string(product);
         field(8) = std::to_string(use.subject);
@@ -245,11 +245,11 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
                                       : sampleWorkTitle(random_, composer, random_.chance(50) ? 1 : 24);
         field(7) = "12";
         field(8) = std::to_string(subject);
-        static const char* const kForces[] = {"Orchestra",        "Piano",
+        static const char *const kForces[] = {"Orchestra",        "Piano",
                                               "String quartet",   "Soloists, choir and orchestra",
                                               "Chamber ensemble", "Voice and piano"};
         field(9) = random_.pick(kForces);
-        static const char* const kCases[] = {"Jewel case", "Digipak", "2-CD set", "Budget series"};
+        static const char *const kCases[] = {"Jewel case", "Digipak", "2-CD set", "Budget series"};
         field(10) = random_.pick(kCases);
         field(11) = "4" + std::to_string(random_.between(100000, 999999)) +
                     std::to_string(random_.between(100000, 999999));
@@ -290,13 +290,13 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         field(5) = sampleStringTitle(random_, subject, product);
         field(7) = std::to_string(product);
         field(8) = std::to_string(subject);
-        static const char* const kSizes[] = {"4/4", "3/4", "1/2", "4/4"};
-        static const char* const kInstruments[] = {"Violin ", "Viola 40-42 cm", "Violoncello ",
+        static const char *const kSizes[] = {"4/4", "3/4", "1/2", "4/4"};
+        static const char *const kInstruments[] = {"Violin ", "Viola 40-42 cm", "Violoncello ",
                                                    "Double bass ", "Classical guitar"};
         field(9) = kInstruments[subject - 90];
         if (subject == 90 || subject == 92 || subject == 93)
             field(9) += random_.pick(kSizes);
-        static const char* const kTensions[] = {"Medium", "Soft", "Strong", ""};
+        static const char *const kTensions[] = {"Medium", "Soft", "Strong", ""};
         field(10) = random_.pick(kTensions);
         field(12) = product == 15 ? samplePrice(random_, 19, 89) : samplePrice(random_, 4, 29);
         field(14) = goodsName_[0] == '(' ? kSamplePublishers[10] : goodsName_;
@@ -341,7 +341,7 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
     return f;
 }
 
-bool SampleRecordSource::next(std::string& record) {
+bool SampleRecordSource::next(std::string &record) {
     std::int64_t rejectsLeft = nonNumericLeft_ + invalidLeft_;
     if (itemsLeft_ <= 0 && rejectsLeft <= 0)
         return false;
@@ -362,12 +362,12 @@ bool SampleRecordSource::next(std::string& record) {
     if (random_.next() % static_cast<std::uint64_t>(linesLeft) < static_cast<std::uint64_t>(rejectsLeft)) {
         if (static_cast<std::int64_t>(random_.next() % static_cast<std::uint64_t>(rejectsLeft)) <
             nonNumericLeft_) {
-            static const char* const kNonNumeric[] = {"1O", "", "CD", "2O", "10a", " 10"};
+            static const char *const kNonNumeric[] = {"1O", "", "CD", "2O", "10a", " 10"};
             f[0] = random_.pick(kNonNumeric);
             --nonNumericLeft_;
             ++summary_.nonNumericCatalogues;
         } else {
-            static const char* const kInvalid[] = {"15", "70", "0", "100", "11", "61"};
+            static const char *const kInvalid[] = {"15", "70", "0", "100", "11", "61"};
             f[0] = random_.pick(kInvalid);
             --invalidLeft_;
             ++summary_.invalidCatalogues;

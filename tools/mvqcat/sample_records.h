@@ -37,8 +37,8 @@ public:
 
     // The next plain record (without the "|" the loader appends); false
     // after the last one.
-    bool next(std::string& record);
-    const SampleDataSummary& summary() const { return summary_; }
+    bool next(std::string &record);
+    const SampleDataSummary &summary() const { return summary_; }
 
 private:
     std::vector<std::string> itemFields(int catalogueCode);
@@ -51,7 +51,7 @@ private:
     std::int64_t invalidLeft_;
     int picturePercentTimesTen_;
     std::size_t composer_ = 0;
-    const char* goodsName_ = nullptr;
+    const char *goodsName_ = nullptr;
     bool goodsRun_ = false;
     int runLeft_ = 0;
     std::int64_t serial_ = 0;

@@ -8,18 +8,18 @@
 namespace mvqcat {
 namespace {
 
-const char* const kKeys[] = {
+const char *const kKeys[] = {
     "C major",      "C minor", "D major", "D minor",       "E-flat major", "E minor",
     "E major",      "F major", "F minor", "F-sharp minor", "G major",      "G minor",
     "A-flat major", "A major", "A minor", "B-flat major",  "B minor",      "C-sharp minor",
 };
 
-const char* const kPianoForms[] = {
+const char *const kPianoForms[] = {
     "Sonata",     "Sonatina", "Nocturne",  "Prelude",    "\xC9tude",   "Impromptu",  "Ballade",
     "Waltz",      "Mazurka",  "Polonaise", "Rhapsody",   "Fantasia",   "Scherzo",    "Toccata",
     "Barcarolle", "Berceuse", "Romance",   "Humoresque", "Intermezzo", "Variations",
 };
-const char* const kKeyboardForms[] = {
+const char *const kKeyboardForms[] = {
     "Prelude and Fugue",
     "Toccata",
     "Chorale Prelude",
@@ -28,9 +28,10 @@ const char* const kKeyboardForms[] = {
     "Trio Sonata",
     "Suite",
     "Partita",
-    ("Pi\xE8" "ces de clavecin"),
+    ("Pi\xE8"
+     "ces de clavecin"),
 };
-const char* const kSoloForms[] = {
+const char *const kSoloForms[] = {
     "Sonata",
     "Concerto",
     "Romance",
@@ -40,29 +41,30 @@ const char* const kSoloForms[] = {
     "Variations on an original theme",
     "Concertino",
     "\xC9l\xE9gie",
-    ("M\xE9" "ditation"),
+    ("M\xE9"
+     "ditation"),
     "S\xE9r\xE9nade",
     "R\xEAverie",
     "Caprice",
     "Polonaise",
     "Sicilienne",
 };
-const char* const kChamberForms[] = {
+const char *const kChamberForms[] = {
     "String Quartet", "Piano Trio", "Piano Quintet", "Serenade", "Divertimento", "Octet", "Sextet", "Quintet",
 };
-const char* const kOrchestraForms[] = {
+const char *const kOrchestraForms[] = {
     "Symphony", "Overture", "Piano Concerto", "Violin Concerto", "Serenade", "Suite", "Symphonic Poem",
 };
-const char* const kVocalForms[] = {
+const char *const kVocalForms[] = {
     "Lieder", "Songs", "M\xE9lodies", "Canciones", "Ausgew\xE4hlte Lieder", "Romances",
 };
-const char* const kChoralForms[] = {
+const char *const kChoralForms[] = {
     "Mass", "Requiem", "Magnificat", "Stabat Mater", "Te Deum", "Motets", "Cantata",
 };
 
 struct FamousWorks {
-    const char* composer;
-    const char* works[7];
+    const char *composer;
+    const char *works[7];
 };
 
 const FamousWorks kFamousWorks[] = {
@@ -81,22 +83,26 @@ const FamousWorks kFamousWorks[] = {
       "Mazurkas"}},
     {"SCHUBERT, Franz",
      {"Winterreise",
-      ("Die sch\xF6ne M\xFC" "llerin"),
+      ("Die sch\xF6ne M\xFC"
+       "llerin"),
       "Moments musicaux", "Impromptus, D 899", "Erlk\xF6nig", "Forellenquintett", "An die Musik"}},
     {"SCHUMANN, Robert",
      {"Kinderszenen", "Album f\xFCr die Jugend", "Dichterliebe",
-      ("Fantasiest\xFC" "cke"),
+      ("Fantasiest\xFC"
+       "cke"),
       "Carnaval", "Tr\xE4umerei", "Frauenliebe und -leben"}},
     {"BRAHMS, Johannes",
      {"Ungarische T\xE4nze", "Wiegenlied", "Ein deutsches Requiem", "Intermezzi, Op. 117",
-      ("Klavierst\xFC" "cke, Op. 118"),
+      ("Klavierst\xFC"
+       "cke, Op. 118"),
       nullptr, nullptr}},
     {"MENDELSSOHN BARTHOLDY, Felix",
      {"Lieder ohne Worte", "Ein Sommernachtstraum", "Elias", "Variations s\xE9rieuses", nullptr, nullptr,
       nullptr}},
     {"LISZT, Franz",
      {"Liebestr\xE4ume",
-      ("Ann\xE9" "es de p\xE8lerinage"),
+      ("Ann\xE9"
+       "es de p\xE8lerinage"),
       "Ungarische Rhapsodien", "La campanella", "Consolations", nullptr, nullptr}},
     {"DEBUSSY, Claude",
      {"Pr\xE9ludes, Livre I", "Clair de lune", "Children's Corner", "Estampes", "Suite bergamasque",
@@ -112,7 +118,8 @@ const FamousWorks kFamousWorks[] = {
      {"Apr\xE8s un r\xEAve", "Sicilienne", "\xC9l\xE9gie", "Pavane", "Requiem", "Dolly", nullptr}},
     {"GRIEG, Edvard",
      {"Peer Gynt Suite No. 1",
-      ("Lyrische St\xFC" "cke"),
+      ("Lyrische St\xFC"
+       "cke"),
       "Holberg Suite", "Klavierkonzert a-Moll", nullptr, nullptr, nullptr}},
     {"SATIE, Erik",
      {"Gymnop\xE9"
@@ -124,7 +131,8 @@ const FamousWorks kFamousWorks[] = {
      {"Danzas espa\xF1olas", "Goyescas", "Valses po\xE9ticos", nullptr, nullptr, nullptr, nullptr}},
     {"FALLA, Manuel de",
      {"El amor brujo",
-      ("Noches en los jardines de Espa\xF1" "a"),
+      ("Noches en los jardines de Espa\xF1"
+       "a"),
       "Siete canciones populares espa\xF1olas", nullptr, nullptr, nullptr, nullptr}},
     {"T\xC1RREGA, Francisco",
      {"Recuerdos de la Alhambra", "L\xE1grima", "Capricho \xE1rabe", "Adelita", nullptr, nullptr, nullptr}},
@@ -148,13 +156,15 @@ const FamousWorks kFamousWorks[] = {
     {"BIZET, Georges", {"Carmen", "Jeux d'enfants", "L'Arl\xE9sienne", nullptr, nullptr, nullptr, nullptr}},
     {"CZERNY, Carl",
      {"Die Schule der Gel\xE4ufigkeit", "Die Kunst der Fingerfertigkeit",
-      ("100 \xDC" "bungsst\xFC" "cke"),
+      ("100 \xDC"
+       "bungsst\xFC"
+       "cke"),
       nullptr, nullptr, nullptr, nullptr}},
     {"TCHAIKOVSKY, Pyotr Ilyich",
      {"The Nutcracker", "Swan Lake", "The Seasons", "Album for the Young", nullptr, nullptr, nullptr}},
 };
 
-const char* const kTempos[] = {
+const char *const kTempos[] = {
     "Allegro",
     "Allegro moderato",
     "Allegro con brio",
@@ -189,13 +199,14 @@ const char* const kTempos[] = {
     "Innig",
 };
 
-const char* const kShortPieces[] = {
+const char *const kShortPieces[] = {
     "Prelude",
     "Allemande",
     "Courante",
     "Sarabande",
     "Gavotte",
-    ("Bourr\xE9" "e"),
+    ("Bourr\xE9"
+     "e"),
     "Menuet",
     "Gigue",
     "Air",
@@ -216,7 +227,7 @@ const char* const kShortPieces[] = {
     "Rondino",
 };
 
-const char* const kRemarks[] = {
+const char *const kRemarks[] = {
     "Edited from the autograph and the first edition, with preface and critical commentary.",
     "With fingerings and bowings by the editor; preface in English, German and French.",
     "Revised edition with new engraving.",
@@ -226,7 +237,7 @@ const char* const kRemarks[] = {
     "New edition after the sources in the Biblioth\xE8que nationale.",
 };
 
-std::string keyAndNumber(SampleRandom& random, const SampleComposer& composer) {
+std::string keyAndNumber(SampleRandom &random, const SampleComposer &composer) {
     std::string text;
     if (random.chance(35))
         text += " No. " + std::to_string(random.between(1, 12));
@@ -242,8 +253,8 @@ std::string keyAndNumber(SampleRandom& random, const SampleComposer& composer) {
     return text;
 }
 
-const char* famousWork(SampleRandom& random, const SampleComposer& composer) {
-    for (const auto& f : kFamousWorks) {
+const char *famousWork(SampleRandom &random, const SampleComposer &composer) {
+    for (const auto &f : kFamousWorks) {
         if (std::strcmp(f.composer, composer.name) != 0)
             continue;
         std::size_t count = 0;
@@ -257,7 +268,7 @@ const char* famousWork(SampleRandom& random, const SampleComposer& composer) {
 std::string capitalised(std::string_view upper) {
     std::string out(upper);
     bool wordStart = true;
-    for (char& c : out) {
+    for (char &c : out) {
         auto byte = static_cast<unsigned char>(c);
         c = static_cast<char>(wordStart ? mvq::upperCaseByte(byte) : mvq::lowerCaseByte(byte));
         wordStart = c == ' ' || c == '-' || c == '\'';
@@ -265,7 +276,7 @@ std::string capitalised(std::string_view upper) {
     return out;
 }
 
-std::string duration(SampleRandom& random) {
+std::string duration(SampleRandom &random) {
     int seconds = random.between(70, 900);
     std::string s = std::to_string(seconds % 60);
     return std::to_string(seconds / 60) + ":" + (s.size() < 2 ? "0" + s : s);
@@ -273,14 +284,14 @@ std::string duration(SampleRandom& random) {
 
 } // namespace
 
-std::string familyName(const SampleComposer& composer) {
+std::string familyName(const SampleComposer &composer) {
     std::string_view name = composer.name;
     return std::string(name.substr(0, name.find(',')));
 }
 
-std::string sampleWorkTitle(SampleRandom& random, const SampleComposer& composer, int subjectCode) {
+std::string sampleWorkTitle(SampleRandom &random, const SampleComposer &composer, int subjectCode) {
     if (random.chance(30))
-        if (const char* work = famousWork(random, composer))
+        if (const char *work = famousWork(random, composer))
             return work;
     if (subjectCode <= 3)
         return random.pick(kPianoForms) + keyAndNumber(random, composer);
@@ -297,9 +308,9 @@ std::string sampleWorkTitle(SampleRandom& random, const SampleComposer& composer
     return random.pick(kChoralForms) + keyAndNumber(random, composer);
 }
 
-std::string sampleMovementList(SampleRandom& random) {
+std::string sampleMovementList(SampleRandom &random) {
     std::string text = "Contents: ";
-    static const char* const kRoman[] = {"I", "II", "III", "IV", "V", "VI"};
+    static const char *const kRoman[] = {"I", "II", "III", "IV", "V", "VI"};
     int movements = random.between(3, 6);
     for (int m = 0; m < movements; ++m) {
         if (m > 0)
@@ -318,7 +329,7 @@ std::string sampleMovementList(SampleRandom& random) {
     return text;
 }
 
-std::string sampleAlbumContents(SampleRandom& random, const SampleComposer& composer, int subjectCode) {
+std::string sampleAlbumContents(SampleRandom &random, const SampleComposer &composer, int subjectCode) {
     std::string text = "Contents: ";
     int pieces = random.between(6, 16);
     for (int p = 1; p <= pieces; ++p) {
@@ -334,7 +345,7 @@ std::string sampleAlbumContents(SampleRandom& random, const SampleComposer& comp
     return text;
 }
 
-std::string sampleTrackList(SampleRandom& random, const SampleComposer& composer) {
+std::string sampleTrackList(SampleRandom &random, const SampleComposer &composer) {
     std::string text;
     int track = 1;
     int works = random.between(1, 3);
@@ -357,8 +368,8 @@ std::string sampleTrackList(SampleRandom& random, const SampleComposer& composer
     return text;
 }
 
-std::string sampleBookContents(SampleRandom& random, const SampleComposer& composer) {
-    static const char* const kChapters[] = {
+std::string sampleBookContents(SampleRandom &random, const SampleComposer &composer) {
+    static const char *const kChapters[] = {
         "Childhood and first lessons",
         "Years of travel",
         "The great works",
@@ -379,12 +390,12 @@ std::string sampleBookContents(SampleRandom& random, const SampleComposer& compo
     return text;
 }
 
-std::string sampleStringContents(SampleRandom& random, int subjectCode) {
-    static const char* const kCores[] = {"synthetic core", "steel core", "gut core", "rope core"};
-    static const char* const kWindings[] = {"aluminium wound", "silver wound", "tungsten wound",
+std::string sampleStringContents(SampleRandom &random, int subjectCode) {
+    static const char *const kCores[] = {"synthetic core", "steel core", "gut core", "rope core"};
+    static const char *const kWindings[] = {"aluminium wound", "silver wound", "tungsten wound",
                                             "chrome steel"};
-    static const char* const kTensions[] = {"soft", "medium", "strong"};
-    const char* strings = subjectCode == 94   ? "E, A, D, G, H, e"
+    static const char *const kTensions[] = {"soft", "medium", "strong"};
+    const char *strings = subjectCode == 94   ? "E, A, D, G, H, e"
                           : subjectCode == 93 ? "G, D, A, E"
                                               : "E, A, D, G";
     return std::string("Set of strings ") + strings + ": " + random.pick(kCores) + ", " +
@@ -392,7 +403,7 @@ std::string sampleStringContents(SampleRandom& random, int subjectCode) {
            " tension, ball end. Warm and focused sound, quick to settle in.";
 }
 
-std::string sampleAccessoryContents(SampleRandom& random, int productCode) {
+std::string sampleAccessoryContents(SampleRandom &random, int productCode) {
     switch (productCode) {
     case 17:
         return "Rosin in a wooden box with cloth; dark, for violin, viola and violoncello.";
@@ -409,8 +420,8 @@ std::string sampleAccessoryContents(SampleRandom& random, int productCode) {
     }
 }
 
-std::string sampleBookTitle(SampleRandom& random, const SampleComposer& composer) {
-    static const char* const kForms[] = {": His Life and Work",
+std::string sampleBookTitle(SampleRandom &random, const SampleComposer &composer) {
+    static const char *const kForms[] = {": His Life and Work",
                                          ": A Biography",
                                          ": Leben und Werk",
                                          ". Briefe",
@@ -419,24 +430,24 @@ std::string sampleBookTitle(SampleRandom& random, const SampleComposer& composer
     return capitalised(familyName(composer)) + random.pick(kForms);
 }
 
-std::string sampleDvdTitle(SampleRandom& random, const SampleComposer& composer) {
-    static const char* const kForms[] = {" in Concert", ": Master Class", ": Live from the Festival",
+std::string sampleDvdTitle(SampleRandom &random, const SampleComposer &composer) {
+    static const char *const kForms[] = {" in Concert", ": Master Class", ": Live from the Festival",
                                          ": Portrait"};
-    if (const char* work = famousWork(random, composer))
+    if (const char *work = famousWork(random, composer))
         return work;
     return capitalised(familyName(composer)) + random.pick(kForms);
 }
 
-std::string sampleCdRomTitle(SampleRandom& random, const SampleComposer& composer) {
-    static const char* const kForms[] = {": Complete Scores", ": Digital Facsimiles", " Ear Trainer",
+std::string sampleCdRomTitle(SampleRandom &random, const SampleComposer &composer) {
+    static const char *const kForms[] = {": Complete Scores", ": Digital Facsimiles", " Ear Trainer",
                                          ": Interactive Study Edition"};
     return capitalised(familyName(composer)) + random.pick(kForms);
 }
 
-std::string sampleStringTitle(SampleRandom& random, int subjectCode, int productCode) {
-    static const char* const kLines[] = {"Dolce", "Aurora", "Concerto", "Virtuoso", "Studio", "Nordic Gold"};
-    static const char* const kNotes[] = {"E", "A", "D", "G", "C"};
-    static const char* const kInstruments[] = {"Violin", "Viola", "Violoncello", "Double bass", "Guitar"};
+std::string sampleStringTitle(SampleRandom &random, int subjectCode, int productCode) {
+    static const char *const kLines[] = {"Dolce", "Aurora", "Concerto", "Virtuoso", "Studio", "Nordic Gold"};
+    static const char *const kNotes[] = {"E", "A", "D", "G", "C"};
+    static const char *const kInstruments[] = {"Violin", "Viola", "Violoncello", "Double bass", "Guitar"};
     std::string line = random.pick(kLines);
     std::string instrument = kInstruments[subjectCode - 90];
     if (productCode == 16)
@@ -444,7 +455,7 @@ std::string sampleStringTitle(SampleRandom& random, int subjectCode, int product
     return line + " " + instrument + " string set";
 }
 
-std::string sampleAccessoryTitle(SampleRandom& random, int productCode) {
+std::string sampleAccessoryTitle(SampleRandom &random, int productCode) {
     switch (productCode) {
     case 17:
         return random.chance(50) ? "Rosin, dark" : "Rosin, light";

@@ -10,10 +10,12 @@
 
 namespace mvq {
 
-Application::Application(AppState& state, Platform& platform, PanelShots& shots)
+Application::Application(AppState &state, Platform &platform, PanelShots &shots)
     : state_(state), platform_(platform), shots_(shots) {}
 
-Application::~Application() { delete startPanel_; }
+Application::~Application() {
+    delete startPanel_;
+}
 
 void Application::start() {
     startPanel_ = new StartPanel(state_, platform_);
@@ -44,7 +46,7 @@ void Application::openSelectionPanel() {
     }
 }
 
-bool Application::eventFilter(QObject* watched, QEvent* event) {
+bool Application::eventFilter(QObject *watched, QEvent *event) {
     if (watched == startPanel_ && event->type() == QEvent::Close) {
         event->ignore();
         if (!loading_)

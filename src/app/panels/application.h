@@ -15,14 +15,14 @@ class SelectionPanel;
 class Application : public QObject {
     Q_OBJECT
 public:
-    Application(AppState& state, Platform& platform, PanelShots& shots);
+    Application(AppState &state, Platform &platform, PanelShots &shots);
     ~Application() override;
 
     // Loads and shows the start panel.
     void start();
 
-    StartPanel* startPanel() const { return startPanel_; }
-    SelectionPanel* selectionPanel() const { return selectionPanel_.get(); }
+    StartPanel *startPanel() const { return startPanel_; }
+    SelectionPanel *selectionPanel() const { return selectionPanel_.get(); }
 
     // Loads and shows the selection panel, then closes the start panel.
     void openSelectionPanel();
@@ -30,13 +30,13 @@ public:
 protected:
     // The window manager's close of the start panel is its Cancel, and is
     // refused while the selection panel loads.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    AppState& state_;
-    Platform& platform_;
-    PanelShots& shots_;
-    StartPanel* startPanel_ = nullptr;
+    AppState &state_;
+    Platform &platform_;
+    PanelShots &shots_;
+    StartPanel *startPanel_ = nullptr;
     std::unique_ptr<SelectionPanel> selectionPanel_;
     bool loading_ = false;
 };

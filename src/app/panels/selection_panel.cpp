@@ -10,8 +10,8 @@
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
 #include "catalogue/normalisation.h"
-#include "orders/panels/postage_rules_panel.h"
 #include "orders/panels/order_controller.h"
+#include "orders/panels/postage_rules_panel.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_texts.h"
 #include "platform/file_system.h"
@@ -19,8 +19,8 @@
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
-#include "user/panels/user_information_panel.h"
 #include "user/panels/display_options_controller.h"
+#include "user/panels/user_information_panel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -195,8 +195,8 @@ void SelectionPanel::exitGerman() {
 
 void SelectionPanel::leaveProgram(bool german) {
     auto &run = state_.run;
-    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode, run.privilegedUser,
-                               platform_.dialogs);
+    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode,
+                               run.privilegedUser, platform_.dialogs);
     if (decision != ExitDecision::End)
         return;
     run.taskbarHidden = false;

@@ -11,8 +11,8 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
-#include "platform/qt/screen_pixmap.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/screen_pixmap.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
 #include "user/user_profile.h"
@@ -77,7 +77,7 @@ constexpr int kLicenseTopTwips = 3360;
 
 // The address's nine lines in the label's 1332 twips: the largest pixel size,
 // from 8 down, at which they all fit with the fonts of this desktop.
-void fitLinesIntoLabel(QLabel* label) {
+void fitLinesIntoLabel(QLabel *label) {
     QFont font = label->font();
     for (int size = 8; size >= 6; --size) {
         font.setPixelSize(size);

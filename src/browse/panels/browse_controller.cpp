@@ -32,22 +32,16 @@ constexpr Criterion kCriteria[6] = {Criterion::Ins, Criterion::Pub, Criterion::E
 constexpr ResultColumn kColumns[5] = {ResultColumn::Com, ResultColumn::Tit, ResultColumn::Pro,
                                       ResultColumn::Sub, ResultColumn::Cri};
 
-std::vector<std::string> toVector(const std::array<std::string, 7>& lines) {
+std::vector<std::string> toVector(const std::array<std::string, 7> &lines) {
     return {lines.begin(), lines.end()};
 }
 
 } // namespace
 
-BrowseController::BrowseController(AppState& state, Platform& platform, SelectionControls& controls,
-                                   QAction* copyPrimary, QAction* copySecondary, QWidget* panel)
-    : QObject(panel),
-      state_(state),
-      platform_(platform),
-      c_(controls),
-      copyPrimary_(copyPrimary),
-      copySecondary_(copySecondary),
-      panel_(panel),
-      session_(state.catalogue, state.codeTables) {
+BrowseController::BrowseController(AppState &state, Platform &platform, SelectionControls &controls,
+                                   QAction *copyPrimary, QAction *copySecondary, QWidget *panel)
+    : QObject(panel), state_(state), platform_(platform), c_(controls), copyPrimary_(copyPrimary),
+      copySecondary_(copySecondary), panel_(panel), session_(state.catalogue, state.codeTables) {
     connectControls();
     connect(copyPrimary_, &QAction::triggered, this, &BrowseController::mnuCopyPrimary_Click);
     connect(copySecondary_, &QAction::triggered, this, &BrowseController::mnuCopySecondary_Click);
@@ -68,10 +62,10 @@ BrowseFilters BrowseController::readFilters() const {
 }
 
 void BrowseController::connectControls() {
-    for (auto* box : c_.catalogueBoxes)
+    for (auto *box : c_.catalogueBoxes)
         connect(box, &QCheckBox::toggled, this, [this] { catalogueBoxChanged(); });
     connect(c_.cmdFilterCatAll, &QPushButton::clicked, this, [this] {
-        for (auto* box : c_.catalogueBoxes)
+        for (auto *box : c_.catalogueBoxes)
             box->setChecked(true);
         setCurrentStatus();
     });
@@ -81,7 +75,8 @@ void BrowseController::connectControls() {
         setCurrentStatus();
     });
     for (int i = 0; i < 6; ++i)
-        connect(c_.criterionOptions[i], &QRadioButton::clicked, this, [this, i] { criterionChosen(kCriteria[i]); });
+        connect(c_.criterionOptions[i], &QRadioButton::clicked, this,
+                [this, i] { criterionChosen(kCriteria[i]); });
     connect(c_.chkShowFilterCat, &QCheckBox::toggled, this, [this](bool ticked) {
         c_.fraFilterCat->setVisible(ticked);
         layOutFilterArea(c_);
@@ -93,8 +88,10 @@ void BrowseController::connectControls() {
     connect(c_.txtOneLetter, &QLineEdit::textEdited, this, &BrowseController::oneLetterTyped);
     c_.txtOneLetter->installEventFilter(this);
 
-    const std::pair<TextList*, ListId> entryLists[] = {
-        {c_.lstCom, ListId::Com}, {c_.lstPro, ListId::Pro}, {c_.lstSub, ListId::Sub}, {c_.lstCri, ListId::Cri}};
+    const std::pair<TextList *, ListId> entryLists[] = {{c_.lstCom, ListId::Com},
+                                                        {c_.lstPro, ListId::Pro},
+                                                        {c_.lstSub, ListId::Sub},
+                                                        {c_.lstCri, ListId::Cri}};
     for (auto [list, id] : entryLists) {
         connect(list, &TextList::mouseReleased, this, [this, id = id](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
@@ -106,7 +103,7 @@ void BrowseController::connectControls() {
     }
 
     for (auto column : kColumns) {
-        TextList* list = columnList(column);
+        TextList *list = columnList(column);
         connect(list, &TextList::mouseReleased, this,
                 [this, column](Qt::MouseButton button) { resultColumnReleased(column, button); });
         // A key that moves the highlight acts as a left click on the new
@@ -126,9 +123,10 @@ void BrowseController::connectControls() {
                                                     c_.columns[4]->line(row)))
             yellowClick(*position);
     });
-    for (auto* list : {c_.List1, c_.lstSelection, c_.List2, c_.List3})
-        connect(list, &TextList::scrolled, this,
-                [this](int top) { alignTopRows({c_.List1, c_.lstSelection, c_.List2, c_.List3}, top); });
+    for (auto *list : {c_.List1, c_.lstSelection, c_.List2, c_.List3})
+        connect(list, &TextList::scrolled, this, [this](int top) {
+            alignTopRows({c_.List1, c_.lstSelection, c_.List2, c_.List3}, top);
+        });
     connect(c_.lstSelection, &TextList::mouseReleased, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             lstSelection_Click();
@@ -136,13 +134,14 @@ void BrowseController::connectControls() {
     connect(c_.cmdShopListNo, &QPushButton::clicked, this, &BrowseController::lstSelection_Click);
 
     connect(c_.cmdSearchAnywhere, &QPushButton::clicked, this, &BrowseController::cmdSearchAnywhere_Click);
-    connect(c_.cmdClearSearchAnywhere, &QPushButton::clicked, this, &BrowseController::cmdClearSearchAnywhere_Click);
+    connect(c_.cmdClearSearchAnywhere, &QPushButton::clicked, this,
+            &BrowseController::cmdClearSearchAnywhere_Click);
     c_.txtSearchAnywhere->installEventFilter(this);
     c_.Image1->installEventFilter(this);
     c_.txtSelection->viewport()->installEventFilter(this);
 }
 
-bool BrowseController::eventFilter(QObject* watched, QEvent* event) {
+bool BrowseController::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == c_.txtOneLetter)
             displayCatalogue(); // the box is empty: the complete lists
@@ -153,7 +152,7 @@ bool BrowseController::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress && watched == c_.txtSearchAnywhere) {
         // On the press: the release of the Enter that closes a refusal box
         // lands in this box again and must not search once more.
-        auto* key = static_cast<QKeyEvent*>(event);
+        auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cmdSearchAnywhere_Click();
             return true;
@@ -162,11 +161,15 @@ bool BrowseController::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void BrowseController::catalogueReloaded() { session_.catalogueReloaded(); }
+void BrowseController::catalogueReloaded() {
+    session_.catalogueReloaded();
+}
 
-void BrowseController::displayCatalogue() { applyDisplay(session_.displayCatalogue(readFilters())); }
+void BrowseController::displayCatalogue() {
+    applyDisplay(session_.displayCatalogue(readFilters()));
+}
 
-void BrowseController::applyDisplay(const CatalogueDisplay& display) {
+void BrowseController::applyDisplay(const CatalogueDisplay &display) {
     clearColumns(false);
     c_.lstCom->setLines(display.names);
     c_.lstPro->setLines(display.products);
@@ -201,7 +204,7 @@ void BrowseController::criterionChosen(Criterion criterion) {
     c_.lstCri->setVisible(criterion != Criterion::None);
 }
 
-void BrowseController::oneLetterTyped(const QString& text) {
+void BrowseController::oneLetterTyped(const QString &text) {
     QString letter = toQString(oneLetterBoxText(fromQString(text)));
     {
         QSignalBlocker block(c_.txtOneLetter);
@@ -214,11 +217,11 @@ void BrowseController::oneLetterTyped(const QString& text) {
     c_.txtOneLetter->clear();
 }
 
-TextList* BrowseController::columnList(ResultColumn column) const {
+TextList *BrowseController::columnList(ResultColumn column) const {
     return c_.columns[static_cast<std::size_t>(column)];
 }
 
-TextList* BrowseController::entryList(ListId list) const {
+TextList *BrowseController::entryList(ListId list) const {
     switch (list) {
     case ListId::Com:
         return c_.lstCom;
@@ -235,15 +238,16 @@ TextList* BrowseController::entryList(ListId list) const {
 }
 
 void BrowseController::clickList(ListId list) {
-    TextList* clicked = entryList(list);
+    TextList *clicked = entryList(list);
     std::optional<std::string> text;
     if (int row = clicked->selectedRow(); row >= 0)
         text = clicked->line(row);
 
     // The pointer turns busy before the scan starts, not after it.
-    auto outcome = session_.clickList(list, text, readFilters(), [this] { platform_.feedback.setBusy(true); });
+    auto outcome =
+        session_.clickList(list, text, readFilters(), [this] { platform_.feedback.setBusy(true); });
     if (outcome.criterionReset) {
-        for (auto* option : c_.criterionOptions) {
+        for (auto *option : c_.criterionOptions) {
             QSignalBlocker block(option);
             option->setChecked(option == c_.criterionOptions[5]);
         }
@@ -264,7 +268,7 @@ void BrowseController::clickList(ListId list) {
     if (outcome.criterionStatus)
         c_.txtStatusCri->setText(toQString(*outcome.criterionStatus));
     if (outcome.selectOnlyRow) {
-        TextList* column = columnList(*outcome.selectOnlyRow);
+        TextList *column = columnList(*outcome.selectOnlyRow);
         QSignalBlocker block(column);
         column->selectRow(0);
         yellowClick(session_.resultSet()[0].cataloguePosition);
@@ -276,7 +280,7 @@ void BrowseController::clickList(ListId list) {
 }
 
 void BrowseController::resultColumnReleased(ResultColumn column, Qt::MouseButton button) {
-    TextList* list = columnList(column);
+    TextList *list = columnList(column);
     if (button == Qt::RightButton) {
         platform_.feedback.setBusy(true);
         showColumns(session_.sortColumn(column, readFilters()));
@@ -299,7 +303,7 @@ void BrowseController::yellowClick(std::int32_t position) {
                                        platform_.regional.decimalSeparator(), state_.workingFolder);
     if (!outcome)
         return;
-    const auto& detail = outcome->selection.detail;
+    const auto &detail = outcome->selection.detail;
     auto labels = detailLabels(state_.settings.Language);
     c_.List1->setLines(toVector(labels.list1));
     c_.List2->setLines(toVector(labels.list2));
@@ -312,7 +316,7 @@ void BrowseController::yellowClick(std::int32_t position) {
     showPicture(detail);
 }
 
-void BrowseController::applyControls(const ControlChanges& changes) {
+void BrowseController::applyControls(const ControlChanges &changes) {
     if (changes.questionShown)
         c_.fraAddToList->setVisible(*changes.questionShown);
     if (changes.selectionShown) {
@@ -329,13 +333,13 @@ void BrowseController::applyControls(const ControlChanges& changes) {
         c_.columns[4]->setVisible(*changes.criColumnShown);
         // The scroll bar stays on the rightmost column shown.
         c_.columns[3]->setVerticalScrollBarPolicy(*changes.criColumnShown ? Qt::ScrollBarAlwaysOff
-                                                                           : Qt::ScrollBarAsNeeded);
+                                                                          : Qt::ScrollBarAsNeeded);
     }
 }
 
-void BrowseController::showColumns(const ResultColumns& columns) {
+void BrowseController::showColumns(const ResultColumns &columns) {
     for (auto column : kColumns) {
-        TextList* list = columnList(column);
+        TextList *list = columnList(column);
         QSignalBlocker block(list);
         list->setSource(static_cast<int>(columns.size(column)), [columns, column](int row) {
             return columns.text(column, static_cast<std::size_t>(row));
@@ -343,13 +347,13 @@ void BrowseController::showColumns(const ResultColumns& columns) {
     }
 }
 
-void BrowseController::setColumnHints(const std::string& hint) {
-    for (auto* column : c_.columns)
+void BrowseController::setColumnHints(const std::string &hint) {
+    for (auto *column : c_.columns)
         column->setToolTip(toQString(hint));
 }
 
 void BrowseController::clearColumns(bool hintsToo) {
-    for (auto* column : c_.columns) {
+    for (auto *column : c_.columns) {
         QSignalBlocker block(column);
         column->clearLines();
         if (hintsToo)
@@ -357,7 +361,7 @@ void BrowseController::clearColumns(bool hintsToo) {
     }
 }
 
-void BrowseController::showPicture(const ItemDetail& detail) {
+void BrowseController::showPicture(const ItemDetail &detail) {
     removePicture();
     pictureFileName_ = detail.pictureFileName;
     if (!detail.picturePath || !fileExists(*detail.picturePath))
@@ -389,7 +393,7 @@ void BrowseController::Image1_Click() {
         return;
     QPixmap picture = picture_;
     removePicture();
-    auto* picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_, panel_);
+    auto *picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_, panel_);
     picturePanel->open();
 }
 
@@ -397,7 +401,7 @@ void BrowseController::txtSelection_Click() {
     std::string text = fromQString(c_.txtSelection->toPlainText());
     if (!opensContentsPanel(text))
         return;
-    auto* contents = new ContentsPanel(c_.txtSelection->toPlainText(), c_.txtSelection->font(),
+    auto *contents = new ContentsPanel(c_.txtSelection->toPlainText(), c_.txtSelection->font(),
                                        state_.settings.german(), panel_);
     contents->open();
 }
@@ -445,7 +449,7 @@ void BrowseController::mnuCopyPrimary_Click() {
 }
 
 void BrowseController::mnuCopySecondary_Click() {
-    const SelectedItem& selected = session_.selectedItem();
+    const SelectedItem &selected = session_.selectedItem();
     // Nothing selected since the start, or an item a shorter reload dropped.
     if (selected.cataloguePosition < 1 || selected.cataloguePosition > state_.catalogue.itemCount())
         return;
@@ -456,11 +460,11 @@ void BrowseController::mnuCopySecondary_Click() {
     platform_.clipboard.setText(text);
 }
 
-void BrowseController::alignTopRows(const std::vector<TextList*>& lists, int topRow) {
+void BrowseController::alignTopRows(const std::vector<TextList *> &lists, int topRow) {
     if (aligning_)
         return;
     aligning_ = true;
-    for (auto* list : lists)
+    for (auto *list : lists)
         list->setTopRow(topRow);
     aligning_ = false;
 }

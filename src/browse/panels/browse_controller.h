@@ -21,11 +21,11 @@ class TextList;
 class BrowseController : public QObject {
     Q_OBJECT
 public:
-    BrowseController(AppState& state, Platform& platform, SelectionControls& controls, QAction* copyPrimary,
-                     QAction* copySecondary, QWidget* panel);
+    BrowseController(AppState &state, Platform &platform, SelectionControls &controls, QAction *copyPrimary,
+                     QAction *copySecondary, QWidget *panel);
     ~BrowseController() override;
 
-    BrowseSession& session() { return session_; }
+    BrowseSession &session() { return session_; }
 
     // After the catalogue was read (again).
     void catalogueReloaded();
@@ -51,31 +51,31 @@ public:
     std::int32_t pictureHeight() const { return pictureHeight_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     BrowseFilters readFilters() const;
     void connectControls();
-    void applyDisplay(const CatalogueDisplay& display);
-    void applyControls(const ControlChanges& changes);
-    void showColumns(const ResultColumns& columns);
-    void setColumnHints(const std::string& hint);
+    void applyDisplay(const CatalogueDisplay &display);
+    void applyControls(const ControlChanges &changes);
+    void showColumns(const ResultColumns &columns);
+    void setColumnHints(const std::string &hint);
     void clearColumns(bool hintsToo);
-    void showPicture(const ItemDetail& detail);
+    void showPicture(const ItemDetail &detail);
     void removePicture();
     void criterionChosen(Criterion criterion);
     void catalogueBoxChanged();
-    void oneLetterTyped(const QString& text);
-    void alignTopRows(const std::vector<TextList*>& lists, int topRow);
-    TextList* columnList(ResultColumn column) const;
-    TextList* entryList(ListId list) const;
+    void oneLetterTyped(const QString &text);
+    void alignTopRows(const std::vector<TextList *> &lists, int topRow);
+    TextList *columnList(ResultColumn column) const;
+    TextList *entryList(ListId list) const;
 
-    AppState& state_;
-    Platform& platform_;
-    SelectionControls& c_;
-    QAction* copyPrimary_;
-    QAction* copySecondary_;
-    QWidget* panel_;
+    AppState &state_;
+    Platform &platform_;
+    SelectionControls &c_;
+    QAction *copyPrimary_;
+    QAction *copySecondary_;
+    QWidget *panel_;
     BrowseSession session_;
     bool aligning_ = false;
     bool pictureShown_ = false;

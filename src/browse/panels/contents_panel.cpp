@@ -11,7 +11,7 @@
 
 namespace mvq {
 
-ContentsPanel::ContentsPanel(const QString& text, const QFont& font, bool german, QWidget* selectionPanel)
+ContentsPanel::ContentsPanel(const QString &text, const QFont &font, bool german, QWidget *selectionPanel)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("ContentsPanel"));
@@ -19,7 +19,7 @@ ContentsPanel::ContentsPanel(const QString& text, const QFont& font, bool german
     setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Contents"));
     setFixedSize(px(14820), px(10410));
 
-    auto* label = new QLabel(german ? QStringLiteral("Tekstraum drucken zum weitergehen")
+    auto *label = new QLabel(german ? QStringLiteral("Tekstraum drucken zum weitergehen")
                                     : QStringLiteral("Click textbox to return to previous panel"),
                              this);
     label->setObjectName(QStringLiteral("Label1"));
@@ -34,7 +34,7 @@ ContentsPanel::ContentsPanel(const QString& text, const QFont& font, bool german
     txtBigContents_->setPlainText(text);
     txtBigContents_->viewport()->installEventFilter(this);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     makeKeyboardFriendly(this);
 }
@@ -45,7 +45,7 @@ void ContentsPanel::open() {
     show();
 }
 
-bool ContentsPanel::eventFilter(QObject* watched, QEvent* event) {
+bool ContentsPanel::eventFilter(QObject *watched, QEvent *event) {
     if (watched == txtBigContents_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         close();
         return true;
@@ -53,7 +53,7 @@ bool ContentsPanel::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ContentsPanel::closeEvent(QCloseEvent* event) {
+void ContentsPanel::closeEvent(QCloseEvent *event) {
     QWidget::closeEvent(event);
     if (selectionPanel_)
         selectionPanel_->show();

@@ -10,20 +10,20 @@ namespace mvq {
 class ContentsPanel : public QWidget {
     Q_OBJECT
 public:
-    ContentsPanel(const QString& text, const QFont& font, bool german, QWidget* selectionPanel);
+    ContentsPanel(const QString &text, const QFont &font, bool german, QWidget *selectionPanel);
 
     // Hides the selection panel and shows this one.
     void open();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Closed by the window manager: back to the selection panel as a click
     // on the text does, so that a window is always on screen.
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget* selectionPanel_;
-    QPlainTextEdit* txtBigContents_;
+    QWidget *selectionPanel_;
+    QPlainTextEdit *txtBigContents_;
 };
 
 } // namespace mvq

@@ -9,9 +9,11 @@ void LinesModel::setSource(int count, LineSource source) {
     endResetModel();
 }
 
-int LinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
+int LinesModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : count_;
+}
 
-QVariant LinesModel::data(const QModelIndex& index, int role) const {
+QVariant LinesModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= count_ || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     return source_(index.row());

@@ -13,13 +13,13 @@ class LinesModel : public QAbstractListModel {
 public:
     using LineSource = std::function<QString(int row)>;
 
-    explicit LinesModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit LinesModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
 
     // Replaces all lines at once.
     void setSource(int count, LineSource source);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
 
 private:
     int count_ = 0;

@@ -13,8 +13,8 @@
 
 namespace mvq {
 
-PicturePanel::PicturePanel(const QPixmap& picture, const std::string& pictureFileName, std::int32_t widthTwips,
-                           std::int32_t heightTwips, QWidget* selectionPanel)
+PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFileName,
+                           std::int32_t widthTwips, std::int32_t heightTwips, QWidget *selectionPanel)
     : QDialog(selectionPanel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("PicturePanel"));
@@ -28,7 +28,7 @@ PicturePanel::PicturePanel(const QPixmap& picture, const std::string& pictureFil
         pixmapForWidget(picture, imaLargePicture_->size(), imaLargePicture_, Qt::IgnoreAspectRatio));
     imaLargePicture_->setToolTip(QStringLiteral("Click on picture to close"));
     imaLargePicture_->installEventFilter(this);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
+    if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     if (selectionPanel_)
         selectionPanel_->setEnabled(false);
@@ -36,7 +36,7 @@ PicturePanel::PicturePanel(const QPixmap& picture, const std::string& pictureFil
     makeKeyboardFriendly(this);
 }
 
-bool PicturePanel::eventFilter(QObject* watched, QEvent* event) {
+bool PicturePanel::eventFilter(QObject *watched, QEvent *event) {
     if (watched == imaLargePicture_ && event->type() == QEvent::MouseButtonRelease) {
         returnToSelectionPanel();
         close();
@@ -52,7 +52,7 @@ void PicturePanel::done(int result) {
     close();
 }
 
-void PicturePanel::closeEvent(QCloseEvent* event) {
+void PicturePanel::closeEvent(QCloseEvent *event) {
     returnToSelectionPanel();
     QDialog::closeEvent(event);
 }

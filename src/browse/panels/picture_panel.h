@@ -14,22 +14,22 @@ namespace mvq {
 class PicturePanel : public QDialog {
     Q_OBJECT
 public:
-    PicturePanel(const QPixmap& picture, const std::string& pictureFileName, std::int32_t widthTwips,
-                 std::int32_t heightTwips, QWidget* selectionPanel);
+    PicturePanel(const QPixmap &picture, const std::string &pictureFileName, std::int32_t widthTwips,
+                 std::int32_t heightTwips, QWidget *selectionPanel);
 
     // However the panel goes (a click on the picture, Escape, the window
     // manager), the selection panel comes back enabled.
     void done(int result) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void returnToSelectionPanel();
 
-    QWidget* selectionPanel_;
-    QLabel* imaLargePicture_;
+    QWidget *selectionPanel_;
+    QLabel *imaLargePicture_;
 };
 
 } // namespace mvq

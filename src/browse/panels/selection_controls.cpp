@@ -18,13 +18,14 @@
 namespace mvq {
 namespace {
 
-template <typename T>
-T* named(T* widget, const char* name) {
+template <typename T> T *named(T *widget, const char *name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-QString q(const char* cp1252) { return toQString(cp1252); }
+QString q(const char *cp1252) {
+    return toQString(cp1252);
+}
 
 // The area of the entry lists and the filter frames, in pixels: from the
 // panel's left edge to the right edge of the result columns.
@@ -47,14 +48,14 @@ constexpr int kCatFrameWidth = 8 + kCatBoxWidth + 4 + kCatButtonWidth + 8;
 constexpr int kCriFrameWidth = 260;
 constexpr int kOptionWidth = 126;
 
-const char* const kSearchHint =
+const char *const kSearchHint =
     "Do not use accented characters. There must be at least 3 characters.  To search item number enter "
     "'=\" first, ie =MVE491. ";
-const char* const kWholeWordHint =
+const char *const kWholeWordHint =
     "Suppose your search string is 'sor'. With 'Whole word' only the whole word SOR is found. Without it, "
     "'sor' is also found inside longer words, such as a composer's name containing it.";
 
-void buildSearchTab(SelectionControls& c, QWidget* page) {
+void buildSearchTab(SelectionControls &c, QWidget *page) {
     c.fraSearchTextExpert = named(new QGroupBox(q("Search text"), page), "fraSearchTextExpert");
     c.fraSearchTextExpert->setGeometry(4, 2, 420, 70);
     c.txtSearchAnywhere = named(new QLineEdit(c.fraSearchTextExpert), "txtSearchAnywhere");
@@ -64,9 +65,11 @@ void buildSearchTab(SelectionControls& c, QWidget* page) {
     c.txtSearchAnywhere->setToolTip(q(kSearchHint));
     c.cmdSearchAnywhere = named(new QPushButton(q("Search"), c.fraSearchTextExpert), "cmdSearchAnywhere");
     c.cmdSearchAnywhere->setGeometry(264, 18, 72, 26);
-    c.cmdSearchAnywhere->setToolTip(q("Searches in current or all catalogues in fields Composer/interpreter, Title, "
-                                      "and Contents.  When preceded by '=' then ONLY search in Item Number."));
-    c.cmdClearSearchAnywhere = named(new QPushButton(q("Clear"), c.fraSearchTextExpert), "cmdClearSearchAnywhere");
+    c.cmdSearchAnywhere->setToolTip(
+        q("Searches in current or all catalogues in fields Composer/interpreter, Title, "
+          "and Contents.  When preceded by '=' then ONLY search in Item Number."));
+    c.cmdClearSearchAnywhere =
+        named(new QPushButton(q("Clear"), c.fraSearchTextExpert), "cmdClearSearchAnywhere");
     c.cmdClearSearchAnywhere->setGeometry(340, 18, 72, 26);
     c.chkWholeWord = named(new QCheckBox(q("Whole word"), c.fraSearchTextExpert), "chkWholeWord");
     c.chkWholeWord->setGeometry(8, 47, 160, 20);
@@ -74,11 +77,12 @@ void buildSearchTab(SelectionControls& c, QWidget* page) {
     c.chkWholeWord->setStyleSheet(QStringLiteral("font-weight: bold;"));
     c.chkWholeWord->setToolTip(q(kWholeWordHint));
     // Kept for the search's fixed choices; never shown, never ticked.
-    c.chkAccentSensitive = named(new QCheckBox(q("Accent sensitive"), c.fraSearchTextExpert), "chkAccentSensitive");
+    c.chkAccentSensitive =
+        named(new QCheckBox(q("Accent sensitive"), c.fraSearchTextExpert), "chkAccentSensitive");
     c.chkExtendedRules = named(new QCheckBox(q("Extended rules"), c.fraSearchTextExpert), "chkExtendedRules");
     c.chkSearchTitleCaseSensitive =
         named(new QCheckBox(q("Case sensitive"), c.fraSearchTextExpert), "chkSearchTitleCaseSensitive");
-    for (auto* hidden : {c.chkAccentSensitive, c.chkExtendedRules, c.chkSearchTitleCaseSensitive})
+    for (auto *hidden : {c.chkAccentSensitive, c.chkExtendedRules, c.chkSearchTitleCaseSensitive})
         hidden->hide();
 
     c.chkShowFilterCat = named(new QCheckBox(q("Show catalogue filter"), page), "chkShowFilterCat");
@@ -103,7 +107,7 @@ void buildSearchTab(SelectionControls& c, QWidget* page) {
 // The letter box and the headings belong to the entry lists below them, not
 // to a tab's page: they stand on the panel, over the bottom strip of the tab
 // strip, and so stay in sight on both tabs.
-void buildListHeadings(SelectionControls& c, QWidget* area) {
+void buildListHeadings(SelectionControls &c, QWidget *area) {
     c.txtOneLetter = named(new QLineEdit(area), "txtOneLetter");
     c.txtOneLetter->setGeometry(kListsLeft, kHeadingsTop, kLetterBoxWidth, 22);
     c.txtOneLetter->setMaxLength(1);
@@ -111,20 +115,20 @@ void buildListHeadings(SelectionControls& c, QWidget* area) {
     c.lblComposerHeading = named(new QLabel(q("Composer/etc. name"), area), "lblComposerHeading");
     c.lblProduct = named(new QLabel(q("Product"), area), "lblProduct");
     c.lblSubject = named(new QLabel(q("Subject"), area), "lblSubject");
-    for (QWidget* w : {static_cast<QWidget*>(c.txtOneLetter), static_cast<QWidget*>(c.lblComposerHeading),
-                       static_cast<QWidget*>(c.lblProduct), static_cast<QWidget*>(c.lblSubject)})
+    for (QWidget *w : {static_cast<QWidget *>(c.txtOneLetter), static_cast<QWidget *>(c.lblComposerHeading),
+                       static_cast<QWidget *>(c.lblProduct), static_cast<QWidget *>(c.lblSubject)})
         w->raise();
 }
 
-void buildFilters(SelectionControls& c, QWidget* area) {
+void buildFilters(SelectionControls &c, QWidget *area) {
     // The catalogue frame: the six boxes one under the other, the two
     // buttons beside them.
     c.fraFilterCat = named(new QGroupBox(q("Filter catalogue"), area), "fraFilterCat");
-    const char* names[6] = {"chkBooks", "chkRecord", "chkVideo", "chkStrings", "chkAccess", "chkCDRom"};
-    const char* captions[6] = {"Books, printed music", "Recordings on CD", "DVDs",
-                               "Strings", "Accessories", "CD-Roms"};
+    const char *names[6] = {"chkBooks", "chkRecord", "chkVideo", "chkStrings", "chkAccess", "chkCDRom"};
+    const char *captions[6] = {"Books, printed music", "Recordings on CD", "DVDs", "Strings",
+                               "Accessories",          "CD-Roms"};
     for (int i = 0; i < 6; ++i) {
-        auto* box = named(new QCheckBox(q(captions[i]), c.fraFilterCat), names[i]);
+        auto *box = named(new QCheckBox(q(captions[i]), c.fraFilterCat), names[i]);
         box->setGeometry(8, kFrameContentTop + i * kFrameRow, kCatBoxWidth, kFrameRow);
         box->setChecked(true);
         c.catalogueBoxes[i] = box;
@@ -141,10 +145,10 @@ void buildFilters(SelectionControls& c, QWidget* area) {
     // The criterion frame: the six options in one column, lstCri beside
     // them over the frame's whole height.
     c.fraFilterCri = named(new QGroupBox(q("Filter criterion"), area), "fraFilterCri");
-    const char* optionNames[6] = {"optIns", "optPub", "optEdi", "optGra", "optSty", "optNone"};
-    const char* optionCaptions[6] = {"Instrumentation", "Publisher", "Edition", "Grade", "Style", "None"};
+    const char *optionNames[6] = {"optIns", "optPub", "optEdi", "optGra", "optSty", "optNone"};
+    const char *optionCaptions[6] = {"Instrumentation", "Publisher", "Edition", "Grade", "Style", "None"};
     for (int i = 0; i < 6; ++i) {
-        auto* option = named(new QRadioButton(q(optionCaptions[i]), c.fraFilterCri), optionNames[i]);
+        auto *option = named(new QRadioButton(q(optionCaptions[i]), c.fraFilterCri), optionNames[i]);
         option->setGeometry(8, kFrameContentTop + i * kFrameRow, kOptionWidth, kFrameRow);
         c.criterionOptions[i] = option;
     }
@@ -154,22 +158,22 @@ void buildFilters(SelectionControls& c, QWidget* area) {
     c.fraFilterCri->hide();
 }
 
-void buildLists(SelectionControls& c, QWidget* area) {
+void buildLists(SelectionControls &c, QWidget *area) {
     const int top = px(2160);
     const int height = px(2400);
     c.lstCom = named(new TextList(area), "lstCom");
     c.lstPro = named(new TextList(area), "lstPro");
     c.lstSub = named(new TextList(area), "lstSub");
-    for (auto* list : {c.lstCom, c.lstPro, c.lstSub})
+    for (auto *list : {c.lstCom, c.lstPro, c.lstSub})
         list->setGeometry(0, top, kListWidths[0], height);
 
-    const char* names[5] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
+    const char *names[5] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
     // The columns have no headings; a screen reader announces these.
-    const char* spoken[5] = {"Name", "Title", "Product", "Subject", "Criterion"};
+    const char *spoken[5] = {"Name", "Title", "Product", "Subject", "Criterion"};
     const int widths[5] = {200, 300, 150, 165, 165};
     int left = 4;
     for (int i = 0; i < 5; ++i) {
-        auto* column = named(new TextList(area), names[i]);
+        auto *column = named(new TextList(area), names[i]);
         column->setGeometry(left, px(4680), widths[i], px(2500));
         left += widths[i];
         column->setAccessibleName(q(spoken[i]));
@@ -182,7 +186,7 @@ void buildLists(SelectionControls& c, QWidget* area) {
     }
 }
 
-void buildDetail(SelectionControls& c, QWidget* area) {
+void buildDetail(SelectionControls &c, QWidget *area) {
     c.fraSelection = named(new QGroupBox(q("Selection"), area), "fraSelection");
     c.fraSelection->setGeometry(4, px(7200), 982, px(3615));
     c.List1 = named(new TextList(c.fraSelection), "List1");
@@ -196,7 +200,8 @@ void buildDetail(SelectionControls& c, QWidget* area) {
     c.txtSelection = named(new QPlainTextEdit(c.fraSelection), "txtSelection");
     c.txtSelection->setGeometry(6, 142, 806, 94);
     c.txtSelection->setReadOnly(true);
-    c.txtSelection->setToolTip(q("When too much text for this box, click to enlarge box. Then click to revert."));
+    c.txtSelection->setToolTip(
+        q("When too much text for this box, click to enlarge box. Then click to revert."));
     c.Image1 = named(new QLabel(c.fraSelection), "Image1");
     c.Image1->move(820, 16);
     c.Image1->hide();
@@ -205,9 +210,10 @@ void buildDetail(SelectionControls& c, QWidget* area) {
     // Wide enough for the German question; it ends before Minimize.
     c.fraAddToList = named(new QGroupBox(area), "fraAddToList");
     c.fraAddToList->setGeometry(4, 726, 746, 44);
-    c.lblAddToList = named(new QLabel(q("You have selected an item. Do you wish to add it to the shopping list?"),
-                                      c.fraAddToList),
-                           "lblAddToList");
+    c.lblAddToList =
+        named(new QLabel(q("You have selected an item. Do you wish to add it to the shopping list?"),
+                         c.fraAddToList),
+              "lblAddToList");
     c.lblAddToList->setGeometry(8, 10, 578, 24);
     c.cmdShopListYes = named(new QPushButton(q("Yes"), c.fraAddToList), "cmdShopListYes");
     c.cmdShopListYes->setGeometry(590, 9, 70, 26);
@@ -218,7 +224,7 @@ void buildDetail(SelectionControls& c, QWidget* area) {
 
 } // namespace
 
-SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* shoppingPage, QWidget* panelArea) {
+SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *shoppingPage, QWidget *panelArea) {
     SelectionControls c{};
     buildSearchTab(c, searchPage);
     c.cmdAddToList = named(new QPushButton(q("Add selection to list"), shoppingPage), "cmdAddToList");
@@ -233,32 +239,33 @@ SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* shoppingP
     return c;
 }
 
-void layOutFilterArea(SelectionControls& c) {
+void layOutFilterArea(SelectionControls &c) {
     const int top = c.lstCom->y();
     const int height = c.lstCom->height();
     // The frames shown stand at the right, side by side, as high as the lists.
     int right = kAreaRight;
-    for (auto [frame, width] : {std::pair<QGroupBox*, int>{c.fraFilterCri, kCriFrameWidth},
-                                std::pair<QGroupBox*, int>{c.fraFilterCat, kCatFrameWidth}}) {
+    for (auto [frame, width] : {std::pair<QGroupBox *, int>{c.fraFilterCri, kCriFrameWidth},
+                                std::pair<QGroupBox *, int>{c.fraFilterCat, kCatFrameWidth}}) {
         frame->setGeometry(right - width, top, width, height);
         if (frame->isVisibleTo(frame->parentWidget()))
             right -= width + kGap;
     }
     // lstCri starts level with the caption, which stands at the left.
-    c.lstCri->setGeometry(8 + kOptionWidth + kGap, 14, kCriFrameWidth - 8 - kOptionWidth - kGap - 8, height - 14 - 3);
+    c.lstCri->setGeometry(8 + kOptionWidth + kGap, 14, kCriFrameWidth - 8 - kOptionWidth - kGap - 8,
+                          height - 14 - 3);
     // A box or an option reacts to a click on its indicator and caption:
     // it is as wide as they are (in the language shown) within its column.
-    for (auto* option : c.criterionOptions)
+    for (auto *option : c.criterionOptions)
         option->resize(std::min(option->sizeHint().width(), kOptionWidth), option->height());
-    for (auto* box : c.catalogueBoxes)
+    for (auto *box : c.catalogueBoxes)
         box->resize(std::min(box->sizeHint().width(), kCatBoxWidth), box->height());
 
     // The lists keep their widths while they fit, and share what is left
     // in the same proportions when the frames need the room.
     const int designTotal = kListWidths[0] + kListWidths[1] + kListWidths[2];
     const int available = std::min(right - kListsLeft - 3 * kGap, designTotal);
-    TextList* lists[3] = {c.lstCom, c.lstPro, c.lstSub};
-    QLabel* headings[3] = {c.lblComposerHeading, c.lblProduct, c.lblSubject};
+    TextList *lists[3] = {c.lstCom, c.lstPro, c.lstSub};
+    QLabel *headings[3] = {c.lblComposerHeading, c.lblProduct, c.lblSubject};
     int left = kListsLeft;
     for (int i = 0; i < 3; ++i) {
         const int width = i < 2 ? kListWidths[i] * available / designTotal
@@ -271,8 +278,8 @@ void layOutFilterArea(SelectionControls& c) {
     }
 }
 
-void applyGermanCaptions(SelectionControls& c) {
-    const char* spoken[5] = {"Name", "Titel", "Produkt", "Fach", "Kriterium"};
+void applyGermanCaptions(SelectionControls &c) {
+    const char *spoken[5] = {"Name", "Titel", "Produkt", "Fach", "Kriterium"};
     for (int i = 0; i < 5; ++i)
         c.columns[i]->setAccessibleName(q(spoken[i]));
     c.fraSearchTextExpert->setTitle(q("Tekstsuche"));
@@ -282,9 +289,9 @@ void applyGermanCaptions(SelectionControls& c) {
     // buttons keep the gap they have in English instead of touching.
     const int searchGap = c.cmdClearSearchAnywhere->x() - c.cmdSearchAnywhere->geometry().right() - 1;
     const int textGap = c.cmdSearchAnywhere->x() - c.txtSearchAnywhere->geometry().right() - 1;
-    c.cmdClearSearchAnywhere->setGeometry(c.cmdClearSearchAnywhere->x() - px(50), c.cmdClearSearchAnywhere->y(),
-                                          c.cmdClearSearchAnywhere->width() + px(100),
-                                          c.cmdClearSearchAnywhere->height());
+    c.cmdClearSearchAnywhere->setGeometry(
+        c.cmdClearSearchAnywhere->x() - px(50), c.cmdClearSearchAnywhere->y(),
+        c.cmdClearSearchAnywhere->width() + px(100), c.cmdClearSearchAnywhere->height());
     c.cmdSearchAnywhere->move(c.cmdClearSearchAnywhere->x() - searchGap - c.cmdSearchAnywhere->width(),
                               c.cmdSearchAnywhere->y());
     c.txtSearchAnywhere->resize(c.cmdSearchAnywhere->x() - textGap - c.txtSearchAnywhere->x(),
@@ -294,14 +301,15 @@ void applyGermanCaptions(SelectionControls& c) {
           "Artikelnummer suchen erstens '=' angeben zB. =MVE491 "));
     c.cmdSearchAnywhere->setText(q("Suchen"));
     c.chkWholeWord->setText(q("Ganzes Wort"));
-    c.chkWholeWord->setToolTip(
-        q("Nehmen Sie an, Ihr Suchwort sei 'sor'. Mit 'Ganzes Wort' wird nur das ganze Wort SOR gefunden. Ohne "
-          "diese Option wird 'sor' auch in l\xE4ngeren W\xF6rtern gefunden, zum Beispiel in einem "
-          "Komponistennamen."));
+    c.chkWholeWord->setToolTip(q(
+        "Nehmen Sie an, Ihr Suchwort sei 'sor'. Mit 'Ganzes Wort' wird nur das ganze Wort SOR gefunden. Ohne "
+        "diese Option wird 'sor' auch in l\xE4ngeren W\xF6rtern gefunden, zum Beispiel in einem "
+        "Komponistennamen."));
     c.chkShowFilterCat->setText(q("Katalogfilter zeigen"));
     c.chkShowFilterCri->setText(q("Kriteriumfilter zeigen"));
     c.fraFilterCat->setTitle(q("Katalogfilter"));
-    c.catalogueBoxes[0]->setText(q("B\xFC" "cher, Partituren"));
+    c.catalogueBoxes[0]->setText(q("B\xFC"
+                                   "cher, Partituren"));
     c.catalogueBoxes[1]->setText(q("CD Aufnamen"));
     c.catalogueBoxes[3]->setText(q("Saiten"));
     c.catalogueBoxes[4]->setText(q("Zubeh\xF6r"));
@@ -316,19 +324,21 @@ void applyGermanCaptions(SelectionControls& c) {
     c.fraStatus->setTitle(q("Jetztige Status"));
     c.lblStatusCat->setText(q("Katalog(e)"));
     c.lblStatusCri->setText(q("Kriterium"));
-    c.lblAddToList->setText(
-        q("Sie habe eine Artikel gew\xE4hlt. M\xF6" "chten Sie ihn in der Einkaufsliste hinzuf\xFCgen?"));
+    c.lblAddToList->setText(q("Sie habe eine Artikel gew\xE4hlt. M\xF6"
+                              "chten Sie ihn in der Einkaufsliste hinzuf\xFCgen?"));
     c.cmdShopListYes->setText(q("Ja"));
     c.cmdShopListNo->setText(q("Nein"));
     c.lblComposerHeading->setText(q("Komponist, Name, ..."));
     c.txtOneLetter->setToolTip(q("Erste Buchstabe fur Schnellsuche."));
     c.lblProduct->setText(q("Produkt"));
     c.lblSubject->setText(q("Sachgruppe"));
-    c.txtSelection->setToolTip(q("Wenn zuviel Tekst in diesem Raum, hier drucken zum vergr\xF6\xDF" "ern. Danach "
+    c.txtSelection->setToolTip(q("Wenn zuviel Tekst in diesem Raum, hier drucken zum vergr\xF6\xDF"
+                                 "ern. Danach "
                                  "nochmal drucken zum weitergehen."));
     c.fraSelection->setTitle(q("Auswahl"));
     c.cmdAddToList->setText(q("Auswahl nach Liste"));
-    c.cmdAddToList->setToolTip(q("Auswahl nach Bestellformular \xFC" "bertragen."));
+    c.cmdAddToList->setToolTip(q("Auswahl nach Bestellformular \xFC"
+                                 "bertragen."));
 }
 
 } // namespace mvq

@@ -21,73 +21,73 @@ class TextList;
 
 struct SelectionControls {
     // First tab: search and filter switches.
-    QGroupBox* fraSearchTextExpert;
-    QLineEdit* txtSearchAnywhere;
-    QPushButton* cmdSearchAnywhere;
-    QPushButton* cmdClearSearchAnywhere;
-    QCheckBox* chkWholeWord;
-    QCheckBox* chkAccentSensitive;
-    QCheckBox* chkExtendedRules;
-    QCheckBox* chkSearchTitleCaseSensitive;
-    QCheckBox* chkShowFilterCat;
-    QCheckBox* chkShowFilterCri;
-    QGroupBox* fraStatus;
-    QLabel* lblStatusCat;
-    QLabel* lblStatusCri;
-    QLineEdit* txtStatusCat;
-    QLineEdit* txtStatusCri;
+    QGroupBox *fraSearchTextExpert;
+    QLineEdit *txtSearchAnywhere;
+    QPushButton *cmdSearchAnywhere;
+    QPushButton *cmdClearSearchAnywhere;
+    QCheckBox *chkWholeWord;
+    QCheckBox *chkAccentSensitive;
+    QCheckBox *chkExtendedRules;
+    QCheckBox *chkSearchTitleCaseSensitive;
+    QCheckBox *chkShowFilterCat;
+    QCheckBox *chkShowFilterCri;
+    QGroupBox *fraStatus;
+    QLabel *lblStatusCat;
+    QLabel *lblStatusCri;
+    QLineEdit *txtStatusCat;
+    QLineEdit *txtStatusCri;
 
     // Entry lists.
-    QLineEdit* txtOneLetter;
-    QLabel* lblComposerHeading;
-    QLabel* lblProduct;
-    QLabel* lblSubject;
-    TextList* lstCom;
-    TextList* lstPro;
-    TextList* lstSub;
+    QLineEdit *txtOneLetter;
+    QLabel *lblComposerHeading;
+    QLabel *lblProduct;
+    QLabel *lblSubject;
+    TextList *lstCom;
+    TextList *lstPro;
+    TextList *lstSub;
 
     // Filters.
-    QGroupBox* fraFilterCat;
-    std::array<QCheckBox*, 6> catalogueBoxes; // books, records, DVDs, strings, accessories, CD-ROMs
-    QCheckBox* chkAll;
-    QPushButton* cmdFilterCatAll;
-    QPushButton* cmdFilterCatReset;
-    QGroupBox* fraFilterCri;
-    std::array<QRadioButton*, 6> criterionOptions; // ins, pub, edi, gra, sty, none
-    TextList* lstCri;
+    QGroupBox *fraFilterCat;
+    std::array<QCheckBox *, 6> catalogueBoxes; // books, records, DVDs, strings, accessories, CD-ROMs
+    QCheckBox *chkAll;
+    QPushButton *cmdFilterCatAll;
+    QPushButton *cmdFilterCatReset;
+    QGroupBox *fraFilterCri;
+    std::array<QRadioButton *, 6> criterionOptions; // ins, pub, edi, gra, sty, none
+    TextList *lstCri;
 
     // Result columns: com, tit, pro, sub, cri.
-    std::array<TextList*, 5> columns;
+    std::array<TextList *, 5> columns;
 
     // Detail.
-    QGroupBox* fraSelection;
-    TextList* List1;
-    TextList* lstSelection;
-    TextList* List2;
-    TextList* List3;
-    QPlainTextEdit* txtSelection;
-    QLabel* Image1;
+    QGroupBox *fraSelection;
+    TextList *List1;
+    TextList *lstSelection;
+    TextList *List2;
+    TextList *List3;
+    QPlainTextEdit *txtSelection;
+    QLabel *Image1;
 
     // The shopping list question.
-    QGroupBox* fraAddToList;
-    QLabel* lblAddToList;
-    QPushButton* cmdShopListYes;
-    QPushButton* cmdShopListNo;
+    QGroupBox *fraAddToList;
+    QLabel *lblAddToList;
+    QPushButton *cmdShopListYes;
+    QPushButton *cmdShopListNo;
 
     // Second tab: the shopping list commands.
-    QPushButton* cmdAddToList;
+    QPushButton *cmdAddToList;
 };
 
 // Builds the controls: searchPage and shoppingPage are the tab strip's two
 // pages, panelArea the panel's area below the tab strip.
-SelectionControls buildSelectionControls(QWidget* searchPage, QWidget* shoppingPage, QWidget* panelArea);
+SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *shoppingPage, QWidget *panelArea);
 
 // Places the filter frames that are shown at the right of the entry lists,
 // as high as the lists, and gives the lists (and their headings) the width
 // that is left. Runs when a frame is shown or hidden.
-void layOutFilterArea(SelectionControls& controls);
+void layOutFilterArea(SelectionControls &controls);
 
 // German captions and hints (the panel is designed in English).
-void applyGermanCaptions(SelectionControls& controls);
+void applyGermanCaptions(SelectionControls &controls);
 
 } // namespace mvq

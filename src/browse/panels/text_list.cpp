@@ -11,14 +11,16 @@
 
 namespace mvq {
 
-TextList::TextList(QWidget* parent) : QListView(parent), model_(new LinesModel(this)) {
+TextList::TextList(QWidget *parent) : QListView(parent), model_(new LinesModel(this)) {
     setModel(model_);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { emit selectedRowChanged(current.isValid() ? current.row() : -1); });
+            [this](const QModelIndex &current) {
+                emit selectedRowChanged(current.isValid() ? current.row() : -1);
+            });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit scrolled(topRow()); });
 }
 
@@ -32,13 +34,21 @@ void TextList::setSource(int count, std::function<std::string(int row)> source) 
     model_->setSource(count, [source = std::move(source)](int row) { return toQString(source(row)); });
 }
 
-void TextList::clearLines() { model_->setSource(0, {}); }
+void TextList::clearLines() {
+    model_->setSource(0, {});
+}
 
-int TextList::count() const { return model_->rowCount(); }
+int TextList::count() const {
+    return model_->rowCount();
+}
 
-QString TextList::lineText(int row) const { return model_->index(row).data().toString(); }
+QString TextList::lineText(int row) const {
+    return model_->index(row).data().toString();
+}
 
-std::string TextList::line(int row) const { return fromQString(lineText(row)); }
+std::string TextList::line(int row) const {
+    return fromQString(lineText(row));
+}
 
 int TextList::selectedRow() const {
     auto rows = selectionModel()->selectedRows();
@@ -65,7 +75,7 @@ void TextList::setTopRow(int row) {
     scrollTo(model_->index(row), QAbstractItemView::PositionAtTop);
 }
 
-void TextList::mousePressEvent(QMouseEvent* event) {
+void TextList::mousePressEvent(QMouseEvent *event) {
     // Only the left button picks a line. A right click sorts the result
     // columns; moving the highlight on the way would select an item through
     // shoCri's change of selection.
@@ -81,7 +91,7 @@ void TextList::mousePressEvent(QMouseEvent* event) {
     QListView::mousePressEvent(event);
 }
 
-void TextList::focusInEvent(QFocusEvent* event) {
+void TextList::focusInEvent(QFocusEvent *event) {
     // Reached by Tab, the view would make its first line the current one
     // without highlighting it; shoCri selects an item on every change of its
     // current line, so passing through it would change the selection. The
@@ -94,7 +104,7 @@ void TextList::focusInEvent(QFocusEvent* event) {
         selectionModel()->clearCurrentIndex();
 }
 
-void TextList::keyPressEvent(QKeyEvent* event) {
+void TextList::keyPressEvent(QKeyEvent *event) {
     const int before = selectedRow();
     QListView::keyPressEvent(event);
     const int after = selectedRow();
@@ -102,7 +112,7 @@ void TextList::keyPressEvent(QKeyEvent* event) {
         emit keyboardSelected(after);
 }
 
-void TextList::mouseReleaseEvent(QMouseEvent* event) {
+void TextList::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && pressMissed_) {
         pressMissed_ = false;
         event->accept();

@@ -15,7 +15,7 @@ class LinesModel;
 class TextList : public QListView {
     Q_OBJECT
 public:
-    explicit TextList(QWidget* parent = nullptr);
+    explicit TextList(QWidget *parent = nullptr);
 
     // Windows-1252 lines.
     void setLines(std::vector<std::string> lines);
@@ -44,13 +44,13 @@ signals:
     void keyboardSelected(int row);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
-    LinesModel* model_;
+    LinesModel *model_;
     // The left button went down where there is no line: the click changes
     // nothing, neither the highlight nor what the list's click does.
     bool pressMissed_ = false;

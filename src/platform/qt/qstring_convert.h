@@ -7,11 +7,11 @@
 
 namespace mvq {
 
-inline QString toQString(const std::string& cp1252) {
+inline QString toQString(const std::string &cp1252) {
     return QString::fromStdString(cp1252ToUtf8(cp1252));
 }
 
-inline std::string fromQString(const QString& text) {
+inline std::string fromQString(const QString &text) {
     return utf8ToCp1252(text.toStdString());
 }
 

@@ -23,8 +23,8 @@
 
 namespace mvq {
 
-MessageAnswer QtDialogs::messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                                    const std::string& title) {
+MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
+                                    const std::string &title) {
     QMessageBox box(QApplication::activeWindow());
     // One line break per LF CR: Qt would count the CR as a second one.
     box.setText(toQString(withScreenLineBreaks(text)));
@@ -65,19 +65,20 @@ MessageAnswer QtDialogs::messageBox(const std::string& text, MessageIcon icon, M
     }
 }
 
-std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                             bool secret) {
+std::optional<std::string> QtDialogs::inputBox(const std::string &prompt, const std::string &title,
+                                               bool secret) {
     bool ok = false;
     QString answer = QInputDialog::getText(QApplication::activeWindow(),
                                            title.empty() ? QStringLiteral("Morvantique") : toQString(title),
-                                           toQString(withScreenLineBreaks(prompt)), secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
+                                           toQString(withScreenLineBreaks(prompt)),
+                                           secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return fromQString(answer);
 }
 
-std::optional<std::string> QtDialogs::inputBoxProposing(const std::string& prompt, const std::string& title,
-                                                      const std::string& proposed) {
+std::optional<std::string> QtDialogs::inputBoxProposing(const std::string &prompt, const std::string &title,
+                                                        const std::string &proposed) {
     bool ok = false;
     QString answer = QInputDialog::getText(QApplication::activeWindow(),
                                            title.empty() ? QStringLiteral("Morvantique") : toQString(title),
@@ -87,9 +88,9 @@ std::optional<std::string> QtDialogs::inputBoxProposing(const std::string& promp
     return fromQString(answer);
 }
 
-int QtProcessRunner::runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+int QtProcessRunner::runAndWait(const std::string &program, const std::vector<std::string> &arguments) {
     QStringList list;
-    for (const auto& a : arguments)
+    for (const auto &a : arguments)
         list << QString::fromStdString(a);
     QProcess process;
     process.start(QString::fromStdString(program), list);
@@ -101,7 +102,7 @@ int QtProcessRunner::runAndWait(const std::string& program, const std::vector<st
     return process.exitCode();
 }
 
-bool QtProcessRunner::showInViewer(const std::string& filePath) {
+bool QtProcessRunner::showInViewer(const std::string &filePath) {
     // The program's own viewer: an outside editor returns at once or only
     // when all its windows are closed, depending on the desktop.
     auto text = TextViewer::readFile(filePath);
@@ -113,12 +114,12 @@ bool QtProcessRunner::showInViewer(const std::string& filePath) {
 }
 
 int QtScreen::workAreaHeightPixels() {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().height() : 768;
 }
 
 ScreenSize QtScreen::fullScreenPixels() {
-    QScreen* screen = QGuiApplication::primaryScreen();
+    QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {1024, 768};
     return {screen->geometry().width(), screen->geometry().height()};
@@ -126,7 +127,7 @@ ScreenSize QtScreen::fullScreenPixels() {
 
 DateTime SystemClock::now() {
     QDateTime t = QDateTime::currentDateTime();
-    return {t.date().year(), t.date().month(), t.date().day(),
+    return {t.date().year(), t.date().month(),  t.date().day(),
             t.time().hour(), t.time().minute(), t.time().second()};
 }
 
@@ -142,9 +143,13 @@ std::optional<std::string> PosixHostName::computerName() {
     return std::string(buffer);
 }
 
-void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
-void QtClipboard::setText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
+void QtClipboard::setText(const std::string &text) {
+    QGuiApplication::clipboard()->setText(toQString(text));
+}
 
 void ProcessExit::endProgram(int exitCode) {
     QApplication::restoreOverrideCursor();
@@ -161,6 +166,8 @@ void QtUiFeedback::setBusy(bool busy) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtUiFeedback::processPendingEvents() { QApplication::processEvents(); }
+void QtUiFeedback::processPendingEvents() {
+    QApplication::processEvents();
+}
 
 } // namespace mvq

@@ -11,25 +11,25 @@ namespace mvq {
 
 class QtDialogs : public Dialogs {
 public:
-    MessageAnswer messageBox(const std::string& text, MessageIcon icon, MessageButtons buttons,
-                             const std::string& title) override;
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+    MessageAnswer messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
+                             const std::string &title) override;
+    std::optional<std::string> inputBox(const std::string &prompt, const std::string &title,
                                         bool secret) override;
-    std::optional<std::string> inputBoxProposing(const std::string& prompt, const std::string& title,
-                                                 const std::string& proposed) override;
+    std::optional<std::string> inputBoxProposing(const std::string &prompt, const std::string &title,
+                                                 const std::string &proposed) override;
 };
 
 class QtProcessRunner : public ProcessRunner {
 public:
     // The viewer's own messages go through dialogs.
-    explicit QtProcessRunner(Dialogs& dialogs) : dialogs_(dialogs) {}
-    int runAndWait(const std::string& program, const std::vector<std::string>& arguments) override;
+    explicit QtProcessRunner(Dialogs &dialogs) : dialogs_(dialogs) {}
+    int runAndWait(const std::string &program, const std::vector<std::string> &arguments) override;
     // Shows the file in the program's own viewer (TextViewer) and waits
     // until it is closed; false when the file cannot be read.
-    bool showInViewer(const std::string& filePath) override;
+    bool showInViewer(const std::string &filePath) override;
 
 private:
-    Dialogs& dialogs_;
+    Dialogs &dialogs_;
 };
 
 class QtScreen : public Screen {
@@ -58,7 +58,7 @@ public:
 class QtClipboard : public Clipboard {
 public:
     void clear() override;
-    void setText(const std::string& text) override;
+    void setText(const std::string &text) override;
 };
 
 class ProcessExit : public ProgramEnd {
@@ -87,8 +87,8 @@ struct QtPlatform {
     UserKeySecretStore secrets;
     ProcessExit programEnd;
     QtUiFeedback feedback;
-    Platform platform{dialogs, processes, screen, clock, regional, hostName,
-                      clipboard, secrets, programEnd, feedback};
+    Platform platform{dialogs,  processes, screen,  clock,      regional,
+                      hostName, clipboard, secrets, programEnd, feedback};
 };
 
 } // namespace mvq

@@ -21,7 +21,7 @@
 
 namespace mvq {
 
-TextViewer::TextViewer(const std::string& filePath, const QString& text, Dialogs& dialogs, QWidget* parent)
+TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Window), filePath_(filePath), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TextViewer"));
     setModal(true);
@@ -35,27 +35,27 @@ TextViewer::TextViewer(const std::string& filePath, const QString& text, Dialogs
     txtViewer_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtViewer_->setPlainText(text);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* print = buttons->addButton(QStringLiteral("Print\u2026"), QDialogButtonBox::ActionRole);
+    auto *buttons = new QDialogButtonBox(this);
+    auto *print = buttons->addButton(QStringLiteral("Print\u2026"), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    auto* pdf = buttons->addButton(QStringLiteral("Save as PDF\u2026"), QDialogButtonBox::ActionRole);
+    auto *pdf = buttons->addButton(QStringLiteral("Save as PDF\u2026"), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("cmdSaveAsPdf"));
-    auto* editor = buttons->addButton(QStringLiteral("Open in text editor"), QDialogButtonBox::ActionRole);
+    auto *editor = buttons->addButton(QStringLiteral("Open in text editor"), QDialogButtonBox::ActionRole);
     editor->setObjectName(QStringLiteral("cmdOpenInEditor"));
-    auto* close = buttons->addButton(QDialogButtonBox::Close);
+    auto *close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(print, &QPushButton::clicked, this, &TextViewer::printText);
     connect(pdf, &QPushButton::clicked, this, &TextViewer::chooseAndSavePdf);
     connect(editor, &QPushButton::clicked, this, &TextViewer::openInTextEditor);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->addWidget(txtViewer_);
     layout->addWidget(buttons);
     setWindowState(Qt::WindowMaximized);
 }
 
-std::optional<QString> TextViewer::readFile(const std::string& filePath) {
+std::optional<QString> TextViewer::readFile(const std::string &filePath) {
     std::ifstream in(filePath, std::ios::binary);
     if (!in)
         return std::nullopt;
@@ -85,7 +85,7 @@ void TextViewer::chooseAndSavePdf() {
         saveAsPdf(path);
 }
 
-bool TextViewer::saveAsPdf(const QString& path) {
+bool TextViewer::saveAsPdf(const QString &path) {
     // Written beside the target and renamed over it: a failed write leaves
     // an older file of that name as it was.
     QSaveFile file(path);

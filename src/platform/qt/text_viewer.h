@@ -20,27 +20,27 @@ class TextViewer : public QDialog {
     Q_OBJECT
 public:
     // filePath: a path of the file system (UTF-8); text: the file's lines.
-    TextViewer(const std::string& filePath, const QString& text, Dialogs& dialogs, QWidget* parent = nullptr);
+    TextViewer(const std::string &filePath, const QString &text, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // The file decoded from Windows-1252, or nothing when it cannot be read.
-    static std::optional<QString> readFile(const std::string& filePath);
+    static std::optional<QString> readFile(const std::string &filePath);
 
     // Writes the text as a PDF to path; false (and a message) on failure.
-    bool saveAsPdf(const QString& path);
+    bool saveAsPdf(const QString &path);
     // Hands the file to the desktop's handler for text files; a failure
     // names the command that was run.
     void openInTextEditor();
     // The program that opens the file in the desktop's text editor.
-    void setEditorCommand(const QString& program) { editorCommand_ = program; }
+    void setEditorCommand(const QString &program) { editorCommand_ = program; }
 
 private:
     void printText();
     void chooseAndSavePdf();
 
     std::string filePath_;
-    Dialogs& dialogs_;
+    Dialogs &dialogs_;
     QString editorCommand_ = QStringLiteral("xdg-open");
-    QPlainTextEdit* txtViewer_;
+    QPlainTextEdit *txtViewer_;
 };
 
 } // namespace mvq

@@ -1,7 +1,7 @@
 #include "user/panels/payment_information_panel.h"
 
-#include "platform/qt/keyboard_access.h"
 #include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 #include "user/panels/user_information_panel.h"
 
 #include "app/app_state.h"
-#include "platform/qt/fixed_colours.h"
-#include "platform/qt/keyboard_access.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
+#include "platform/qt/fixed_colours.h"
+#include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"

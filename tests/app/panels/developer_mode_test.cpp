@@ -29,10 +29,11 @@ TEST(DeveloperMode, OnlyTheRightAnswerTurnsItOn) {
         std::optional<std::string> answer;
         bool mode;
     };
-    const Case cases[] = {{"s3cret organ", true}, {"S3CRET ORGAN", false}, {std::nullopt, false}, {"", false}};
-    for (const auto& c : cases) {
+    const Case cases[] = {
+        {"s3cret organ", true}, {"S3CRET ORGAN", false}, {std::nullopt, false}, {"", false}};
+    for (const auto &c : cases) {
         doubles.dialogs.inputAnswers = {c.answer};
-        QTest::mouseDClick(panel.findChild<QLabel*>("lblMorvantique"), Qt::LeftButton);
+        QTest::mouseDClick(panel.findChild<QLabel *>("lblMorvantique"), Qt::LeftButton);
         EXPECT_EQ(state.run.developerMode, c.mode) << c.answer.value_or("(cancelled)");
         EXPECT_EQ(doubles.dialogs.inputPrompts.back(), "Enter developer password");
         EXPECT_TRUE(doubles.dialogs.inputSecret.back()) << "the password is masked while typed";

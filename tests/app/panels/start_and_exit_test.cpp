@@ -32,9 +32,9 @@ protected:
     // Start panel loaded and accepted: the selection panel is loaded. Without
     // a profile the empty MyOrderFolder brings the folder question (answered
     // OK: the existing folder is taken without a further message).
-    SelectionPanel* startAndAccept() {
+    SelectionPanel *startAndAccept() {
         application.start();
-        QTest::mouseClick(application.startPanel()->findChild<QPushButton*>("cmdNotAgree"), Qt::LeftButton);
+        QTest::mouseClick(application.startPanel()->findChild<QPushButton *>("cmdNotAgree"), Qt::LeftButton);
         loadMessages = doubles.dialogs.texts();
         doubles.dialogs.messages.clear();
         return application.selectionPanel();
@@ -55,15 +55,17 @@ const std::string kLineBreak = "\n\r";
 
 TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
     createOrderFolder();
-    SelectionPanel* panel = startAndAccept();
+    SelectionPanel *panel = startAndAccept();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->windowTitle().toStdString(), "Morvantique Offline Catalogue - Selection panel - v1.00 - 001");
+    EXPECT_EQ(panel->windowTitle().toStdString(),
+              "Morvantique Offline Catalogue - Selection panel - v1.00 - 001");
     EXPECT_EQ(state.catalogue.itemCount(), 3);
     EXPECT_EQ(state.catalogue.item(1).name, "Bach Johann Sebastian") << "names are shaped as they load";
     EXPECT_EQ(state.catalogue.item(3).price, "19.90");
     EXPECT_EQ(state.codeTables.products[3], "CD;CD;CD");
-    EXPECT_EQ(folder.read("MVQCATLOG.TXT"), "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
+    EXPECT_EQ(folder.read("MVQCATLOG.TXT"),
+              "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
     ASSERT_EQ(loadMessages.size(), 1u);
     EXPECT_EQ(loadMessages[0].substr(0, 32), "This program needs folder orders");
     EXPECT_EQ(doubles.feedback.eventPasses, 0) << "fewer than 20 lines: no pass of pending events";
@@ -71,7 +73,7 @@ TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
 
 TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
     struct Case {
-        const char* language;
+        const char *language;
         std::string message;
     };
     const Case cases[] = {
@@ -81,12 +83,12 @@ TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
                         "Entweder exportieren oder Einkaufsliste l\xF6schen."},
     };
     createOrderFolder();
-    SelectionPanel* panel = startAndAccept();
-    for (const auto& c : cases) {
+    SelectionPanel *panel = startAndAccept();
+    for (const auto &c : cases) {
         doubles.dialogs.messages.clear();
         state.settings.Language = c.language;
         state.shoppingList.shoppingListLineCount = 1;
-        QTest::mouseClick(panel->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+        QTest::mouseClick(panel->findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
         ASSERT_EQ(doubles.dialogs.messages.size(), 1u) << c.language;
         EXPECT_EQ(doubles.dialogs.messages[0].text, c.message);
         EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Information);
@@ -96,12 +98,12 @@ TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
 
 TEST_F(StartAndExit, ExitAsksForConfirmationAndRestoresTheTaskbar) {
     createOrderFolder();
-    SelectionPanel* panel = startAndAccept();
+    SelectionPanel *panel = startAndAccept();
     doubles.dialogs.answers = {MessageAnswer::No};
     panel->exitClicked();
     ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
-    EXPECT_EQ(doubles.dialogs.messages[0].text,
-              "Thank you for shopping with Morvantique Verlag." + kLineBreak + kLineBreak + "Exit application?");
+    EXPECT_EQ(doubles.dialogs.messages[0].text, "Thank you for shopping with Morvantique Verlag." +
+                                                    kLineBreak + kLineBreak + "Exit application?");
     EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(doubles.programEnd.calls.empty()) << "No keeps the program running";
 
@@ -116,7 +118,7 @@ TEST_F(StartAndExit, ExitAsksForConfirmationAndRestoresTheTaskbar) {
 
 TEST_F(StartAndExit, PrivilegedAndDeveloperModesExitWithoutAsking) {
     createOrderFolder();
-    SelectionPanel* panel = startAndAccept();
+    SelectionPanel *panel = startAndAccept();
     for (auto mode : {&RunValues::privilegedUser, &RunValues::developerMode}) {
         state.run.privilegedUser = false;
         state.run.developerMode = false;
@@ -128,7 +130,7 @@ TEST_F(StartAndExit, PrivilegedAndDeveloperModesExitWithoutAsking) {
 }
 
 TEST_F(StartAndExit, MissingDataFilesEndTheProgramWithTheirMessage) {
-    for (const char* missing : {"MVQCODE.TXT", "MVQCATD.TXT"}) {
+    for (const char *missing : {"MVQCODE.TXT", "MVQCATD.TXT"}) {
         test::TempFolder other;
         test::writeMiniWorkingFolder(other);
         std::filesystem::remove(other.file(missing));
@@ -137,7 +139,7 @@ TEST_F(StartAndExit, MissingDataFilesEndTheProgramWithTheirMessage) {
         SelectionPanel panel(state, doubles.platform);
         EXPECT_THROW(panel.selectionPanelLoad(), ProgramEnded) << missing;
         ASSERT_FALSE(doubles.dialogs.messages.empty());
-        const RecordedMessage& last = doubles.dialogs.messages.back();
+        const RecordedMessage &last = doubles.dialogs.messages.back();
         EXPECT_EQ(last.text, std::string("Open input error on file ") + missing +
                                  ". The file should be in directory: " + other.path());
         EXPECT_EQ(last.icon, MessageIcon::Critical);
@@ -150,8 +152,8 @@ TEST_F(StartAndExit, FirstRunOffersToCreateTheOrderFolder) {
     application.start();
     ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
     EXPECT_EQ(doubles.dialogs.messages[0].text,
-              "This program needs folder orders to be created in the folder " + folder.path() + "." + kLineBreak +
-                  "Do you want to create it now?");
+              "This program needs folder orders to be created in the folder " + folder.path() + "." +
+                  kLineBreak + "Do you want to create it now?");
     EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Warning);
     EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(doubles.dialogs.messages[1].text, "Created the folder - " + orders);
@@ -177,12 +179,13 @@ TEST_F(StartAndExit, CancelOnTheStartPanelEndsTheProgram) {
 
 TEST_F(StartAndExit, TheWindowManagersCloseRunsTheExitCommand) {
     createOrderFolder();
-    SelectionPanel* panel = startAndAccept();
+    SelectionPanel *panel = startAndAccept();
 
     state.shoppingList.shoppingListLineCount = 1;
     EXPECT_FALSE(panel->close()) << "refused while the shopping list has lines";
     ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
-    EXPECT_EQ(doubles.dialogs.messages[0].text.substr(0, 47), "You made a shopping list but did not export it.");
+    EXPECT_EQ(doubles.dialogs.messages[0].text.substr(0, 47),
+              "You made a shopping list but did not export it.");
     EXPECT_TRUE(panel->isVisible());
 
     state.shoppingList.shoppingListLineCount = 0;
@@ -197,7 +200,7 @@ TEST_F(StartAndExit, TheWindowManagersCloseRunsTheExitCommand) {
     doubles.dialogs.answers = {MessageAnswer::Yes};
     state.run.taskbarHidden = true;
     QCloseEvent close;
-    EXPECT_THROW(static_cast<QObject*>(panel)->event(&close), ProgramEnded);
+    EXPECT_THROW(static_cast<QObject *>(panel)->event(&close), ProgramEnded);
     EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
     EXPECT_FALSE(state.run.taskbarHidden) << "the exit's own steps ran";
 }
@@ -207,16 +210,22 @@ TEST_F(StartAndExit, TheStartPanelsButtonsWaitWhileTheSelectionPanelLoads) {
     // Enough records for the load to pass pending events on.
     std::vector<std::string> records;
     for (int i = 1; i <= 45; ++i)
-        records.push_back(test::dataRecord({{1, "10"}, {3, "A" + std::to_string(i)}, {5, "Study"}, {7, "1"},
-                                            {8, "2"}, {12, "1.00"}, {26, "1"}, {28, "CZERNY, Carl"}}));
+        records.push_back(test::dataRecord({{1, "10"},
+                                            {3, "A" + std::to_string(i)},
+                                            {5, "Study"},
+                                            {7, "1"},
+                                            {8, "2"},
+                                            {12, "1.00"},
+                                            {26, "1"},
+                                            {28, "CZERNY, Carl"}}));
     folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
 
     application.start();
-    StartPanel* start = application.startPanel();
-    auto* accept = start->findChild<QPushButton*>("cmdNotAgree");
-    auto* cancel = start->findChild<QPushButton*>("cmdAgree");
+    StartPanel *start = application.startPanel();
+    auto *accept = start->findChild<QPushButton *>("cmdNotAgree");
+    auto *cancel = start->findChild<QPushButton *>("cmdAgree");
     std::vector<std::pair<bool, bool>> enabledDuringLoad;
-    SelectionPanel* loading = nullptr;
+    SelectionPanel *loading = nullptr;
     doubles.feedback.duringEventPass = [&] {
         enabledDuringLoad.emplace_back(accept->isEnabled(), cancel->isEnabled());
         loading = application.selectionPanel();
@@ -239,7 +248,7 @@ TEST_F(StartAndExit, TheStartPanelsButtonsWaitWhileTheSelectionPanelLoads) {
 
 TEST_F(StartAndExit, ASecondRequestForTheSelectionPanelLeavesTheOpenOneAlone) {
     createOrderFolder();
-    SelectionPanel* first = startAndAccept();
+    SelectionPanel *first = startAndAccept();
     application.openSelectionPanel();
     EXPECT_EQ(application.selectionPanel(), first);
 }
@@ -249,14 +258,20 @@ TEST_F(StartAndExit, TheWindowManagersCloseOfTheStartPanelIsItsCancel) {
     // During the load it is refused.
     std::vector<std::string> records;
     for (int i = 1; i <= 25; ++i)
-        records.push_back(test::dataRecord({{1, "10"}, {3, "A" + std::to_string(i)}, {5, "Study"}, {7, "1"},
-                                            {8, "2"}, {12, "1.00"}, {26, "1"}, {28, "CZERNY, Carl"}}));
+        records.push_back(test::dataRecord({{1, "10"},
+                                            {3, "A" + std::to_string(i)},
+                                            {5, "Study"},
+                                            {7, "1"},
+                                            {8, "2"},
+                                            {12, "1.00"},
+                                            {26, "1"},
+                                            {28, "CZERNY, Carl"}}));
     folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
     application.start();
-    StartPanel* start = application.startPanel();
+    StartPanel *start = application.startPanel();
     bool closedDuringLoad = true;
     doubles.feedback.duringEventPass = [&] { closedDuringLoad = start->close(); };
-    QTest::mouseClick(start->findChild<QPushButton*>("cmdNotAgree"), Qt::LeftButton);
+    QTest::mouseClick(start->findChild<QPushButton *>("cmdNotAgree"), Qt::LeftButton);
     doubles.feedback.duringEventPass = nullptr;
     EXPECT_FALSE(closedDuringLoad);
     EXPECT_TRUE(doubles.programEnd.calls.empty());

@@ -47,15 +47,15 @@ TEST_F(StartPanelProfile, AFirstRunCountsItselfAndRecordsTheCreatedOrderFolder) 
 
 TEST_F(StartPanelProfile, ALaterRunKeepsTheReadSettingsAndTheFirstRunTime) {
     std::filesystem::create_directory(folder.file("orders"));
-    folder.writeLines(kProfileFileName, {"FirstExecution=01-02-2006 - 03:04:05", "TimesExecuted=4",
-                                         "DoNotShowLicense=1", "MyOrderFolder=" + folder.file("orders"),
-                                         "Language=Deutsch", "FontBold=True"});
+    folder.writeLines(kProfileFileName,
+                      {"FirstExecution=01-02-2006 - 03:04:05", "TimesExecuted=4", "DoNotShowLicense=1",
+                       "MyOrderFolder=" + folder.file("orders"), "Language=Deutsch", "FontBold=True"});
     StartPanel panel(state, platform.platform);
     panel.startPanelLoad();
 
     EXPECT_TRUE(platform.dialogs.messages.empty());
-    EXPECT_TRUE(panel.findChild<QRadioButton*>("optGerman")->isChecked());
-    EXPECT_TRUE(panel.findChild<QCheckBox*>("chkDoNotShowSLA")->isChecked());
+    EXPECT_TRUE(panel.findChild<QRadioButton *>("optGerman")->isChecked());
+    EXPECT_TRUE(panel.findChild<QCheckBox *>("chkDoNotShowSLA")->isChecked());
     auto profile = written();
     EXPECT_EQ(profile.TimesExecuted, 5);
     EXPECT_EQ(profile.FirstExecution, "01-02-2006 - 03:04:05");
@@ -70,11 +70,11 @@ TEST_F(StartPanelProfile, TheCheckBoxesWriteTheProfileAtOnce) {
     StartPanel panel(state, platform.platform);
     panel.startPanelLoad();
 
-    panel.findChild<QCheckBox*>("chkDoNotShowSLA")->click();
+    panel.findChild<QCheckBox *>("chkDoNotShowSLA")->click();
     EXPECT_EQ(written().DoNotShowLicense, 1);
-    panel.findChild<QCheckBox*>("chkSuppressScreenSizeMsg")->click();
+    panel.findChild<QCheckBox *>("chkSuppressScreenSizeMsg")->click();
     EXPECT_EQ(written().BypassScreenSizeMsg, 1);
-    panel.findChild<QCheckBox*>("chkDoNotShowSLA")->click();
+    panel.findChild<QCheckBox *>("chkDoNotShowSLA")->click();
     EXPECT_EQ(written().DoNotShowLicense, 0);
 }
 

@@ -32,18 +32,18 @@ namespace mvq::test {
 // One catalogue item as the data file spells it; the loader appends the
 // closing bar, so 28 fields joined by bars are a whole record.
 struct PlainItem {
-    const char* catalogue;
-    const char* itemNumber;
-    const char* title;
-    const char* product;
-    const char* subject;
-    const char* instrumentation;
-    const char* grade;
-    const char* contents;
-    const char* name;
+    const char *catalogue;
+    const char *itemNumber;
+    const char *title;
+    const char *product;
+    const char *subject;
+    const char *instrumentation;
+    const char *grade;
+    const char *contents;
+    const char *name;
 };
 
-inline std::string plainRecord(const PlainItem& item) {
+inline std::string plainRecord(const PlainItem &item) {
     return dataRecord({{1, item.catalogue},
                        {3, item.itemNumber},
                        {5, item.title},
@@ -63,7 +63,7 @@ inline std::string plainRecord(const PlainItem& item) {
 }
 
 // Catalogue order; the comments say what each item is there for.
-inline const std::vector<PlainItem>& browseItems() {
+inline const std::vector<PlainItem> &browseItems() {
     static const std::vector<PlainItem> items = {
         // Three rows for one name, with products and subjects that sort
         // differently from the titles.
@@ -99,7 +99,7 @@ public:
                                           "cil",
                                           "2 Medium;Mittel;Medio", "[CATEGORIES]", "1 Original"});
         std::vector<std::string> records;
-        for (const auto& item : browseItems())
+        for (const auto &item : browseItems())
             records.push_back(plainRecord(item));
         folder.write("MVQCATD.TXT", scrambledDataFile(records));
         std::filesystem::create_directory(folder.file("pictures"));
@@ -112,7 +112,7 @@ public:
     ~BrowsePanelTest() override { closeStrayWindows(); }
 
     // A fresh selection panel in the given language, loaded and shown.
-    void openPanel(const std::string& language = "English") {
+    void openPanel(const std::string &language = "English") {
         closeStrayWindows();
         panel.reset();
         doubles.dialogs.messages.clear();
@@ -123,23 +123,23 @@ public:
         ASSERT_TRUE(doubles.dialogs.messages.empty()) << doubles.dialogs.messages.front().text;
     }
 
-    template <typename T> T* widget(const char* name) const {
-        T* found = panel->findChild<T*>(QString::fromLatin1(name));
+    template <typename T> T *widget(const char *name) const {
+        T *found = panel->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    TextList* list(const char* name) const { return widget<TextList>(name); }
-    QAction* action(const char* name) const { return widget<QAction>(name); }
+    TextList *list(const char *name) const { return widget<TextList>(name); }
+    QAction *action(const char *name) const { return widget<QAction>(name); }
 
-    static std::vector<std::string> lines(const TextList* list) {
+    static std::vector<std::string> lines(const TextList *list) {
         std::vector<std::string> out;
         for (int row = 0; row < list->count(); ++row)
             out.push_back(list->line(row));
         return out;
     }
-    std::vector<std::string> lines(const char* name) const { return lines(list(name)); }
+    std::vector<std::string> lines(const char *name) const { return lines(list(name)); }
 
-    static int rowOf(const TextList* list, const std::string& text) {
+    static int rowOf(const TextList *list, const std::string &text) {
         for (int row = 0; row < list->count(); ++row)
             if (list->line(row) == text)
                 return row;
@@ -148,45 +148,45 @@ public:
     }
 
     // Press and release over a line, as the mouse does.
-    static void clickRow(TextList* list, int row, Qt::MouseButton button = Qt::LeftButton) {
+    static void clickRow(TextList *list, int row, Qt::MouseButton button = Qt::LeftButton) {
         ASSERT_GE(row, 0);
         QModelIndex index = list->model()->index(row, 0);
         list->scrollTo(index);
         QTest::mouseClick(list->viewport(), button, Qt::NoModifier, list->visualRect(index).center());
     }
-    void clickRow(const char* listName, int row, Qt::MouseButton button = Qt::LeftButton) {
+    void clickRow(const char *listName, int row, Qt::MouseButton button = Qt::LeftButton) {
         clickRow(list(listName), row, button);
     }
-    void clickEntry(const char* listName, const std::string& text) {
-        TextList* target = list(listName);
+    void clickEntry(const char *listName, const std::string &text) {
+        TextList *target = list(listName);
         clickRow(target, rowOf(target, text));
     }
     // A right click into the empty part of a column (or its first line).
-    void rightClick(const char* listName) {
+    void rightClick(const char *listName) {
         QTest::mouseClick(list(listName)->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
     }
     // On the indicator: a short caption leaves the middle of a wide box dead.
-    void tick(const char* boxName) {
-        auto* box = widget<QCheckBox>(boxName);
+    void tick(const char *boxName) {
+        auto *box = widget<QCheckBox>(boxName);
         QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
     }
-    void click(const char* buttonName) {
+    void click(const char *buttonName) {
         QTest::mouseClick(widget<QAbstractButton>(buttonName), Qt::LeftButton);
     }
-    void clickWidget(QWidget* target) {
+    void clickWidget(QWidget *target) {
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     }
 
     // A JPEG of the given size as the picture of an item.
-    void writePicture(const std::string& itemNumber, int width, int height) const {
+    void writePicture(const std::string &itemNumber, int width, int height) const {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::darkBlue);
         ASSERT_TRUE(
             image.save(QString::fromStdString(folder.file("pictures/" + itemNumber + ".jpg")), "JPG"));
     }
 
-    static QWidget* topLevel(const char* objectName) {
-        for (QWidget* window : QApplication::topLevelWidgets())
+    static QWidget *topLevel(const char *objectName) {
+        for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String(objectName) && window->isVisible())
                 return window;
         return nullptr;
@@ -194,7 +194,7 @@ public:
 
     std::vector<std::string> columnHints() const {
         std::vector<std::string> hints;
-        for (const char* name : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"})
+        for (const char *name : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"})
             hints.push_back(fromQString(list(name)->toolTip()));
         return hints;
     }
@@ -207,8 +207,8 @@ public:
 private:
     // Picture and contents panels a test left open must not outlive it.
     static void closeStrayWindows() {
-        for (const char* name : {"PicturePanel", "ContentsPanel"})
-            while (QWidget* window = topLevel(name))
+        for (const char *name : {"PicturePanel", "ContentsPanel"})
+            while (QWidget *window = topLevel(name))
                 window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -12,7 +12,7 @@ using CatalogueFiltersPanel = BrowsePanelTest;
 
 TEST_F(CatalogueFiltersPanel, TheLetterBoxShowsTheNamesOfOneLetterAndEmptiesItself) {
     struct Case {
-        const char* typed;
+        const char *typed;
         std::vector<std::string> names;
     };
     const Case cases[] = {
@@ -22,8 +22,8 @@ TEST_F(CatalogueFiltersPanel, TheLetterBoxShowsTheNamesOfOneLetterAndEmptiesItse
         {"1", kAllNames}, // not a letter: the complete list
     };
     openPanel();
-    auto* box = widget<QLineEdit>("txtOneLetter");
-    for (const auto& c : cases) {
+    auto *box = widget<QLineEdit>("txtOneLetter");
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         QTest::keyClicks(box, c.typed);
         EXPECT_EQ(lines("lstCom"), c.names);
@@ -36,13 +36,13 @@ TEST_F(CatalogueFiltersPanel, TheLetterBoxShowsTheNamesOfOneLetterAndEmptiesItse
 
 TEST_F(CatalogueFiltersPanel, TheFilterBoxesRebuildTheListsAndTheStatus) {
     struct Step {
-        const char* action;
-        std::function<void(CatalogueFiltersPanel&)> run;
-        const char* status;
+        const char *action;
+        std::function<void(CatalogueFiltersPanel &)> run;
+        const char *status;
         std::vector<std::string> names;
         std::vector<std::string> products;
     };
-    auto toggle = [](const char* name) { return [name](CatalogueFiltersPanel& t) { t.tick(name); }; };
+    auto toggle = [](const char *name) { return [name](CatalogueFiltersPanel &t) { t.tick(name); }; };
     const std::vector<std::string> allProducts = {"-", "Sheet music", "CD", "Study score"};
     const Step steps[] = {
         {"books off",
@@ -51,14 +51,14 @@ TEST_F(CatalogueFiltersPanel, TheFilterBoxesRebuildTheListsAndTheStatus) {
          {"Bach Johann", "Beethoven Ludwig", "Chopin Frederic"},
          {"CD", "Study score"}},
         {"records off too", toggle("chkRecord"), "dvd,str,acc,cdr", {"Chopin Frederic"}, {"CD"}},
-        {"All", [](CatalogueFiltersPanel& t) { t.click("cmdFilterCatAll"); }, "All", kAllNames, allProducts},
+        {"All", [](CatalogueFiltersPanel &t) { t.click("cmdFilterCatAll"); }, "All", kAllNames, allProducts},
         {"Reset",
-         [](CatalogueFiltersPanel& t) { t.click("cmdFilterCatReset"); },
+         [](CatalogueFiltersPanel &t) { t.click("cmdFilterCatReset"); },
          "bks,",
          {"Bach Johann", "Brahms Johannes", "Debussy Claude"},
          {"-", "Sheet music"}},
         {"Reset again",
-         [](CatalogueFiltersPanel& t) { t.click("cmdFilterCatReset"); },
+         [](CatalogueFiltersPanel &t) { t.click("cmdFilterCatReset"); },
          "bks,",
          {"Bach Johann", "Brahms Johannes", "Debussy Claude"},
          {"-", "Sheet music"}},
@@ -68,7 +68,7 @@ TEST_F(CatalogueFiltersPanel, TheFilterBoxesRebuildTheListsAndTheStatus) {
          {"Bach Johann", "Brahms Johannes", "Chopin Frederic", "Debussy Claude"},
          {"-", "Sheet music", "CD"}},
         {"books and DVDs off",
-         [&toggle](CatalogueFiltersPanel& t) {
+         [&toggle](CatalogueFiltersPanel &t) {
              toggle("chkBooks")(t);
              toggle("chkVideo")(t);
          },
@@ -82,7 +82,7 @@ TEST_F(CatalogueFiltersPanel, TheFilterBoxesRebuildTheListsAndTheStatus) {
     tick("chkShowFilterCat");
     ASSERT_TRUE(widget<QGroupBox>("fraFilterCat")->isVisible());
 
-    for (const auto& s : steps) {
+    for (const auto &s : steps) {
         SCOPED_TRACE(s.action);
         s.run(*this);
         EXPECT_EQ(widget<QLineEdit>("txtStatusCat")->text().toStdString(), s.status);
@@ -97,15 +97,15 @@ TEST_F(CatalogueFiltersPanel, TheFilterBoxesRebuildTheListsAndTheStatus) {
 
 TEST_F(CatalogueFiltersPanel, TheNameListHintCountsNamesAndItems) {
     struct Case {
-        const char* language;
-        const char* names;
-        const char* products;
+        const char *language;
+        const char *names;
+        const char *products;
     };
     const Case cases[] = {
         {"English", " 5 entries. Total number of items in database is 10.", " 4 entries."},
         {"Deutsch", " 5 Zeilen. Datenbank hat 10 Zeilen.", " 4 Zeilen."},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         openPanel(c.language);
         EXPECT_EQ(list("lstCom")->toolTip().toStdString(), c.names);
@@ -115,10 +115,10 @@ TEST_F(CatalogueFiltersPanel, TheNameListHintCountsNamesAndItems) {
 
 TEST_F(CatalogueFiltersPanel, TheCriterionOptionsFillTheCriterionList) {
     struct Case {
-        const char* option;
+        const char *option;
         std::vector<std::string> entries;
-        const char* status;
-        const char* hint; // unchanged by optNone
+        const char *status;
+        const char *hint; // unchanged by optNone
     };
     const Case cases[] = {
         {"optIns", {"Orchestra", "Piano", "Violin"}, "Ins: ", " 3 entries in Instrumentation table."},
@@ -130,7 +130,7 @@ TEST_F(CatalogueFiltersPanel, TheCriterionOptionsFillTheCriterionList) {
     };
     openPanel();
     tick("chkShowFilterCri");
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.option);
         click(c.option);
         EXPECT_EQ(lines("lstCri"), c.entries);

@@ -18,8 +18,8 @@ protected:
             numbers.push_back("MVL" + std::to_string(100 + i));
         for (int i = 0; i < 60; ++i) {
             std::string title = "Etude " + std::to_string(100 + i);
-            records.push_back(plainRecord({"10", numbers[static_cast<std::size_t>(i)].c_str(), title.c_str(), "1",
-                                           "2", "Piano", "1", "", "Liszt Franz"}));
+            records.push_back(plainRecord({"10", numbers[static_cast<std::size_t>(i)].c_str(), title.c_str(),
+                                           "1", "2", "Piano", "1", "", "Liszt Franz"}));
         }
         folder.write("MVQCATD.TXT", scrambledDataFile(records));
     }
@@ -28,13 +28,13 @@ protected:
 TEST_F(ColumnScrollTest, ScrollingTheCriterionColumnKeepsEveryColumnLevel) {
     openPanel();
     clickEntry("lstCom", "Liszt Franz");
-    TextList* cri = list("shoCri");
+    TextList *cri = list("shoCri");
     ASSERT_EQ(cri->count(), 60);
     QCoreApplication::processEvents(); // the view lays its lines out
     cri->verticalScrollBar()->setValue(cri->verticalScrollBar()->maximum() / 2);
     const int top = cri->topRow();
     ASSERT_GT(top, 0);
-    for (const char* name : {"shoCom", "shoTit", "shoPro", "shoSub"})
+    for (const char *name : {"shoCom", "shoTit", "shoPro", "shoSub"})
         EXPECT_EQ(list(name)->topRow(), top) << name;
     EXPECT_EQ(list("shoTit")->line(top), "Etude " + std::to_string(100 + top));
 }
@@ -48,7 +48,7 @@ TEST_F(ColumnScrollTest, TheScrollBarSitsOnTheRightmostColumnShown) {
     clickEntry("lstPro", "Sheet music"); // hides shoCri
     EXPECT_FALSE(list("shoCri")->isVisible());
     EXPECT_EQ(list("shoSub")->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    for (const char* name : {"shoCom", "shoTit", "shoPro"})
+    for (const char *name : {"shoCom", "shoTit", "shoPro"})
         EXPECT_EQ(list(name)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << name;
 }
 

@@ -14,7 +14,7 @@ using ItemDetailPanel = BrowsePanelTest;
 
 TEST_F(ItemDetailPanel, TheDetailLinesCarryTheLabelsAndValuesOfTheLanguage) {
     struct Case {
-        const char* language;
+        const char *language;
         std::vector<std::string> list1, values, list2, moreValues;
         std::string weightHint, contents, frameTitle;
     };
@@ -36,7 +36,7 @@ TEST_F(ItemDetailPanel, TheDetailLinesCarryTheLabelsAndValuesOfTheLanguage) {
          "   ... es gibt keine INHALTSANGABE f\xFCr diesen Artikel ... ",
          "Auswahl"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         openPanel(c.language);
         clickEntry("lstCom", "Beethoven Ludwig");
@@ -52,7 +52,7 @@ TEST_F(ItemDetailPanel, TheDetailLinesCarryTheLabelsAndValuesOfTheLanguage) {
 
 TEST_F(ItemDetailPanel, APictureLargerThanTheFrameIsCutAndOpensThePicturePanel) {
     struct Case {
-        const char* itemNumber;
+        const char *itemNumber;
         int width, height; // pixels
         bool cut;
     };
@@ -62,15 +62,15 @@ TEST_F(ItemDetailPanel, APictureLargerThanTheFrameIsCutAndOpensThePicturePanel) 
         {"MVP3", 152, 216, true},
         {"MVP4", 200, 300, true},
     };
-    for (const auto& c : cases)
+    for (const auto &c : cases)
         writePicture(c.itemNumber, c.width, c.height);
     openPanel();
     clickEntry("lstCom", "Debussy Claude");
     ASSERT_EQ(list("shoTit")->count(), 4);
 
-    auto* image = widget<QLabel>("Image1");
+    auto *image = widget<QLabel>("Image1");
     for (int row = 0; row < 4; ++row) {
-        const Case& c = cases[row];
+        const Case &c = cases[row];
         SCOPED_TRACE(c.itemNumber);
         clickRow("shoTit", row);
         ASSERT_TRUE(image->isVisible());
@@ -79,7 +79,7 @@ TEST_F(ItemDetailPanel, APictureLargerThanTheFrameIsCutAndOpensThePicturePanel) 
                   c.cut ? "Parts of this picture have been suppressed. Click to see full picture." : "");
 
         clickWidget(image);
-        QPointer<QDialog> picturePanel = panel->findChild<QDialog*>("PicturePanel");
+        QPointer<QDialog> picturePanel = panel->findChild<QDialog *>("PicturePanel");
         if (!c.cut) {
             EXPECT_TRUE(picturePanel.isNull()) << "a picture that fits opens nothing";
             EXPECT_TRUE(image->isVisible());
@@ -95,7 +95,7 @@ TEST_F(ItemDetailPanel, APictureLargerThanTheFrameIsCutAndOpensThePicturePanel) 
         EXPECT_TRUE(panel->isVisible());
         EXPECT_FALSE(image->isVisible()) << "the picture went to the picture panel";
         EXPECT_TRUE(image->pixmap().isNull());
-        auto* large = picturePanel->findChild<QLabel*>("imaLargePicture");
+        auto *large = picturePanel->findChild<QLabel *>("imaLargePicture");
         ASSERT_NE(large, nullptr);
         EXPECT_EQ(large->pixmap().deviceIndependentSize().toSize(), QSize(c.width, c.height));
 
@@ -105,7 +105,7 @@ TEST_F(ItemDetailPanel, APictureLargerThanTheFrameIsCutAndOpensThePicturePanel) 
         EXPECT_TRUE(panel->isEnabled());
 
         clickWidget(image);
-        EXPECT_EQ(panel->findChild<QDialog*>("PicturePanel"), nullptr) << "the emptied area opens nothing";
+        EXPECT_EQ(panel->findChild<QDialog *>("PicturePanel"), nullptr) << "the emptied area opens nothing";
         EXPECT_FALSE(image->isVisible()) << "no picture until the next selection";
     }
 }
@@ -159,10 +159,10 @@ TEST_F(ItemDetailPanel, PicturesAreMadeForTheScreensPixels) {
 
 TEST_F(ItemDetailPanel, OnlyAContentsTextOpensTheContentsPanel) {
     struct Case {
-        const char* language;
-        const char* name;
+        const char *language;
+        const char *name;
         std::string contents; // empty: the panel does not open
-        const char* returnLabel;
+        const char *returnLabel;
     };
     const Case cases[] = {
         {"English", "Brahms Johannes", "CONTENTS: Twelve studies",
@@ -171,14 +171,14 @@ TEST_F(ItemDetailPanel, OnlyAContentsTextOpensTheContentsPanel) {
         {"Deutsch", "Brahms Johannes", "INHALTSANGABE: Twelve studies", "Tekstraum drucken zum weitergehen"},
         {"Deutsch", "Beethoven Ludwig", "", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.name);
         openPanel(c.language);
         clickEntry("lstCom", c.name);
-        auto* text = widget<QPlainTextEdit>("txtSelection");
+        auto *text = widget<QPlainTextEdit>("txtSelection");
         clickWidget(text->viewport());
 
-        QWidget* contents = topLevel("ContentsPanel");
+        QWidget *contents = topLevel("ContentsPanel");
         if (c.contents.empty()) {
             EXPECT_EQ(contents, nullptr);
             EXPECT_TRUE(panel->isVisible());
@@ -187,11 +187,11 @@ TEST_F(ItemDetailPanel, OnlyAContentsTextOpensTheContentsPanel) {
         ASSERT_NE(contents, nullptr);
         EXPECT_FALSE(panel->isVisible()) << "the selection panel hides while the contents are shown";
         EXPECT_EQ(contents->windowTitle().toStdString(), "Morvantique Offline Catalogue - Contents");
-        auto* big = contents->findChild<QPlainTextEdit*>("txtBigContents");
+        auto *big = contents->findChild<QPlainTextEdit *>("txtBigContents");
         ASSERT_NE(big, nullptr);
         EXPECT_EQ(fromQString(big->toPlainText()), c.contents);
         EXPECT_EQ(big->font(), text->font());
-        EXPECT_EQ(contents->findChild<QLabel*>("Label1")->text().toStdString(), c.returnLabel);
+        EXPECT_EQ(contents->findChild<QLabel *>("Label1")->text().toStdString(), c.returnLabel);
 
         clickWidget(big->viewport());
         EXPECT_EQ(topLevel("ContentsPanel"), nullptr);
@@ -212,13 +212,13 @@ class PanelClosing : public BrowsePanelTest {};
 TEST_F(PanelClosing, EveryWayOutOfThePicturePanelEnablesTheSelectionPanel) {
     writePicture("MVP4", 200, 300);
     openPanel();
-    auto* image = widget<QLabel>("Image1");
-    for (const char* way : {"Escape", "window manager"}) {
+    auto *image = widget<QLabel>("Image1");
+    for (const char *way : {"Escape", "window manager"}) {
         SCOPED_TRACE(way);
         clickEntry("lstCom", "Debussy Claude");
         clickRow("shoTit", 3);
         clickWidget(image);
-        QPointer<QDialog> picturePanel = panel->findChild<QDialog*>("PicturePanel");
+        QPointer<QDialog> picturePanel = panel->findChild<QDialog *>("PicturePanel");
         ASSERT_FALSE(picturePanel.isNull());
         ASSERT_FALSE(panel->isEnabled());
         if (std::string(way) == "Escape")
@@ -236,7 +236,7 @@ TEST_F(PanelClosing, TheWindowManagersCloseOfTheContentsPanelReturnsToTheSelecti
     openPanel();
     clickEntry("lstCom", "Brahms Johannes");
     clickWidget(widget<QPlainTextEdit>("txtSelection")->viewport());
-    QWidget* contents = topLevel("ContentsPanel");
+    QWidget *contents = topLevel("ContentsPanel");
     ASSERT_NE(contents, nullptr);
     ASSERT_FALSE(panel->isVisible());
     contents->close();

@@ -32,8 +32,8 @@ TEST_F(ListNavigation, ANameWithOneRowIsSelectedAtOnce) {
 
 TEST_F(ListNavigation, TwoRowsOrMoreGiveTheCountHintInEveryColumn) {
     struct Case {
-        const char* language;
-        const char* list;
+        const char *language;
+        const char *list;
         std::string entry;
         std::vector<std::string> titles;
         std::string hint;
@@ -60,7 +60,7 @@ TEST_F(ListNavigation, TwoRowsOrMoreGiveTheCountHintInEveryColumn) {
          {"Concert film", "Partita", "Symphonies"},
          " 3 entries for: Orchestra. Right-click in box to sort "},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.list + " " + c.entry);
         openPanel(c.language);
         clickEntry(c.list, c.entry);
@@ -81,7 +81,7 @@ TEST_F(ListNavigation, TheProductDashEmptiesTheColumnsAndShowsNothingElse) {
     ASSERT_EQ(list("lstPro")->line(0), "-") << "product code 0 is listed first";
     clickRow("lstPro", 0);
 
-    for (const char* column : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"})
+    for (const char *column : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"})
         EXPECT_EQ(list(column)->count(), 0) << column;
     EXPECT_FALSE(widget<QGroupBox>("fraSelection")->isVisible());
     EXPECT_FALSE(widget<QLabel>("Image1")->isVisible());
@@ -134,7 +134,7 @@ TEST_F(ListNavigation, ClickingAnotherListRefillsThePreviousOneWithoutItsHighlig
 
 TEST_F(ListNavigation, ARightClickSortsTheKeptRowsIntoClearedColumns) {
     struct Case {
-        const char* column;
+        const char *column;
         std::vector<std::string> titles;
     };
     // Before the right click the rows stand in subject order: Air, Sonata, Partita.
@@ -146,7 +146,7 @@ TEST_F(ListNavigation, ARightClickSortsTheKeptRowsIntoClearedColumns) {
         {"shoCri", {"Air", "Sonata No. 1", "Partita"}}, // by subject as well
     };
     openPanel();
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.column);
         clickEntry("lstCom", "Bach Johann");
         rightClick("shoSub");
@@ -169,7 +169,7 @@ TEST_F(ListNavigation, ARightClickSortsTheKeptRowsIntoClearedColumns) {
 TEST_F(ListNavigation, ARightClickOnALineSortsWithoutSelectingIt) {
     openPanel();
     clickEntry("lstCom", "Bach Johann");
-    for (const char* column : {"shoCri", "shoTit"}) {
+    for (const char *column : {"shoCri", "shoTit"}) {
         SCOPED_TRACE(column);
         clickRow(column, 1, Qt::RightButton);
         EXPECT_FALSE(widget<QGroupBox>("fraSelection")->isVisible());
@@ -181,8 +181,8 @@ TEST_F(ListNavigation, ARightClickOnALineSortsWithoutSelectingIt) {
 TEST_F(ListNavigation, ALeftClickInAColumnSelectsTheItemOfThatRow) {
     openPanel();
     clickEntry("lstCom", "Bach Johann");
-    const char* columns[] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
-    const char* titles[] = {"Air", "Partita", "Sonata No. 1"};
+    const char *columns[] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
+    const char *titles[] = {"Air", "Partita", "Sonata No. 1"};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(columns[i]);
         int row = (i + 1) % 3;
@@ -202,9 +202,9 @@ TEST_F(ListNavigation, AClickBelowTheLastEntryChangesNothing) {
     clickEntry("lstCom", "Bach Johann");
     clickRow("shoTit", 1);
     ASSERT_TRUE(widget<QGroupBox>("fraSelection")->isVisible());
-    for (const char* name : {"lstCom", "lstPro", "lstSub"}) {
+    for (const char *name : {"lstCom", "lstPro", "lstSub"}) {
         SCOPED_TRACE(name);
-        TextList* entries = list(name);
+        TextList *entries = list(name);
         QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(10, entries->viewport()->height() - 4));
         EXPECT_EQ(list("lstCom")->selectedRow(), rowOf(list("lstCom"), "Bach Johann"));
@@ -229,7 +229,7 @@ TEST_F(ListNavigation, AClickOnTheLineAlreadyHighlightedInTheCriterionColumnSele
 TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
     openPanel();
     clickEntry("lstCom", "Bach Johann");
-    TextList* names = list("lstCom");
+    TextList *names = list("lstCom");
     names->setFocus();
     QTest::keyClick(names, Qt::Key_Down);
     EXPECT_EQ(names->line(names->selectedRow()), "Beethoven Ludwig");
@@ -237,7 +237,7 @@ TEST_F(ListNavigation, AnArrowKeyInAnEntryListActsAsAClickOnTheNewEntry) {
     EXPECT_EQ(lines("lstSelection")[1], "Symphonies") << "one row: selected at once";
 
     clickEntry("lstPro", "Sheet music");
-    TextList* products = list("lstPro");
+    TextList *products = list("lstPro");
     products->setFocus();
     QTest::keyClick(products, Qt::Key_Down);
     EXPECT_EQ(products->line(products->selectedRow()), "CD");
@@ -249,7 +249,7 @@ TEST_F(ListNavigation, TabbingThroughTheResultColumnsKeepsTheSelectedItem) {
     clickEntry("lstCom", "Bach Johann");
     clickRow("shoTit", 2);
     ASSERT_EQ(lines("lstSelection")[1], "Sonata No. 1");
-    for (const char* column : {"shoCom", "shoPro", "shoSub", "shoCri"}) {
+    for (const char *column : {"shoCom", "shoPro", "shoSub", "shoCri"}) {
         SCOPED_TRACE(column);
         QFocusEvent reached(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(list(column), &reached);
@@ -259,13 +259,13 @@ TEST_F(ListNavigation, TabbingThroughTheResultColumnsKeepsTheSelectedItem) {
 }
 
 TEST_F(ListNavigation, AnArrowKeyInAResultColumnSelectsTheItemOfTheNewLine) {
-    for (const char* column : {"shoTit", "shoPro", "shoSub", "shoCom"}) {
+    for (const char *column : {"shoTit", "shoPro", "shoSub", "shoCom"}) {
         SCOPED_TRACE(column);
         openPanel();
         clickEntry("lstCom", "Bach Johann");
         clickRow("shoTit", 0);
         ASSERT_EQ(lines("lstSelection")[1], "Air");
-        TextList* results = list(column);
+        TextList *results = list(column);
         if (!results->isVisible())
             continue;
         results->setFocus();

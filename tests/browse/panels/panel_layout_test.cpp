@@ -12,7 +12,7 @@ namespace {
 
 class PanelLayout : public BrowsePanelTest {
 public:
-    void openWithFilters(const std::string& language) {
+    void openWithFilters(const std::string &language) {
         openPanel(language);
         tick("chkShowFilterCat");
         tick("chkShowFilterCri");
@@ -22,24 +22,25 @@ public:
     }
 
     // The width a caption needs, or -1 for a widget without one.
-    static int neededWidth(QWidget* w) {
-        if (auto* box = qobject_cast<QCheckBox*>(w))
+    static int neededWidth(QWidget *w) {
+        if (auto *box = qobject_cast<QCheckBox *>(w))
             return box->text().isEmpty() ? -1 : box->sizeHint().width();
-        if (auto* option = qobject_cast<QRadioButton*>(w))
+        if (auto *option = qobject_cast<QRadioButton *>(w))
             return option->sizeHint().width();
-        if (auto* button = qobject_cast<QPushButton*>(w))
+        if (auto *button = qobject_cast<QPushButton *>(w))
             return button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&')) + 8;
-        if (auto* label = qobject_cast<QLabel*>(w))
+        if (auto *label = qobject_cast<QLabel *>(w))
             return label->text().isEmpty() || label->wordWrap() ? -1 : label->sizeHint().width();
-        if (auto* frame = qobject_cast<QGroupBox*>(w))
-            return frame->title().isEmpty() ? -1 : frame->fontMetrics().horizontalAdvance(frame->title()) + 12;
+        if (auto *frame = qobject_cast<QGroupBox *>(w))
+            return frame->title().isEmpty() ? -1
+                                            : frame->fontMetrics().horizontalAdvance(frame->title()) + 12;
         return -1;
     }
 
     // Every visible caption of the panel's area, with the room it lacks.
     std::vector<std::string> cutCaptions() const {
         std::vector<std::string> cut;
-        for (QWidget* w : panel->centralWidget()->findChildren<QWidget*>()) {
+        for (QWidget *w : panel->centralWidget()->findChildren<QWidget *>()) {
             if (!w->isVisible() || w->objectName().isEmpty())
                 continue;
             const int needed = neededWidth(w);
@@ -52,7 +53,7 @@ public:
         return cut;
     }
 
-    static std::vector<std::string> overlaps(const std::vector<QWidget*>& widgets) {
+    static std::vector<std::string> overlaps(const std::vector<QWidget *> &widgets) {
         std::vector<std::string> found;
         for (std::size_t i = 0; i < widgets.size(); ++i)
             for (std::size_t k = i + 1; k < widgets.size(); ++k)
@@ -63,46 +64,47 @@ public:
         return found;
     }
 
-    static std::vector<QWidget*> childrenOf(QWidget* frame) {
-        auto children = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    static std::vector<QWidget *> childrenOf(QWidget *frame) {
+        auto children = frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         return {children.begin(), children.end()};
     }
 };
 
 TEST_F(PanelLayout, EveryCaptionIsWholeAndNothingInTheFramesOverlaps) {
-    for (const char* language : {"English", "Deutsch"}) {
+    for (const char *language : {"English", "Deutsch"}) {
         SCOPED_TRACE(language);
         openWithFilters(language);
         clickEntry("lstCri", "Piano");
         clickRow("shoTit", 0);
         ASSERT_TRUE(widget<QGroupBox>("fraAddToList")->isVisible());
         EXPECT_EQ(cutCaptions(), std::vector<std::string>{});
-        for (const char* frame : {"fraFilterCat", "fraFilterCri", "fraAddToList", "fraSearchTextExpert", "fraStatus"})
+        for (const char *frame :
+             {"fraFilterCat", "fraFilterCri", "fraAddToList", "fraSearchTextExpert", "fraStatus"})
             EXPECT_EQ(overlaps(childrenOf(widget<QGroupBox>(frame))), std::vector<std::string>{}) << frame;
     }
 }
 
 TEST_F(PanelLayout, TheFilterFramesStayBesideTheListsAndAboveTheResultColumns) {
     openWithFilters("English");
-    std::vector<QWidget*> area = {widget<QGroupBox>("fraFilterCat"), widget<QGroupBox>("fraFilterCri"),
-                                  list("lstCom"), list("lstPro"), list("lstSub")};
+    std::vector<QWidget *> area = {widget<QGroupBox>("fraFilterCat"), widget<QGroupBox>("fraFilterCri"),
+                                   list("lstCom"), list("lstPro"), list("lstSub")};
     EXPECT_EQ(overlaps(area), std::vector<std::string>{});
     const int resultsTop = list("shoCom")->y();
     const int resultsRight = list("shoCri")->geometry().right();
-    for (const char* frame : {"fraFilterCat", "fraFilterCri"}) {
+    for (const char *frame : {"fraFilterCat", "fraFilterCri"}) {
         QRect r = widget<QGroupBox>(frame)->geometry();
         EXPECT_LT(r.bottom(), resultsTop) << frame;
         EXPECT_LE(r.right(), resultsRight) << frame;
         EXPECT_GE(r.top(), list("lstCom")->y()) << frame;
     }
 
-    TextList* criteria = list("lstCri");
+    TextList *criteria = list("lstCri");
     ASSERT_GT(criteria->count(), 0);
     const int rowHeight = criteria->sizeHintForRow(0);
     ASSERT_GT(rowHeight, 0);
     EXPECT_GE(criteria->viewport()->height() / rowHeight, 8)
-        << "lstCri shows at least eight values; rows " << rowHeight << " viewport " << criteria->viewport()->height()
-        << " lists " << list("lstCom")->height();
+        << "lstCri shows at least eight values; rows " << rowHeight << " viewport "
+        << criteria->viewport()->height() << " lists " << list("lstCom")->height();
 
     // Hidden again, the frames give the room back to the lists.
     const int narrow = list("lstSub")->geometry().right();
@@ -114,19 +116,19 @@ TEST_F(PanelLayout, TheFilterFramesStayBesideTheListsAndAboveTheResultColumns) {
 
 TEST_F(PanelLayout, TheLetterBoxAndTheListHeadingsShowOnBothTabs) {
     openPanel();
-    auto* tabs = widget<QTabWidget>("SSTab1");
+    auto *tabs = widget<QTabWidget>("SSTab1");
     for (int tab : {0, 1}) {
         SCOPED_TRACE(tab);
         tabs->setCurrentIndex(tab);
-        const std::pair<const char*, const char*> headings[] = {
+        const std::pair<const char *, const char *> headings[] = {
             {"lblComposerHeading", "lstCom"}, {"lblProduct", "lstPro"}, {"lblSubject", "lstSub"}};
         EXPECT_TRUE(widget<QLineEdit>("txtOneLetter")->isVisible());
         for (auto [heading, listName] : headings) {
-            auto* label = widget<QLabel>(heading);
+            auto *label = widget<QLabel>(heading);
             ASSERT_TRUE(label->isVisible()) << heading;
             // Over its own list, in the panel's coordinates.
             QRect labelRect(label->mapTo(panel.get(), QPoint(0, 0)), label->size());
-            TextList* under = list(listName);
+            TextList *under = list(listName);
             QRect listRect(under->mapTo(panel.get(), QPoint(0, 0)), under->size());
             EXPECT_LE(labelRect.bottom(), listRect.top()) << heading;
             EXPECT_GE(labelRect.left(), listRect.left()) << heading;

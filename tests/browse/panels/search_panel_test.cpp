@@ -9,14 +9,14 @@ namespace {
 
 class SearchPanel : public BrowsePanelTest {
 public:
-    QLineEdit* searchBox() const { return widget<QLineEdit>("txtSearchAnywhere"); }
+    QLineEdit *searchBox() const { return widget<QLineEdit>("txtSearchAnywhere"); }
 
-    void typeAndPressEnter(const std::string& text) {
+    void typeAndPressEnter(const std::string &text) {
         searchBox()->clear();
         QTest::keyClicks(searchBox(), toQString(text));
         QTest::keyClick(searchBox(), Qt::Key_Return);
     }
-    void typeAndClickSearch(const std::string& text) {
+    void typeAndClickSearch(const std::string &text) {
         searchBox()->setText(toQString(text));
         click("cmdSearchAnywhere");
     }
@@ -24,7 +24,7 @@ public:
 
 TEST_F(SearchPanel, EnterOrTheButtonSearchesAndSummarisesInTheHints) {
     struct Case {
-        const char* typed;
+        const char *typed;
         bool enter;
         std::vector<std::string> titles;
         std::string hint;
@@ -45,7 +45,7 @@ TEST_F(SearchPanel, EnterOrTheButtonSearchesAndSummarisesInTheHints) {
         {"=zz9", true, {" Item number '=zz9' not found."}, ""},
     };
     openPanel();
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         if (c.enter)
             typeAndPressEnter(c.typed);
@@ -68,7 +68,7 @@ TEST_F(SearchPanel, EnterOrTheButtonSearchesAndSummarisesInTheHints) {
 
 TEST_F(SearchPanel, ARefusedSearchShowsItsMessageAndChangesOnlyTheQuestion) {
     struct Case {
-        const char* language;
+        const char *language;
         std::string typed;
         bool noCatalogue;
         std::string message;
@@ -84,13 +84,13 @@ TEST_F(SearchPanel, ARefusedSearchShowsItsMessageAndChangesOnlyTheQuestion) {
          "ohne."},
         {"Deutsch", "prelude", true, "All catalogue filters are reset. At least one needs to be selected."},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         openPanel(c.language);
         clickEntry("lstCom", "Bach Johann");
         clickRow("shoTit", 0);
         if (c.noCatalogue)
-            for (const char* box :
+            for (const char *box :
                  {"chkBooks", "chkRecord", "chkVideo", "chkStrings", "chkAccess", "chkCDRom"})
                 widget<QCheckBox>(box)->setChecked(false);
         const auto titles = lines("shoTit");
@@ -121,7 +121,7 @@ TEST_F(SearchPanel, ClearKeepsTheRowsForARightClick) {
 
     click("cmdClearSearchAnywhere");
     EXPECT_TRUE(searchBox()->text().isEmpty());
-    for (const char* column : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"})
+    for (const char *column : {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"})
         EXPECT_EQ(list(column)->count(), 0) << column;
     EXPECT_EQ(columnHints(), hints) << "the hints stay";
     EXPECT_FALSE(widget<QGroupBox>("fraSelection")->isVisible());

@@ -16,10 +16,10 @@ struct ControlStates {
     bool copySecondary; // mnuCopySecondary enabled
     bool selection;     // fraSelection shown
     bool question;      // fraAddToList shown
-    bool operator==(const ControlStates&) const = default;
+    bool operator==(const ControlStates &) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const ControlStates& s) {
+std::ostream &operator<<(std::ostream &out, const ControlStates &s) {
     return out << "add " << s.addToList << ", primary " << s.copyPrimary << ", secondary " << s.copySecondary
                << ", selection " << s.selection << ", question " << s.question;
 }
@@ -38,8 +38,8 @@ public:
         clickRow("shoTit", 1);
     }
 
-    void search(const char* text) {
-        auto* box = widget<QLineEdit>("txtSearchAnywhere");
+    void search(const char *text) {
+        auto *box = widget<QLineEdit>("txtSearchAnywhere");
         box->setText(QString::fromLatin1(text));
         click("cmdSearchAnywhere");
     }
@@ -60,46 +60,46 @@ TEST_F(SelectionControlsState, TheLoadStartsWithEverythingOffAndASelectionTurnsI
 
 TEST_F(SelectionControlsState, EachActionAfterASelectionSetsTheControls) {
     struct Case {
-        const char* action;
-        std::function<void(SelectionControlsState&)> run;
+        const char *action;
+        std::function<void(SelectionControlsState &)> run;
         ControlStates expected;
     };
     const Case cases[] = {
         {"name click",
-         [](SelectionControlsState& t) { t.clickEntry("lstCom", "Bach Johann"); },
+         [](SelectionControlsState &t) { t.clickEntry("lstCom", "Bach Johann"); },
          {false, true, false, false, false}},
         {"product click",
-         [](SelectionControlsState& t) { t.clickEntry("lstPro", "Sheet music"); },
+         [](SelectionControlsState &t) { t.clickEntry("lstPro", "Sheet music"); },
          {false, true, false, false, false}},
         {"product '-' click",
-         [](SelectionControlsState& t) { t.clickEntry("lstPro", "-"); },
+         [](SelectionControlsState &t) { t.clickEntry("lstPro", "-"); },
          {false, true, false, false, false}},
         {"subject click",
-         [](SelectionControlsState& t) { t.clickEntry("lstSub", "Orchestra"); },
+         [](SelectionControlsState &t) { t.clickEntry("lstSub", "Orchestra"); },
          {false, true, false, false, false}},
         {"criterion click keeps the question",
-         [](SelectionControlsState& t) {
+         [](SelectionControlsState &t) {
              t.tick("chkShowFilterCri");
              t.click("optIns");
              t.clickEntry("lstCri", "Piano");
          },
          {false, true, false, false, true}},
         {"search",
-         [](SelectionControlsState& t) { t.search("prelude"); },
+         [](SelectionControlsState &t) { t.search("prelude"); },
          {false, true, false, false, false}},
         {"refused search hides only the question",
-         [](SelectionControlsState& t) { t.search("ab"); },
+         [](SelectionControlsState &t) { t.search("ab"); },
          {true, true, true, true, false}},
         {"Clear keeps the question",
-         [](SelectionControlsState& t) { t.click("cmdClearSearchAnywhere"); },
+         [](SelectionControlsState &t) { t.click("cmdClearSearchAnywhere"); },
          {false, false, false, false, true}},
-        {"detail value click", [](SelectionControlsState& t) { t.clickRow("lstSelection", 2); },
+        {"detail value click", [](SelectionControlsState &t) { t.clickRow("lstSelection", 2); },
          kNothingSelected},
-        {"No to the question", [](SelectionControlsState& t) { t.click("cmdShopListNo"); }, kNothingSelected},
-        {"right click sorts only", [](SelectionControlsState& t) { t.rightClick("shoSub"); }, kItemSelected},
-        {"another row", [](SelectionControlsState& t) { t.clickRow("shoTit", 0); }, kItemSelected},
+        {"No to the question", [](SelectionControlsState &t) { t.click("cmdShopListNo"); }, kNothingSelected},
+        {"right click sorts only", [](SelectionControlsState &t) { t.rightClick("shoSub"); }, kItemSelected},
+        {"another row", [](SelectionControlsState &t) { t.clickRow("shoTit", 0); }, kItemSelected},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.action);
         openPanel();
         selectAnItem();

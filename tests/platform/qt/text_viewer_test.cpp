@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(TextViewerTest, TheFileIsReadAsWindows1252WithItsLineEnds) {
-    folder.write("PRNTFILE.TXT", "Gr\xFC\xDF" "e   12,50\r\n\x80 3\r\n");
+    folder.write("PRNTFILE.TXT", "Gr\xFC\xDF"
+                                 "e   12,50\r\n\x80 3\r\n");
     auto text = TextViewer::readFile(folder.file("PRNTFILE.TXT"));
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, QString::fromUtf8("Grüße   12,50\n€ 3\n"));
@@ -35,26 +36,26 @@ TEST_F(TextViewerTest, TheViewerIsReadOnlyFixedPitchAndWaitsUntilItIsClosed) {
     QtProcessRunner runner(dialogs);
     bool shownWhileWaiting = false;
     QTimer::singleShot(0, [&] {
-        auto* viewer = qobject_cast<TextViewer*>(QApplication::activeModalWidget());
+        auto *viewer = qobject_cast<TextViewer *>(QApplication::activeModalWidget());
         ASSERT_NE(viewer, nullptr);
         shownWhileWaiting = viewer->isVisible();
         EXPECT_TRUE(viewer->isModal());
         EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
-        auto* text = viewer->findChild<QPlainTextEdit*>("txtViewer");
+        auto *text = viewer->findChild<QPlainTextEdit *>("txtViewer");
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->isReadOnly());
         EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
         EXPECT_EQ(text->toPlainText(), QStringLiteral("one\ntwo\n"));
-        const std::pair<const char*, QString> buttons[] = {
+        const std::pair<const char *, QString> buttons[] = {
             {"cmdPrint", QString::fromUtf8("Print…")},
             {"cmdSaveAsPdf", QString::fromUtf8("Save as PDF…")},
             {"cmdOpenInEditor", QStringLiteral("Open in text editor")}};
-        for (const auto& [name, caption] : buttons) {
-            auto* button = viewer->findChild<QPushButton*>(name);
+        for (const auto &[name, caption] : buttons) {
+            auto *button = viewer->findChild<QPushButton *>(name);
             ASSERT_NE(button, nullptr) << name;
             EXPECT_EQ(button->text(), caption);
         }
-        viewer->findChild<QPushButton*>("cmdClose")->click();
+        viewer->findChild<QPushButton *>("cmdClose")->click();
     });
     EXPECT_TRUE(runner.showInViewer(folder.file("MVQCATLOG.TXT")));
     EXPECT_TRUE(shownWhileWaiting) << "showInViewer returned only after the viewer was closed";
