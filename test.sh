@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 jobs=$(nproc)
+status=0
+# Every C++ file follows the project's .clang-format.
+scripts/check_format.sh || status=1
 
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -15,7 +18,6 @@ CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DMVQ_SANITIZE=ON -DMVQ_BUILD_FUZZ=ON >/dev/null
 ninja -C build-test -j"$jobs"
 cd build-test
-status=0
 # Everything but the end-to-end runs passes at the first try or fails.
 ctest --output-on-failure -j"$jobs" -LE e2e || status=1
 # An end-to-end run that meets a virtual display still settling gets one more try.
