@@ -5,6 +5,7 @@
 // half-written file under an order file name.
 #include "orders/money.h"
 #include "orders/shopping_list.h"
+#include "platform/file_writes.h"
 #include "platform/system_services.h"
 
 #include <cstdint>
@@ -52,12 +53,12 @@ struct OrderWriteResult {
 };
 
 // Writes an order file in two steps, so that an order is never lost or half
-// written: write() puts the whole file under a temporary name in the order
-// folder (a name that never follows the order file name rule), readable by
-// its owner alone since it holds payment data, and flushes it to disk;
-// place() then gives it the first free order file name from the given
-// number on, never replacing a file. A writer destroyed before place()
-// removes its temporary file.
+// written: write() puts the whole file on disk in the order folder without
+// a name (or, where the file system cannot, under a temporary name that
+// never follows the order file name rule), readable by its owner alone
+// since it holds payment data; place() then gives it the first free order
+// file name from the given number on, never replacing a file. A writer
+// destroyed before place() leaves nothing behind.
 class OrderFileWriter {
 public:
     explicit OrderFileWriter(std::string folder);
@@ -68,15 +69,13 @@ public:
     // False, with the reason, when the file could not be written.
     bool write(const std::vector<std::string> &lines);
     const std::string &reason() const { return reason_; }
-    const std::string &temporaryPath() const { return temp_; }
 
     OrderWriteResult place(std::int32_t number);
 
 private:
-    void removeTemporary();
-
     std::string folder_;
-    std::string temp_;
+    NewFileWriter file_;
+    bool written_ = false;
     std::string reason_;
 };
 

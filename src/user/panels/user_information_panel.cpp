@@ -1,6 +1,7 @@
 #include "user/panels/user_information_panel.h"
 
 #include "app/app_state.h"
+#include "platform/file_store.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
@@ -454,7 +455,7 @@ void UserInformationPanel::clearClicked() {
                                                MessageIcon::Warning, MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
-    std::remove(userFilePath().c_str());
+    fileStore().remove(userFilePath());
     leavePanel();
 }
 
