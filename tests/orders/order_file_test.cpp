@@ -193,14 +193,9 @@ TEST_F(OrderFileWriting, AFolderThatCannotBeWrittenGivesTheReason) {
 TEST_F(OrderFileWriting, ACrashBeforeNamingLeavesNoOrderFile) {
     OrderFileWriter writer(folder.path());
     ASSERT_TRUE(writer.write(lines)) << writer.reason();
-    // The process dying here leaves only the temporary file: complete, but
-    // under a name that no scan takes for an order.
-    EXPECT_TRUE(orderNames().empty());
-    Lines names = allNames();
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_FALSE(isOrderFileName(names[0]));
-    EXPECT_EQ(names[0][0], '.');
-    EXPECT_EQ(folder.read(names[0]), "CartDate=09-04-2007\r\nCashX361=4111 1111\r\nAGBCommit=0\r\n");
+    // The whole order is on disk, but under no name: the process dying here
+    // leaves neither an order nor the payment lines in a file of their own.
+    EXPECT_TRUE(allNames().empty());
     auto placed = writer.place(1);
     ASSERT_TRUE(placed.written);
     EXPECT_EQ(allNames(), Lines{"MORVANTIQUE0001.VUZ"});

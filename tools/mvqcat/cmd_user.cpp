@@ -137,7 +137,8 @@ int save(const std::string &folder, bool german) {
         return 2;
     }
     if (!mvq::saveUserProfile(path, values, secrets, profile)) {
-        reportCp1252("User information file could not be created.");
+        const std::string problem = secrets.problem(german);
+        reportCp1252(problem.empty() ? std::string("User information file could not be created.") : problem);
         return 1;
     }
     return 0;

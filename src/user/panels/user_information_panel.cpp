@@ -439,8 +439,14 @@ void UserInformationPanel::returnClicked() {
         platform_.dialogs.inform(*message);
         return;
     }
-    if (!saveUserProfile(userFilePath(), *values, platform_.secrets, state_.user))
+    if (!saveUserProfile(userFilePath(), *values, platform_.secrets, state_.user)) {
+        // A key that cannot be used or made: say why and keep what was typed.
+        if (auto problem = platform_.secrets.problem(state_.settings.german()); !problem.empty()) {
+            platform_.dialogs.critical(problem);
+            return;
+        }
         fail("User information file could not be created.");
+    }
     leavePanel();
 }
 
