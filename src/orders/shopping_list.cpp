@@ -123,10 +123,12 @@ std::vector<ShoppingListLine> parseWorkFile(std::string_view contents) {
 }
 
 std::optional<std::vector<ShoppingListLine>> readWorkFile(const std::string &path) {
-    auto contents = readWholeFile(path, kListFileLimit);
-    if (!contents)
+    // Read into a buffer kept from load to load: a long list then costs no
+    // large allocation per load, which the allocator would map and unmap afresh.
+    static thread_local std::string contents;
+    if (!readDataFile(path, kListFileLimit, contents).ok())
         return std::nullopt;
-    return parseWorkFile(*contents);
+    return parseWorkFile(contents);
 }
 
 bool writeEmptyWorkFile(const std::string &path, const DateTime &time) {

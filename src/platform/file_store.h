@@ -32,7 +32,6 @@ struct FolderEntry {
 // notRegular: the name is a folder, a pipe or a device, which is never read;
 // tooLarge: the file is larger than the limit given.
 struct FileRead {
-    std::string bytes;
     int error = 0;
     bool notRegular = false;
     bool tooLarge = false;
@@ -71,8 +70,9 @@ public:
     virtual int syncFolder(const std::string &folder) = 0;
     virtual int remove(const std::string &path) = 0;
     virtual int list(const std::string &folder, std::vector<FolderEntry> &entries) = 0;
-    // A regular file whole, when it is at most limit bytes long.
-    virtual FileRead read(const std::string &path, std::uint64_t limit) = 0;
+    // A regular file whole into bytes (whose memory is reused), when it is
+    // at most limit bytes long; bytes is empty otherwise.
+    virtual FileRead read(const std::string &path, std::uint64_t limit, std::string &bytes) = 0;
 };
 
 // The store in use: the system's, unless a test has put a double in place.

@@ -153,8 +153,8 @@ int removeLeftoverTemporaryFiles(const std::string &folder) {
     return removed;
 }
 
-FileRead readDataFile(const std::string &path, std::uint64_t limit) {
-    return fileStore().read(path, limit);
+FileRead readDataFile(const std::string &path, std::uint64_t limit, std::string &bytes) {
+    return fileStore().read(path, limit, bytes);
 }
 
 } // namespace mvq

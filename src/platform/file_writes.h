@@ -90,6 +90,6 @@ int removeLeftoverTemporaryFiles(const std::string &folder);
 inline constexpr std::uint64_t kSmallFileLimit = 512 * 1024;      // user, profile, settings
 inline constexpr std::uint64_t kListFileLimit = 64 * 1024 * 1024; // work file, order files
 inline constexpr std::uint64_t kNoFileLimit = UINT64_MAX;         // the catalogue
-FileRead readDataFile(const std::string &path, std::uint64_t limit);
+FileRead readDataFile(const std::string &path, std::uint64_t limit, std::string &bytes);
 
 } // namespace mvq

@@ -228,8 +228,9 @@ public:
         return 0;
     }
 
-    FileRead read(const std::string &path, std::uint64_t limit) override {
+    FileRead read(const std::string &path, std::uint64_t limit, std::string &bytes) override {
         FileRead result;
+        bytes.clear();
         // Not blocking: a named pipe in place of a file must not hang the open.
         int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
@@ -246,18 +247,18 @@ public:
         } else {
             // One read into a buffer of the file's size: catalogues run to
             // hundreds of megabytes, and growing the buffer copies them again.
-            result.bytes.resize(static_cast<std::size_t>(info.st_size));
+            bytes.resize(static_cast<std::size_t>(info.st_size));
             std::size_t got = 0;
             while (result.error == 0) {
-                if (got == result.bytes.size()) {
+                if (got == bytes.size()) {
                     // The file may have grown since: read on, up to the limit.
-                    if (result.bytes.size() > limit) {
+                    if (bytes.size() > limit) {
                         result.tooLarge = true;
                         break;
                     }
-                    result.bytes.resize(result.bytes.size() + 65536);
+                    bytes.resize(bytes.size() + 65536);
                 }
-                ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
+                ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n < 0)
@@ -267,13 +268,13 @@ public:
                 else
                     got += static_cast<std::size_t>(n);
             }
-            result.bytes.resize(got);
+            bytes.resize(got);
             if (got > limit)
                 result.tooLarge = true;
         }
         ::close(fd);
         if (!result.ok())
-            result.bytes.clear();
+            bytes.clear();
         return result;
     }
 };

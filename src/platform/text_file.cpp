@@ -21,10 +21,10 @@ std::vector<std::string> splitLines(std::string_view contents) {
 }
 
 std::optional<std::string> readWholeFile(const std::string &path, std::uint64_t limit) {
-    FileRead read = readDataFile(path, limit);
-    if (!read.ok())
+    std::string bytes;
+    if (!readDataFile(path, limit, bytes).ok())
         return std::nullopt;
-    return std::move(read.bytes);
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const std::string &path, std::uint64_t limit) {

@@ -220,7 +220,7 @@ void readUserProfileLines(const std::vector<std::string> &fileLines, SecretStore
 }
 
 bool loadUserProfile(const std::string &path, SecretStore &secrets, UserProfile &profile) {
-    auto fileLines = readTextLines(path);
+    auto fileLines = readTextLines(path, kSmallFileLimit);
     if (!fileLines) {
         profile.fileFound = false;
         return false;

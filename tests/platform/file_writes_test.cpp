@@ -148,12 +148,16 @@ TEST(DataFileReads, OnlyRegularFilesWithinTheLimitAreRead) {
     ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
     std::filesystem::create_directory(folder.file("folder"));
 
-    EXPECT_EQ(readDataFile(folder.file("small"), 5).bytes, "12345");
-    EXPECT_TRUE(readDataFile(folder.file("large"), 1999).tooLarge);
-    EXPECT_TRUE(readDataFile(folder.file("pipe"), 100).notRegular) << "a named pipe is never waited on";
-    EXPECT_TRUE(readDataFile(folder.file("folder"), 100).notRegular);
-    EXPECT_TRUE(readDataFile("/dev/zero", 100).notRegular);
-    EXPECT_EQ(readDataFile(folder.file("missing"), 100).error, ENOENT);
+    std::string bytes = "reused";
+    EXPECT_TRUE(readDataFile(folder.file("small"), 5, bytes).ok());
+    EXPECT_EQ(bytes, "12345");
+    EXPECT_TRUE(readDataFile(folder.file("large"), 1999, bytes).tooLarge);
+    EXPECT_EQ(bytes, "");
+    EXPECT_TRUE(readDataFile(folder.file("pipe"), 100, bytes).notRegular)
+        << "a named pipe is never waited on";
+    EXPECT_TRUE(readDataFile(folder.file("folder"), 100, bytes).notRegular);
+    EXPECT_TRUE(readDataFile("/dev/zero", 100, bytes).notRegular);
+    EXPECT_EQ(readDataFile(folder.file("missing"), 100, bytes).error, ENOENT);
 }
 
 pid_t endedProcess() {

@@ -137,8 +137,9 @@ int FaultyFileStore::list(const std::string &folder, std::vector<FolderEntry> &e
     return system_.list(folder, entries);
 }
 
-FileRead FaultyFileStore::read(const std::string &path, std::uint64_t limit) {
+FileRead FaultyFileStore::read(const std::string &path, std::uint64_t limit, std::string &bytes) {
     FileRead result;
+    bytes.clear();
     if (int error = take(FileStep::Read)) {
         result.error = error;
         return result;
@@ -147,7 +148,7 @@ FileRead FaultyFileStore::read(const std::string &path, std::uint64_t limit) {
         result.error = EACCES;
         return result;
     }
-    return system_.read(path, limit);
+    return system_.read(path, limit, bytes);
 }
 
 } // namespace mvq::test

@@ -60,7 +60,7 @@ public:
     int syncFolder(const std::string &folder) override;
     int remove(const std::string &path) override;
     int list(const std::string &folder, std::vector<FolderEntry> &entries) override;
-    FileRead read(const std::string &path, std::uint64_t limit) override;
+    FileRead read(const std::string &path, std::uint64_t limit, std::string &bytes) override;
 
 private:
     // The error the step is to fail with, or 0.
