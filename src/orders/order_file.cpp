@@ -24,6 +24,10 @@ std::string cartDate(const DateTime &t) {
     return text;
 }
 
+// Beyond this many cents an amount loses cents in any reader that takes it
+// as a double-precision number.
+constexpr Cents kLargestOrderAmount = 9'007'199'254'740'991; // 2^53 - 1
+
 } // namespace
 
 Cents orderUnitPrice(const ShoppingListLine &line) {
@@ -64,8 +68,12 @@ OrderFileContents makeOrderFile(const OrderFileInput &input) {
             lines.push_back("OrderAnz" + n + "=" + std::to_string(quantity));
             lines.push_back("OrderPreis" + n + "=" + germanFormatCents(unitPrice));
             lines.push_back("OrderGewicht" + n + "=" + std::to_string(detail.weightGrams()));
-            out.quantitySum += quantity;
-            out.total += unitPrice * quantity;
+            Cents lineTotal = 0;
+            if (__builtin_add_overflow(out.quantitySum, quantity, &out.quantitySum) ||
+                __builtin_mul_overflow(unitPrice, quantity, &lineTotal) ||
+                __builtin_add_overflow(out.total, lineTotal, &out.total) || out.total > kLargestOrderAmount ||
+                out.total < -kLargestOrderAmount)
+                out.exact = false;
         }
     }
     lines.push_back("TotalPos=" + std::to_string(out.detailLines));

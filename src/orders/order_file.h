@@ -29,6 +29,9 @@ struct OrderFileContents {
     std::int32_t detailLines = 0;
     std::int64_t quantitySum = 0;
     Cents total = 0; // the sum of unit price times quantity
+    // False when a sum overran what the file can hold; the totals are then
+    // not to be written.
+    bool exact = true;
 };
 
 // The unit price of a detail line as the order reads it: the number in
