@@ -4,6 +4,7 @@
 // with the panel's fields given on standard input as controlName=value lines.
 #include "app/run_values.h"
 #include "commands.h"
+#include "folder_hold.h"
 #include "output.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
@@ -82,6 +83,9 @@ int show(const std::string &folder) {
 }
 
 int save(const std::string &folder, bool german) {
+    FolderHold hold;
+    if (!hold.take(folder))
+        return kFolderInUse;
     mvq::UserKeySecretStore secrets;
     mvq::UserProfile profile;
     const std::string path = mvq::joinPath(folder, mvq::kUserFileName);
