@@ -95,6 +95,18 @@ TEST_F(OrderExport, CompletedExportWritesTheNextNumberWithPlainPaymentValues) {
     EXPECT_EQ(profile.AddrVname, "Jonas") << "the user information was read anew";
 }
 
+TEST_F(OrderExport, LeftoversOfInterruptedWritesAreRemovedFirst) {
+    // An earlier export killed before its order got a name, and a work file
+    // write killed before its rename.
+    folder.write("orders/.order-Ab12Cd", "CashX361=4111 1111 1111 1111\r\n");
+    folder.write("MVQCATL.TXT.x1Y2z3", "HShopping list\r\n");
+    folder.write("orders/notes.txt", "kept");
+    ASSERT_TRUE(run().completed());
+    EXPECT_FALSE(std::filesystem::exists(folder.file("orders/.order-Ab12Cd")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("MVQCATL.TXT.x1Y2z3")));
+    EXPECT_EQ(folder.read("orders/notes.txt"), "kept");
+}
+
 TEST_F(OrderExport, RefusalsAndFailuresChangeNothing) {
     struct Case {
         const char *what;

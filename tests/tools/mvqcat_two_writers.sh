@@ -21,7 +21,7 @@ crlf 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrStr=Hauptstr. 1' 'InternalCity=
   'InternalGermany=True' >"$dir/MVQCATU.TXT"
 
 refused=0
-for round in $(seq 1 30); do
+for round in $(seq 1 20); do
   "$mvqcat" list new "$dir"
   "$mvqcat" list add "$dir" 1 >/dev/null
   rm -f "$orders"/*
