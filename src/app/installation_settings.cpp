@@ -9,7 +9,7 @@ namespace mvq {
 
 InstallationSettings readInstallationSettings(const std::string &path) {
     InstallationSettings settings;
-    auto lines = readTextLines(path);
+    auto lines = readTextLines(path, kSmallFileLimit);
     if (!lines)
         return settings;
     for (const auto &line : *lines) {

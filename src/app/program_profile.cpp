@@ -97,7 +97,7 @@ void readProgramProfileLines(const std::vector<std::string> &lines, ProgramSetti
 }
 
 void readProgramProfile(const std::string &path, ProgramSettings &settings) {
-    if (auto lines = readTextLines(path))
+    if (auto lines = readTextLines(path, kSmallFileLimit))
         readProgramProfileLines(*lines, settings);
 }
 

@@ -10,7 +10,7 @@
 namespace mvq {
 
 std::string rememberedFolder(const std::string &configFolder) {
-    auto lines = readTextLines(joinPath(configFolder, kLastFolderFileName));
+    auto lines = readTextLines(joinPath(configFolder, kLastFolderFileName), kSmallFileLimit);
     if (!lines)
         return {};
     const std::string prefix = std::string(kLastFolderKey) + "=";

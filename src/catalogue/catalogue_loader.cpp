@@ -5,7 +5,9 @@
 #include "platform/text_file.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mvq {
 namespace {
@@ -93,11 +95,22 @@ CatalogueLoadResult loadCatalogueFromBytes(std::string_view contents, const std:
 CatalogueLoadResult loadCatalogue(const std::string &dataFilePath, const std::string &logFilePath,
                                   const CatalogueLoadOptions &options, Catalogue &catalogue) {
     catalogue.clear();
-    std::FILE *file = std::fopen(dataFilePath.c_str(), "rb");
-    if (!file)
+    // Only a regular file is read: a pipe or a device in its place would
+    // hang the load or never end it.
+    const int fd = ::open(dataFilePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return {};
     struct stat info {};
-    if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0)
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {};
+    }
+    std::FILE *file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return {};
+    }
+    if (info.st_size > 0)
         catalogue.reserve(static_cast<std::size_t>(info.st_size) / kBytesPerItemGuess + 16);
 
     // The file is read in blocks rather than whole: a large catalogue is

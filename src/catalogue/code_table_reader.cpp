@@ -100,7 +100,7 @@ void readCodeTableLines(const std::vector<std::string> &lines, CodeTables &table
 }
 
 bool readCodeTables(const std::string &path, CodeTables &tables, Dialogs &dialogs) {
-    auto lines = readTextLines(path);
+    auto lines = readTextLines(path, kListFileLimit);
     if (!lines)
         return false;
     readCodeTableLines(*lines, tables, dialogs);

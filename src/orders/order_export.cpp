@@ -4,6 +4,7 @@
 #include "orders/order_file_name.h"
 #include "orders/shopping_list.h"
 #include "platform/cp1252.h"
+#include "platform/file_writes.h"
 #include "platform/text_util.h"
 #include "user/user_profile.h"
 
@@ -77,6 +78,8 @@ bool ExportOutcome::refused() const {
     case ExportStatus::EmptyList:
     case ExportStatus::TextNotStorable:
     case ExportStatus::NumbersExhausted:
+    case ExportStatus::AmountTooLarge:
+    case ExportStatus::PaymentUnreadable:
         return true;
     default:
         return false;
@@ -109,10 +112,20 @@ bool fitsWindows1252(std::string_view utf8) {
 
 ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &profile, SecretStore &secrets) {
     const bool german = request.german;
+    // What interrupted writes left behind goes first: in the order folder a
+    // leftover may hold a whole order with its payment lines.
+    removeLeftoverTemporaryFiles(request.orderFolder);
+    removeLeftoverTemporaryFiles(folderOfPath(request.workFilePath));
     if (!loadUserProfile(request.userFilePath, secrets, profile))
         return outcome(ExportStatus::NoUserInformation, noUserInformationMessage(german));
     if (filledAddressEntries(profile) < 4)
         return outcome(ExportStatus::InsufficientUserInformation, insufficientUserInformationMessage());
+    // An order without the payment values the user entered would reach the
+    // publisher as if none had been given.
+    if (std::any_of(profile.lines.begin(), profile.lines.end(),
+                    [](const auto &line) { return line.unreadable; }))
+        return outcome(ExportStatus::PaymentUnreadable,
+                       paymentUnreadableMessage(secrets.problem(german), german));
 
     auto detailLines = readWorkFile(request.workFilePath);
     if (!detailLines)
@@ -138,6 +151,8 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     input.orderLines = orderLines(profile);
     input.detailLines = &*detailLines;
     const auto contents = makeOrderFile(input);
+    if (!contents.exact)
+        return outcome(ExportStatus::AmountTooLarge, amountTooLargeMessage(german));
 
     auto written = writeNewOrderFile(request.orderFolder, scan.nextNumber(), contents.lines);
     if (written.numbersExhausted)
@@ -167,6 +182,23 @@ bool isUsableOrderEmail(std::string_view address) {
         if (i != at && !allowed(address[i], i > at))
             return false;
     return true;
+}
+
+std::string paymentUnreadableMessage(const std::string &keyProblem, bool german) {
+    std::string again =
+        german ? "Die Zahlungsdaten k\xF6nnen mit diesem Benutzerkonto nicht gelesen werden. Bitte "
+                 "geben Sie sie im Men\xFC Benutzer neu ein. Die Einkaufsliste bleibt erhalten."
+               : "The payment information cannot be read on this user account. Please enter it "
+                 "again (User menu). The shopping list is kept.";
+    return keyProblem.empty() ? again : keyProblem + kBreak + again;
+}
+
+std::string amountTooLargeMessage(bool german) {
+    return german ? "Die Summe dieser Einkaufsliste ist zu gro\xDF f\xFCr eine Bestelldatei. Bitte "
+                    "verringern Sie "
+                    "die Mengen. Die Einkaufsliste bleibt erhalten."
+                  : "The total of this shopping list is too large for an order file. Please reduce the "
+                    "quantities. The shopping list is kept.";
 }
 
 std::string noUserOrderQuestion(bool german) {

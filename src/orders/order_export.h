@@ -19,8 +19,10 @@ enum class ExportStatus {
     InsufficientUserInformation, // fewer than four of the five address entries
     WorkFileUnreadable,
     EmptyList,
-    TextNotStorable,  // the user order number or the remark
-    NumbersExhausted, // order number 9999 is in use
+    TextNotStorable,   // the user order number or the remark
+    NumbersExhausted,  // order number 9999 is in use
+    AmountTooLarge,    // a sum the order file cannot hold exactly
+    PaymentUnreadable, // payment values sealed with a key this account lacks
     WriteFailed,
 };
 
@@ -72,6 +74,10 @@ bool fitsWindows1252(std::string_view utf8);
 bool isUsableOrderEmail(std::string_view address);
 
 // Texts of the export.
+// The refusals of an order the file could not hold as the user meant it.
+std::string paymentUnreadableMessage(const std::string &keyProblem, bool german);
+std::string amountTooLargeMessage(bool german);
+
 std::string noUserOrderQuestion(bool german);
 std::string orderSavedQuestion(const std::string &path, bool german);
 std::string emailOfferQuestion(const std::string &address, bool german);

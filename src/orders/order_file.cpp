@@ -8,10 +8,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
@@ -28,48 +24,9 @@ std::string cartDate(const DateTime &t) {
     return text;
 }
 
-std::string systemReason(int error) {
-    return std::strerror(error);
-}
-
-// Gives the finished temporary file its order file name without replacing
-// anything there: a hard link fails when the name exists; file systems
-// without hard links get a rename that refuses to replace.
-int placeWithoutReplacing(const std::string &temp, const std::string &target) {
-    if (::link(temp.c_str(), target.c_str()) == 0)
-        return 0;
-    int error = errno;
-    if (error == EEXIST)
-        return EEXIST;
-    if (error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV || error == EMLINK) {
-        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-            return 0;
-        return errno;
-    }
-    return error;
-}
-
-void syncFolder(const std::string &folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Writes everything to an open descriptor; the error number, or 0.
-int writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
+// Beyond this many cents an amount loses cents in any reader that takes it
+// as a double-precision number.
+constexpr Cents kLargestOrderAmount = 9'007'199'254'740'991; // 2^53 - 1
 
 } // namespace
 
@@ -111,8 +68,12 @@ OrderFileContents makeOrderFile(const OrderFileInput &input) {
             lines.push_back("OrderAnz" + n + "=" + std::to_string(quantity));
             lines.push_back("OrderPreis" + n + "=" + germanFormatCents(unitPrice));
             lines.push_back("OrderGewicht" + n + "=" + std::to_string(detail.weightGrams()));
-            out.quantitySum += quantity;
-            out.total += unitPrice * quantity;
+            Cents lineTotal = 0;
+            if (__builtin_add_overflow(out.quantitySum, quantity, &out.quantitySum) ||
+                __builtin_mul_overflow(unitPrice, quantity, &lineTotal) ||
+                __builtin_add_overflow(out.total, lineTotal, &out.total) || out.total > kLargestOrderAmount ||
+                out.total < -kLargestOrderAmount)
+                out.exact = false;
         }
     }
     lines.push_back("TotalPos=" + std::to_string(out.detailLines));
@@ -126,73 +87,50 @@ OrderFileContents makeOrderFile(const OrderFileInput &input) {
     return out;
 }
 
-OrderFileWriter::OrderFileWriter(std::string folder) : folder_(std::move(folder)) {}
+OrderFileWriter::OrderFileWriter(std::string folder)
+    : folder_(std::move(folder)), file_(folder_, kOwnerOnly) {}
 
-OrderFileWriter::~OrderFileWriter() {
-    removeTemporary();
-}
-
-void OrderFileWriter::removeTemporary() {
-    if (!temp_.empty())
-        ::unlink(temp_.c_str());
-    temp_.clear();
-}
+OrderFileWriter::~OrderFileWriter() = default;
 
 bool OrderFileWriter::write(const std::vector<std::string> &lines) {
-    removeTemporary();
+    written_ = false;
     reason_.clear();
     std::string bytes;
     for (const auto &line : lines) {
         bytes += line;
         bytes += "\r\n";
     }
-    std::string temp = folder_ + "/.order-XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        reason_ = systemReason(errno);
+    if (int error = file_.write(bytes)) {
+        reason_ = errorText(error);
         return false;
     }
-    int error = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? 0 : errno;
-    if (!error)
-        error = writeAll(fd, bytes);
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    temp_ = temp;
-    if (error) {
-        removeTemporary();
-        reason_ = systemReason(error);
-        return false;
-    }
+    written_ = true;
     return true;
 }
 
 OrderWriteResult OrderFileWriter::place(std::int32_t number) {
     OrderWriteResult result;
-    if (temp_.empty()) {
+    if (!written_) {
         result.reason = reason_;
         return result;
     }
+    written_ = false;
     for (; number <= kHighestOrderNumber; ++number) {
         std::string target = orderFilePath(folder_, orderFileName(number));
-        int error = placeWithoutReplacing(temp_, target);
+        int error = file_.place(target);
         if (error == EEXIST)
             continue;
         if (error) {
-            result.reason = systemReason(error);
-            removeTemporary();
+            result.reason = errorText(error);
+            file_.discard();
             return result;
         }
-        // A hard link leaves the temporary name behind; a rename does not.
-        removeTemporary();
-        syncFolder(folder_);
         result.written = true;
         result.number = number;
         result.path = target;
         return result;
     }
-    removeTemporary();
+    file_.discard();
     result.numbersExhausted = true;
     return result;
 }

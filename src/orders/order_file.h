@@ -5,6 +5,7 @@
 // half-written file under an order file name.
 #include "orders/money.h"
 #include "orders/shopping_list.h"
+#include "platform/file_writes.h"
 #include "platform/system_services.h"
 
 #include <cstdint>
@@ -28,6 +29,9 @@ struct OrderFileContents {
     std::int32_t detailLines = 0;
     std::int64_t quantitySum = 0;
     Cents total = 0; // the sum of unit price times quantity
+    // False when a sum overran what the file can hold; the totals are then
+    // not to be written.
+    bool exact = true;
 };
 
 // The unit price of a detail line as the order reads it: the number in
@@ -52,12 +56,12 @@ struct OrderWriteResult {
 };
 
 // Writes an order file in two steps, so that an order is never lost or half
-// written: write() puts the whole file under a temporary name in the order
-// folder (a name that never follows the order file name rule), readable by
-// its owner alone since it holds payment data, and flushes it to disk;
-// place() then gives it the first free order file name from the given
-// number on, never replacing a file. A writer destroyed before place()
-// removes its temporary file.
+// written: write() puts the whole file on disk in the order folder without
+// a name (or, where the file system cannot, under a temporary name that
+// never follows the order file name rule), readable by its owner alone
+// since it holds payment data; place() then gives it the first free order
+// file name from the given number on, never replacing a file. A writer
+// destroyed before place() leaves nothing behind.
 class OrderFileWriter {
 public:
     explicit OrderFileWriter(std::string folder);
@@ -68,15 +72,13 @@ public:
     // False, with the reason, when the file could not be written.
     bool write(const std::vector<std::string> &lines);
     const std::string &reason() const { return reason_; }
-    const std::string &temporaryPath() const { return temp_; }
 
     OrderWriteResult place(std::int32_t number);
 
 private:
-    void removeTemporary();
-
     std::string folder_;
-    std::string temp_;
+    NewFileWriter file_;
+    bool written_ = false;
     std::string reason_;
 };
 

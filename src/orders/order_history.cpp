@@ -68,7 +68,7 @@ OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::
     for (const auto &name : names) {
         lists.fileNames.push_back(name);
         std::string path = orderFilePath(folder, name);
-        auto contents = readWholeFile(path);
+        auto contents = readWholeFile(path, kListFileLimit);
         if (!contents) {
             history.unreadableFile = path;
             break;
@@ -79,7 +79,7 @@ OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::
 }
 
 bool deleteOrderFile(const std::string &folder, const std::string &name) {
-    return std::remove(orderFilePath(folder, name).c_str()) == 0;
+    return fileStore().remove(orderFilePath(folder, name)) == 0;
 }
 
 std::vector<std::string> eraseAllButLast(const std::string &folder, const std::vector<std::string> &names) {

@@ -3,11 +3,7 @@
 #include "browse/item_detail.h"
 #include "platform/text_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
@@ -21,19 +17,6 @@ std::string twoDigits(int value) {
 // The number in a right-aligned field; blanks read as 0.
 std::int64_t fieldNumber(std::string_view field) {
     return leadingWholeNumber(field);
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 } // namespace
@@ -140,43 +123,12 @@ std::vector<ShoppingListLine> parseWorkFile(std::string_view contents) {
 }
 
 std::optional<std::vector<ShoppingListLine>> readWorkFile(const std::string &path) {
-    // Read in blocks into a reused buffer: a long list then costs no large
-    // allocation per load, which the allocator would map and unmap afresh.
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Read into a buffer kept from load to load: a long list then costs no
+    // large allocation per load, which the allocator would map and unmap afresh.
+    static thread_local std::string contents;
+    if (!readDataFile(path, kListFileLimit, contents).ok())
         return std::nullopt;
-    std::vector<ShoppingListLine> lines;
-    std::string pending; // a line not yet ended
-    char buffer[65536];
-    std::size_t n;
-    auto take = [&lines](std::string_view line) {
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (!line.empty() && line[0] == 'D')
-            lines.push_back(ShoppingListLine{std::string(line)});
-    };
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        std::string_view block(buffer, n);
-        std::size_t start = 0;
-        for (std::size_t lf; (lf = block.find('\n', start)) != std::string_view::npos; start = lf + 1) {
-            if (pending.empty()) {
-                take(block.substr(start, lf - start));
-            } else {
-                pending.append(block.substr(start, lf - start));
-                take(pending);
-                pending.clear();
-            }
-        }
-        pending.append(block.substr(start));
-    }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
-    // A last line without line end counts; its CR, if any, stays in it.
-    if (!pending.empty() && pending[0] == 'D')
-        lines.push_back(ShoppingListLine{std::move(pending)});
-    return lines;
+    return parseWorkFile(contents);
 }
 
 bool writeEmptyWorkFile(const std::string &path, const DateTime &time) {
@@ -196,21 +148,9 @@ bool rewriteWorkFile(const std::string &path, const DateTime &time,
 }
 
 bool appendDetailLine(const std::string &path, std::string_view line) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0;
-    const off_t before = info.st_size;
     std::string bytes(line);
     bytes += "\r\n";
-    ok = ok && writeAll(fd, bytes);
-    if (!ok && before >= 0) {
-        // A part of the line may stand in the file: take it away again.
-        [[maybe_unused]] int cut = ::ftruncate(fd, before);
-    }
-    ok = (::close(fd) == 0) && ok;
-    return ok;
+    return appendToFile(path, bytes) == 0;
 }
 
 bool resetShoppingList(ShoppingList &list, const DateTime &time) {

@@ -44,6 +44,9 @@ public:
     virtual ~SecretStore() = default;
     virtual std::optional<std::string> seal(const std::string &plain) = 0;
     virtual std::optional<std::string> open(const std::string &sealed) = 0;
+    // Why the key could not be used or made, as a message to the user;
+    // empty while the key is fine or simply not made yet.
+    virtual std::string problem(bool /*german*/) const { return {}; }
 };
 
 // Ends the program at once. Production ends the process; the test double

@@ -1,9 +1,10 @@
 #pragma once
 // Windows-1252 text files with CR LF line ends. Reading also accepts bare LF;
-// every write goes to a temporary file in the same folder that is renamed
-// over the old file only once it is complete, so a crash or a full disk never
-// leaves a half-written file behind.
-#include <cstdio>
+// every write goes through the file store's atomic replace, so a crash or a
+// full disk never leaves a half-written file behind.
+#include "platform/file_writes.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,35 +16,20 @@ namespace mvq {
 // without line end counts; a CR not followed by LF stays in the line.
 std::vector<std::string> splitLines(std::string_view contents);
 
-// The whole file as bytes, or nothing when it cannot be opened.
-std::optional<std::string> readWholeFile(const std::string &path);
-std::optional<std::vector<std::string>> readTextLines(const std::string &path);
+// The whole file as bytes, or nothing when it cannot be opened, is not a
+// regular file or is longer than the limit.
+std::optional<std::string> readWholeFile(const std::string &path, std::uint64_t limit = kNoFileLimit);
+std::optional<std::vector<std::string>> readTextLines(const std::string &path,
+                                                      std::uint64_t limit = kNoFileLimit);
 
-class AtomicTextFile {
+// An AtomicFileWriter of lines.
+class AtomicTextFile : public AtomicFileWriter {
 public:
-    // mode: the permissions of the written file (0600 for personal data).
-    explicit AtomicTextFile(std::string path, unsigned mode = 0644);
-    ~AtomicTextFile();
-    AtomicTextFile(const AtomicTextFile &) = delete;
-    AtomicTextFile &operator=(const AtomicTextFile &) = delete;
-
-    // Creates the temporary file; false when the folder is not writable.
-    bool open();
-    bool isOpen() const { return file_ != nullptr; }
-    void writeLine(std::string_view line);
-    void write(std::string_view bytes);
-    // Flushes, closes and renames over the target; false (and the old file
-    // untouched) when anything along the way failed.
-    bool commit();
-    // Drops the temporary file; the old file stays.
-    void discard();
-
-private:
-    std::string path_;
-    std::string tempPath_;
-    std::FILE *file_ = nullptr;
-    bool failed_ = false;
-    unsigned mode_ = 0644;
+    using AtomicFileWriter::AtomicFileWriter;
+    void writeLine(std::string_view line) {
+        write(line);
+        write("\r\n");
+    }
 };
 
 // Writes all lines, each ended by CR LF, atomically.

@@ -1,7 +1,9 @@
 #include "platform/user_key_secret_store.h"
 
-#include "platform/text_file.h"
+#include "platform/file_system.h"
+#include "platform/file_writes.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -36,33 +38,98 @@ std::string toHex(const unsigned char *data, std::size_t size) {
 UserKeySecretStore::UserKeySecretStore(std::string keyFile)
     : keyFile_(keyFile.empty() ? defaultKeyFile() : std::move(keyFile)) {}
 
+UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
+    // Not following a link, and not waiting on a pipe put in its place.
+    int fd = ::open(keyFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return KeyState::Missing;
+        reason_ = errno == ELOOP ? std::string("it is a symbolic link") : errorText(errno);
+        return KeyState::Damaged;
+    }
+    struct stat info {};
+    std::string key(crypto_secretbox_KEYBYTES, '\0');
+    if (::fstat(fd, &info) != 0)
+        reason_ = errorText(errno);
+    else if (!S_ISREG(info.st_mode))
+        reason_ = "it is not a regular file";
+    else if (info.st_uid != ::geteuid())
+        reason_ = "it belongs to another account";
+    else if ((info.st_mode & 077) != 0)
+        reason_ = "other accounts may read or change it";
+    else if (info.st_size != static_cast<off_t>(key.size()))
+        reason_ =
+            "it is " + std::to_string(info.st_size) + " bytes long instead of " + std::to_string(key.size());
+    else if (::read(fd, key.data(), key.size()) != static_cast<ssize_t>(key.size()))
+        reason_ = "it could not be read";
+    else
+        reason_.clear();
+    ::close(fd);
+    if (!reason_.empty())
+        return KeyState::Damaged;
+    key_ = std::move(key);
+    return KeyState::Ready;
+}
+
+void UserKeySecretStore::createKey() {
+    const std::string folder = folderOfPath(keyFile_);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        state_ = KeyState::CannotCreate;
+        reason_ = error.message();
+        return;
+    }
+    std::string key(crypto_secretbox_KEYBYTES, '\0');
+    crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
+    NewFileWriter file(folder, kOwnerOnly);
+    int failed = file.write(key);
+    if (!failed)
+        failed = file.place(keyFile_);
+    sodium_memzero(key.data(), key.size());
+    if (failed == EEXIST || failed == 0) {
+        // Made here, or by another program just before: the file there is the key.
+        state_ = readKey();
+        return;
+    }
+    state_ = KeyState::CannotCreate;
+    reason_ = errorText(failed);
+}
+
 bool UserKeySecretStore::loadKey(bool create) {
-    if (key_.size() == crypto_secretbox_KEYBYTES)
+    if (state_ == KeyState::Ready)
         return true;
     if (sodium_init() < 0)
         return false;
-    if (auto stored = readWholeFile(keyFile_); stored && stored->size() == crypto_secretbox_KEYBYTES) {
-        key_ = *stored;
-        return true;
+    state_ = readKey();
+    if (state_ == KeyState::Missing && create)
+        createKey();
+    return state_ == KeyState::Ready;
+}
+
+std::string UserKeySecretStore::problem(bool german) const {
+    if (state_ == KeyState::Damaged) {
+        const std::string path = pathForMessage(keyFile_);
+        return german ? "Die Schl\xFC"
+                        "sseldatei " +
+                            path + ", die Ihre Zahlungsdaten sch\xFCtzt, ist nicht verwendbar (" + reason_ +
+                            "). Es wurde nichts damit verschl\xFC"
+                            "sselt, und sie wurde nicht ersetzt. Stellen Sie die Datei wieder her, oder "
+                            "entfernen Sie sie und geben Sie die Zahlungsdaten neu ein."
+                      : "The key file " + path + " that protects your payment information cannot be used (" +
+                            reason_ +
+                            "). Nothing was sealed with it, and it was not replaced. Restore the file, or "
+                            "remove it and enter the payment information again.";
     }
-    if (!create)
-        return false;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(keyFile_).parent_path(), error);
-    std::string key(crypto_secretbox_KEYBYTES, '\0');
-    crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
-    std::string temp = keyFile_ + ".new";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), keyFile_.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
+    if (state_ == KeyState::CannotCreate) {
+        const std::string folder = pathForMessage(folderOfPath(keyFile_));
+        return german ? "Die Schl\xFC"
+                        "sseldatei f\xFCr Ihre Zahlungsdaten konnte in " +
+                            folder + " nicht angelegt werden: " + reason_ + "."
+                      : "The key file that protects your payment information could not be created in " +
+                            folder + ": " + reason_ + ".";
     }
-    key_ = key;
-    return true;
+    return {};
 }
 
 std::optional<std::string> UserKeySecretStore::seal(const std::string &plain) {

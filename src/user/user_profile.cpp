@@ -188,9 +188,6 @@ UserFileLine makeLine(std::string key, std::string stored, std::string plain) {
     return line;
 }
 
-// The user information holds personal data: only its owner may read it.
-constexpr unsigned kOwnerOnly = 0600;
-
 } // namespace
 
 bool isPaymentKey(std::string_view key) {
@@ -223,7 +220,7 @@ void readUserProfileLines(const std::vector<std::string> &fileLines, SecretStore
 }
 
 bool loadUserProfile(const std::string &path, SecretStore &secrets, UserProfile &profile) {
-    auto fileLines = readTextLines(path);
+    auto fileLines = readTextLines(path, kSmallFileLimit);
     if (!fileLines) {
         profile.fileFound = false;
         return false;
@@ -253,6 +250,7 @@ std::vector<std::string> defaultUserFileLines() {
 }
 
 bool createDefaultUserFile(const std::string &path) {
+    // The user information holds personal data: only its owner may read it.
     return writeTextLines(path, defaultUserFileLines(), kOwnerOnly);
 }
 

@@ -24,13 +24,13 @@ const Lines kUserLines = {"AddrAn=Herr",
                           "InternalCity=Kassel",
                           "InternalGermany=True"};
 
-std::string detailLine(const std::string &price) {
+std::string detailLine(const std::string &price, const std::string &quantity = "3") {
     auto pad = [](std::string t, std::size_t w, bool left) {
         std::string blanks(w > t.size() ? w - t.size() : 0, ' ');
         return left ? blanks + t : t + blanks;
     };
     return "D" + pad("Brahms Johannes", 20, false) + pad("Sonatas", 50, false) + pad("MV77", 10, false) +
-           pad("3", 5, true) + pad(price, 10, true) + pad("400", 10, true) + pad("", 10, true) + "2";
+           pad(quantity, 5, true) + pad(price, 10, true) + pad("400", 10, true) + pad("", 10, true) + "2";
 }
 
 // A working folder with a user file, a one-line list and an order folder.
@@ -95,6 +95,18 @@ TEST_F(OrderExport, CompletedExportWritesTheNextNumberWithPlainPaymentValues) {
     EXPECT_EQ(profile.AddrVname, "Jonas") << "the user information was read anew";
 }
 
+TEST_F(OrderExport, LeftoversOfInterruptedWritesAreRemovedFirst) {
+    // An earlier export killed before its order got a name, and a work file
+    // write killed before its rename.
+    folder.write("orders/.order-Ab12Cd", "CashX361=4111 1111 1111 1111\r\n");
+    folder.write("MVQCATL.TXT.x1Y2z3", "HShopping list\r\n");
+    folder.write("orders/notes.txt", "kept");
+    ASSERT_TRUE(run().completed());
+    EXPECT_FALSE(std::filesystem::exists(folder.file("orders/.order-Ab12Cd")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("MVQCATL.TXT.x1Y2z3")));
+    EXPECT_EQ(folder.read("orders/notes.txt"), "kept");
+}
+
 TEST_F(OrderExport, RefusalsAndFailuresChangeNothing) {
     struct Case {
         const char *what;
@@ -135,6 +147,25 @@ TEST_F(OrderExport, RefusalsAndFailuresChangeNothing) {
          "Order number 9999 is in use: no further order file can be numbered in the folder " + std::string() +
              "@orders." + lb + "Move the order files elsewhere to start again with number 0001." + lb +
              "The shopping list is kept."},
+        {"payment values sealed for another account",
+         [](ExportSetup &t) {
+             Lines user = kUserLines;
+             user[6] = "CashX361=MVQSEALED1:b3RoZXI6NDExMQ=="; // "other:4111"
+             t.folder.writeLines("MVQCATU.TXT", user);
+         },
+         ExportStatus::PaymentUnreadable,
+         "The payment information cannot be read on this user account. Please enter it again (User menu). "
+         "The shopping list is kept."},
+        {"a total the file cannot hold exactly",
+         [](ExportSetup &t) {
+             Lines list{"HShopping list", "HHeading"};
+             for (int i = 0; i < 100; ++i)
+                 list.push_back(detailLine("9999999.99", "99999"));
+             t.folder.writeLines("MVQCATL.TXT", list);
+         },
+         ExportStatus::AmountTooLarge,
+         "The total of this shopping list is too large for an order file. Please reduce the quantities. The "
+         "shopping list is kept."},
         {"the order folder is gone", [](ExportSetup &t) { t.request.orderFolder = t.folder.file("gone"); },
          ExportStatus::WriteFailed,
          "Error opening Order file for output." + lb + "@gone: No such file or directory" + lb +

@@ -1,13 +1,17 @@
 // The order file: its lines, and a writer that never loses or overwrites an
 // order.
+#include "faulty_file_store.h"
 #include "orders/order_file.h"
 #include "orders/order_file_name.h"
 #include "orders/order_scan.h"
 #include "temp_folder.h"
 
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace mvq;
 using Lines = std::vector<std::string>;
@@ -193,14 +197,9 @@ TEST_F(OrderFileWriting, AFolderThatCannotBeWrittenGivesTheReason) {
 TEST_F(OrderFileWriting, ACrashBeforeNamingLeavesNoOrderFile) {
     OrderFileWriter writer(folder.path());
     ASSERT_TRUE(writer.write(lines)) << writer.reason();
-    // The process dying here leaves only the temporary file: complete, but
-    // under a name that no scan takes for an order.
-    EXPECT_TRUE(orderNames().empty());
-    Lines names = allNames();
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_FALSE(isOrderFileName(names[0]));
-    EXPECT_EQ(names[0][0], '.');
-    EXPECT_EQ(folder.read(names[0]), "CartDate=09-04-2007\r\nCashX361=4111 1111\r\nAGBCommit=0\r\n");
+    // The whole order is on disk, but under no name: the process dying here
+    // leaves neither an order nor the payment lines in a file of their own.
+    EXPECT_TRUE(allNames().empty());
     auto placed = writer.place(1);
     ASSERT_TRUE(placed.written);
     EXPECT_EQ(allNames(), Lines{"MORVANTIQUE0001.VUZ"});
@@ -212,4 +211,49 @@ TEST_F(OrderFileWriting, AWriterGivenUpRemovesItsTemporaryFile) {
         ASSERT_TRUE(writer.write(lines));
     }
     EXPECT_TRUE(allNames().empty());
+}
+
+// A program killed at any step of writing an order leaves the payment lines
+// nowhere but in a finished order file.
+TEST_F(OrderFileWriting, AKillAtAnyStepLeavesNoCardNumberOutsideTheOrder) {
+    for (test::FileStep step :
+         {test::FileStep::CreateTemporary, test::FileStep::Write, test::FileStep::Flush, test::FileStep::Sync,
+          test::FileStep::Link, test::FileStep::SyncFolder, test::FileStep::Close}) {
+        SCOPED_TRACE(test::stepName(step));
+        test::TempFolder killed;
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            test::FaultyFileStore store;
+            store.beforeStep = [step](test::FileStep now) {
+                if (now == step)
+                    ::raise(SIGKILL);
+            };
+            writeNewOrderFile(killed.path(), 1, lines);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended at the step";
+        for (const auto &entry : std::filesystem::directory_iterator(killed.path())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_EQ(name, "MORVANTIQUE0001.VUZ") << "a file left beside the order";
+            if (name == "MORVANTIQUE0001.VUZ")
+                EXPECT_EQ(killed.read(name), "CartDate=09-04-2007\r\nCashX361=4111 1111\r\nAGBCommit=0\r\n");
+        }
+    }
+}
+
+TEST_F(OrderFileWriting, AFailureAtAnyStepLeavesNoOrderAndGivesTheReason) {
+    for (test::FileStep step : {test::FileStep::CreateTemporary, test::FileStep::Write, test::FileStep::Flush,
+                                test::FileStep::Sync, test::FileStep::Link}) {
+        SCOPED_TRACE(test::stepName(step));
+        test::TempFolder failed;
+        test::FaultyFileStore store;
+        store.failAt(step, ENOSPC);
+        auto result = writeNewOrderFile(failed.path(), 1, lines);
+        EXPECT_FALSE(result.written);
+        EXPECT_EQ(result.reason, "No space left on device");
+        EXPECT_TRUE(std::filesystem::is_empty(failed.path()));
+    }
 }

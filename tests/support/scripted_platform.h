@@ -94,9 +94,11 @@ public:
 // real store's output. Tests of the sealed format use the real store.
 class FakeSecretStore : public SecretStore {
 public:
-    bool works = true; // false: sealing fails, as without a usable key
+    bool works = true;       // false: sealing fails, as without a usable key
+    std::string problemText; // what problem() answers, in either language
     std::optional<std::string> seal(const std::string &plain) override;
     std::optional<std::string> open(const std::string &sealed) override;
+    std::string problem(bool) const override { return problemText; }
 };
 
 class RecordingProgramEnd : public ProgramEnd {

@@ -84,6 +84,7 @@ expect_exit 2 'You can only export when the user information is supplied.' --ord
 cp "$work/user" "$dir/MVQCATU.TXT"
 : >"$orders/MORVANTIQUE9999.VUZ"
 expect_exit 2 'Order number 9999 is in use' --orders "$orders"
+"$mvqcat" history "$orders" | grep -qx 'next=none' || fail "history with 9999 in use: a next number"
 rm "$orders/MORVANTIQUE9999.VUZ"
 
 # The history of the folder: 0003 and 0009 are empty files.

@@ -1,6 +1,7 @@
 #include "user/user_profile.h"
 
 #include "filled_user.h"
+#include "platform/file_writes.h"
 #include "platform/user_key_secret_store.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
@@ -73,6 +74,19 @@ TEST(UserProfileReading, KeepsFieldsWhenTheFileIsMissing) {
     EXPECT_FALSE(profile.fileFound);
     EXPECT_EQ(profile.AddrVname, "Kept");
     EXPECT_TRUE(profile.InternalGermany);
+}
+
+// A user file that is a device, a pipe or far larger than any user file is
+// not read: the program neither hangs nor runs out of memory on it.
+TEST(UserProfileReading, OnlyARegularFileOfAUserFilesSizeIsRead) {
+    TempFolder folder;
+    FakeSecretStore secrets;
+    UserProfile profile;
+    ::symlink("/dev/zero", folder.file("zero").c_str());
+    ::mkfifo(folder.file("pipe").c_str(), 0600);
+    folder.write("huge", std::string(kSmallFileLimit + 1, 'x'));
+    for (const char *name : {"zero", "pipe", "huge"})
+        EXPECT_FALSE(loadUserProfile(folder.file(name), secrets, profile)) << name;
 }
 
 TEST(UserProfileReading, ReadsPlainPaymentValuesAsTheyStand) {

@@ -6,6 +6,7 @@
 #include "app/program_profile.h"
 #include "app/run_values.h"
 #include "commands.h"
+#include "folder_hold.h"
 #include "folder_loader.h"
 #include "orders/order_export.h"
 #include "orders/shopping_list.h"
@@ -88,6 +89,9 @@ int runExport(const Arguments &args) {
         return 64;
     }
     const std::string &dir = options.folder;
+    FolderHold hold;
+    if (!hold.take(dir))
+        return kFolderInUse;
     mvq::ProgramSettings settings;
     mvq::readProgramProfile(mvq::joinPath(dir, mvq::kProfileFileName), settings);
     // The order folder the program uses: the profile's, or the installation's

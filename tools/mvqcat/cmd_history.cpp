@@ -36,7 +36,11 @@ int runHistory(const Arguments &args) {
     std::string out;
     out += "count=" + std::to_string(scan.count) + '\n';
     out += "highest=" + std::to_string(scan.highest) + '\n';
-    out += "next=" + mvq::orderNumberText(scan.nextNumber()) + '\n';
+    // With 9999 in use the export refuses: there is no next number.
+    out += "next=" +
+           (scan.nextNumber() > mvq::kHighestOrderNumber ? std::string("none")
+                                                         : mvq::orderNumberText(scan.nextNumber())) +
+           '\n';
     appendSection(out, "[List1]", history.lists.fileNames);
     appendSection(out, "[List2]", history.lists.dateTimes);
     appendSection(out, "[List3]", history.lists.userOrders);

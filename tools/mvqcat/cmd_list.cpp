@@ -3,6 +3,7 @@
 // panel's load and the printed list.
 #include "browse/item_detail.h"
 #include "commands.h"
+#include "folder_hold.h"
 #include "folder_loader.h"
 #include "orders/print_file.h"
 #include "orders/shopping_customer.h"
@@ -192,15 +193,18 @@ int runList(const Arguments &args) {
         return usageError();
     const std::string &sub = args[0];
     ListArguments parsed;
-    if (sub == "new")
-        return parse(args, false, false, false, parsed) ? listNew(parsed) : usageError();
-    if (sub == "add")
-        return parse(args, true, false, true, parsed) ? listAdd(parsed) : usageError();
     if (sub == "show")
         return parse(args, false, true, true, parsed) ? listShow(parsed) : usageError();
-    if (sub == "print")
-        return parse(args, false, false, true, parsed) ? listPrint(parsed) : usageError();
-    return usageError();
+    // The others write to the folder.
+    const bool isNew = sub == "new", isAdd = sub == "add", isPrint = sub == "print";
+    if (!(isNew || isAdd || isPrint) || !parse(args, isAdd, false, !isNew, parsed))
+        return usageError();
+    FolderHold hold;
+    if (!hold.take(parsed.dir))
+        return kFolderInUse;
+    if (isNew)
+        return listNew(parsed);
+    return isAdd ? listAdd(parsed) : listPrint(parsed);
 }
 
 } // namespace mvqcat

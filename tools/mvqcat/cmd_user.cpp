@@ -4,6 +4,7 @@
 // with the panel's fields given on standard input as controlName=value lines.
 #include "app/run_values.h"
 #include "commands.h"
+#include "folder_hold.h"
 #include "output.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
@@ -82,6 +83,9 @@ int show(const std::string &folder) {
 }
 
 int save(const std::string &folder, bool german) {
+    FolderHold hold;
+    if (!hold.take(folder))
+        return kFolderInUse;
     mvq::UserKeySecretStore secrets;
     mvq::UserProfile profile;
     const std::string path = mvq::joinPath(folder, mvq::kUserFileName);
@@ -137,7 +141,8 @@ int save(const std::string &folder, bool german) {
         return 2;
     }
     if (!mvq::saveUserProfile(path, values, secrets, profile)) {
-        reportCp1252("User information file could not be created.");
+        const std::string problem = secrets.problem(german);
+        reportCp1252(problem.empty() ? std::string("User information file could not be created.") : problem);
         return 1;
     }
     return 0;

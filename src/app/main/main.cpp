@@ -7,9 +7,13 @@
 #include "app/start_folder.h"
 #include "app/version.h"
 #include "platform/file_system.h"
+#include "platform/file_writes.h"
+#include "platform/folder_lock.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/folder_dialog.h"
+#include "platform/qt/qt_folder_lock.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/running_program.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -92,12 +96,23 @@ int main(int argc, char **argv) {
     }
 
     state.workingFolder = mvq::currentFolder();
+    mvq::QtPlatform qtPlatform;
+    // One program per working folder: a second start brings the first to
+    // the front and leaves every file alone.
+    mvq::QtFolderLock folderLock;
+    if (folderLock.lock(state.workingFolder) == mvq::FolderLockResult::InUse) {
+        mvq::askRunningProgramToFront(state.workingFolder);
+        qtPlatform.platform.dialogs.inform(mvq::catalogueAlreadyOpenMessage());
+        return 1;
+    }
+    mvq::FrontRequests frontRequests(state.workingFolder);
+    mvq::removeLeftoverTemporaryFiles(state.workingFolder);
     if (mvq::fileExists(state.pathOf(state.run.catalogueFileName)) &&
         !mvq::rememberFolder(config, state.workingFolder))
         std::fprintf(stderr, "morvantique: cannot remember the working folder in %s\n", config.c_str());
     state.installation = mvq::readInstallationSettings(state.pathOf(mvq::kInstallationFileName));
+    mvq::removeLeftoverTemporaryFiles(state.orderFolderPath());
 
-    mvq::QtPlatform qtPlatform;
     mvq::PanelShots shots(shotsFolder);
     mvq::Application application(state, qtPlatform.platform, shots);
     application.start();

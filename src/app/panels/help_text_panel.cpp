@@ -50,7 +50,7 @@ void HelpTextPanel::helpTextPanelLoad() {
     lstHelp_->clear();
     // A missing help text file leaves the list empty; there is nothing else
     // to tell the user.
-    auto lines = readTextLines(state_.pathOf(state_.run.helpFileName));
+    auto lines = readTextLines(state_.pathOf(state_.run.helpFileName), kListFileLimit);
     if (!lines)
         return;
     for (const auto &line : helpTextLines(*lines, state_.settings.Language))

@@ -1,6 +1,7 @@
 #include "user/panels/user_information_panel.h"
 
 #include "app/app_state.h"
+#include "platform/file_store.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
@@ -438,8 +439,14 @@ void UserInformationPanel::returnClicked() {
         platform_.dialogs.inform(*message);
         return;
     }
-    if (!saveUserProfile(userFilePath(), *values, platform_.secrets, state_.user))
+    if (!saveUserProfile(userFilePath(), *values, platform_.secrets, state_.user)) {
+        // A key that cannot be used or made: say why and keep what was typed.
+        if (auto problem = platform_.secrets.problem(state_.settings.german()); !problem.empty()) {
+            platform_.dialogs.critical(problem);
+            return;
+        }
         fail("User information file could not be created.");
+    }
     leavePanel();
 }
 
@@ -454,7 +461,7 @@ void UserInformationPanel::clearClicked() {
                                                MessageIcon::Warning, MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
-    std::remove(userFilePath().c_str());
+    fileStore().remove(userFilePath());
     leavePanel();
 }
 

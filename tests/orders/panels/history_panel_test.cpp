@@ -1,5 +1,6 @@
 // The history panel on the offscreen platform: its lists and captions, and
 // viewing and deleting order files with the mouse.
+#include "faulty_file_store.h"
 #include "fixed_pitch.h"
 #include "orders/panels/history_panel.h"
 #include "scripted_platform.h"
@@ -230,12 +231,12 @@ TEST_F(HistoryPanelTest, EraseAllOnAnEmptyFolderDoesNothing) {
 }
 
 TEST_F(HistoryPanelTest, AFileThatCannotBeReadStopsTheListsWithAMessage) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "every file is readable for root";
     writeOrder(1, "A", "1,00");
     writeOrder(2, "B", "2,00");
     writeOrder(3, "C", "3,00");
-    std::filesystem::permissions(folder.file("MORVANTIQUE0002.VUZ"), std::filesystem::perms::none);
+    // Unreadable through the file store, so the case holds for root too.
+    test::FaultyFileStore files;
+    files.unreadable.insert(folder.file("MORVANTIQUE0002.VUZ"));
     openPanel();
     EXPECT_EQ(entries("List1"), (Lines{"MORVANTIQUE0001.VUZ", "MORVANTIQUE0002.VUZ"}));
     EXPECT_EQ(entries("List3"), Lines{"A"});

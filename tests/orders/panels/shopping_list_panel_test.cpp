@@ -2,6 +2,7 @@
 // own, driven through its widgets on the offscreen platform.
 #include "app/app_state.h"
 #include "browse/panels/text_list.h"
+#include "faulty_file_store.h"
 #include "fixed_pitch.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/print_file.h"
@@ -239,25 +240,17 @@ TEST_F(ShoppingListPanelTest, AQuantityChangeThatCannotBeWrittenKeepsTheFile) {
     writeUser({"InternalGermany=True"});
     writeList({detail("Bach", "3", "2.00", "", "", "1"), detail("Corelli", "1", "2.00", "", "", "1")});
     open();
-    // The folder cannot take the temporary file: a file stands where it should be.
-    state.shoppingList.workFilePath = folder.file("sub/" + std::string(kWorkFileName));
-    std::filesystem::create_directory(folder.file("sub"));
-    folder.writeLines("sub/" + std::string(kWorkFileName), {"Dx"});
-    std::filesystem::permissions(folder.file("sub"),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool rootIgnoresPermissions = ::geteuid() == 0;
-    if (rootIgnoresPermissions) {
-        // Root writes anyway: make the rename fail instead, over a folder.
-        std::filesystem::permissions(folder.file("sub"), std::filesystem::perms::owner_all);
-        std::filesystem::remove(folder.file("sub/" + std::string(kWorkFileName)));
-        std::filesystem::create_directory(folder.file("sub/" + std::string(kWorkFileName)));
-    }
+    // The new work file cannot take the old one's place (a disk gone read
+    // only), for root as for anyone.
+    const std::string before = folder.read(kWorkFileName);
+    test::FaultyFileStore files;
+    files.failAt(test::FileStep::Replace, EROFS);
     changeQuantity(0, "5");
     ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
     EXPECT_EQ(doubles.dialogs.messages[1].text,
               "The shopping list file MVQCATL.TXT could not be written.\n\rThe quantity was not changed.");
     EXPECT_EQ(entries("List4")[0], "    3");
-    std::filesystem::permissions(folder.file("sub"), std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.read(kWorkFileName), before);
 }
 
 TEST_F(ShoppingListPanelTest, ClearTheListAsksAndReturns) {

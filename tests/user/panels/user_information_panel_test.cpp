@@ -165,6 +165,26 @@ TEST_F(UserPanelTest, FailedCheckKeepsThePanelAndTheFile) {
     EXPECT_EQ(text("txt362")->text(), "222");
 }
 
+// A key that cannot be used is told with its cause; the panel stays with
+// everything typed, and neither the file nor the program ends.
+TEST_F(UserPanelTest, AKeyThatCannotBeUsedIsToldAndThePanelKeepsWhatWasTyped) {
+    open();
+    const std::string before = folder.read("MVQCATU.TXT");
+    fillIndividual();
+    doubles.secrets.works = false;
+    doubles.secrets.problemText =
+        "The key file /k/user.key that protects your payment information cannot be used";
+    click("cmdReturnUser");
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(doubles.dialogs.messages[0].text, doubles.secrets.problemText);
+    EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(doubles.programEnd.calls.empty());
+    EXPECT_EQ(finishedCount, 0);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(folder.read("MVQCATU.TXT"), before);
+    EXPECT_EQ(text("txt361")->text(), "4111");
+}
+
 TEST_F(UserPanelTest, TextTheFileCannotHoldIsRefusedNamingTheField) {
     open();
     const std::string before = folder.read("MVQCATU.TXT");

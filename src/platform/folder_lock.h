@@ -1,0 +1,34 @@
+#pragma once
+// One working folder has one program that changes it at a time: the
+// catalogue while it runs, and each mvqcat command that changes the folder's
+// files for its whole read-change-write. They share one lock file in the
+// folder; a lock left by a program that has ended is taken over.
+#include <memory>
+#include <string>
+
+namespace mvq {
+
+inline constexpr const char *kFolderLockFileName = "MVQCAT.LCK";
+
+enum class FolderLockResult {
+    Taken,  // this process holds the folder now
+    InUse,  // another running program holds it
+    Failed, // the lock could not be made (a folder that cannot be written)
+};
+
+class FolderLock {
+public:
+    virtual ~FolderLock() = default;
+    // Takes the folder's lock without waiting; it is held until unlock()
+    // or the end of this object.
+    virtual FolderLockResult lock(const std::string &folder) = 0;
+    virtual void unlock() = 0;
+};
+
+// The message for a folder another program holds: the catalogue's start
+// (English and German in one, as the language is not known yet), and the
+// message of a command.
+std::string catalogueAlreadyOpenMessage();
+std::string folderInUseMessage(const std::string &folder);
+
+} // namespace mvq
