@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The panels as a screen reader reads them: the real program on a virtual
+# display, speaking AT-SPI on a D-Bus session of its own. On the start,
+# selection, user information and shopping list panels every control that
+# takes the focus has a name of its own that is not mere punctuation, each
+# window has a window's role, and Tab stays inside the window; on the user
+# information panel Tab goes in reading order.
+#   atspi_panels.sh PROGRAM MVQCAT SOURCE_DIR
+set -euo pipefail
+here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
+source "$here/../e2e/e2e_common.sh"
+
+sample_folder 300 7
+# A list of one line, so the shopping list panel shows a row.
+"$mvqcat" list new "$out/folder"
+"$mvqcat" list add "$out/folder" 1
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+faults=$out/faults
+: >"$faults"
+cat >"$out/start.sh" <<EXTRA
+walk() { /usr/bin/python3 "$here/atspi_walk.py" "\$app_pid" "\$@" 2>>"$faults" || echo >>"$faults"; }
+xdotool windowfocus --sync "\$start"
+walk check 'Start panel'
+walk tabs 'Start panel' >/dev/null
+EXTRA
+cat >"$out/selection.sh" <<EXTRA
+xdotool windowfocus --sync "\$selection"
+walk check 'Selection panel'
+walk tabs 'Selection panel' >/dev/null
+
+xdotool windowfocus --sync "\$selection" key alt+u
+user=\$(wait_window 'User information') || fail "no user information panel"
+sleep 1
+xdotool windowfocus --sync "\$user"
+walk check 'User information'
+walk tabs 'User information' "$here/user_information_tab_order.txt"
+walk press 'User information' 'Cancel'
+sleep 1
+
+walk press 'Selection panel' 'View shopping list'
+shopping=\$(wait_window 'Shopping list\$') || fail "no shopping list panel"
+sleep 1
+xdotool windowfocus --sync "\$shopping"
+walk check 'Shopping list'
+walk tabs 'Shopping list' >/dev/null
+walk press 'Shopping list' 'Return'
+sleep 1
+EXTRA
+
+MVQ_DRIVE_START_EXTRA="$out/start.sh" MVQ_DRIVE_EXTRA="$out/selection.sh" \
+  dbus-run-session -- "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
+
+if [[ -s $faults ]]; then
+  cat "$faults" >&2
+  echo "accessibility: the panels have the faults above" >&2
+  exit 1
+fi
+echo "accessibility: passed"
