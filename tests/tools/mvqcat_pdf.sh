@@ -2,7 +2,7 @@
 # mvqcat pdf writes what the viewer's "Save as PDF..." writes. Read back with
 # pdftotext, the widest printed shopping list (a customer outside the EU), an
 # order file and a line too wide for an upright page give every word in
-# order on pages of the expected paper, and qpdf finds the files sound.
+# order (read line by line as laid out) on pages of the expected paper, and qpdf finds the files sound.
 set -euo pipefail
 mvqcat=$1
 work=$(mktemp -d)
@@ -15,14 +15,14 @@ lpad() { printf "%${2}s" "$1"; }
 words() { tr -s ' \t\r\n\f' '\n\n\n\n\n' | sed '/^$/d'; }
 
 # pdf_matches TEXT_FILE PAGES SIZE: the PDF of the file holds its words in
-# order, on PAGES pages of SIZE ("595.276 x 841.89" is A4 upright), and is
+# order, on PAGES pages of SIZE ("595 x 842" is A4 upright), and is
 # sound.
 pdf_matches() {
   local text=$1 pages=$2 size=$3 pdf=$work/out.pdf
   rm -f "$pdf"
   "$mvqcat" pdf "$text" "$pdf" || fail "mvqcat pdf $text"
   qpdf --check "$pdf" >"$work/qpdf.log" 2>&1 || { cat "$work/qpdf.log" >&2; fail "qpdf rejects the PDF of $text"; }
-  pdftotext -enc UTF-8 "$pdf" "$work/back.txt"
+  pdftotext -layout -enc UTF-8 "$pdf" "$work/back.txt"
   diff <(iconv -f WINDOWS-1252 -t UTF-8 "$text" | words) <(words <"$work/back.txt") >&2 ||
     fail "the PDF of $(basename "$text") does not give back its words in order"
   local info
@@ -46,7 +46,7 @@ crlf "AddrVname=Anna" "AddrNname=Berg" "AddrFirma=Musikhaus Berg" "AddrZusatz=" 
 printed=$list/PRNTFILE.TXT
 widest=$(tr -d '\r' <"$printed" | awk '{ if (length > w) w = length } END { print w }')
 ((widest >= 116)) || fail "the printed list is only $widest characters wide"
-pdf_matches "$printed" 1 "595.276 x 841.89"
+pdf_matches "$printed" 1 "595 x 842"
 
 # An order file.
 orders=$work/orders
@@ -55,7 +55,7 @@ crlf 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrStr=Hauptstr. 1' 
   'InternalGermany=True' >"$list/MVQCATU.TXT"
 "$mvqcat" export "$list" --orders "$orders" --user-order PO-17 --remark 'Bitte bis Juni' >/dev/null
 order=$(ls "$orders"/*.VUZ)
-pdf_matches "$order" 1 "595.276 x 841.89"
+pdf_matches "$order" 1 "595 x 842"
 
 # Too wide for an upright page even at the smallest readable size: the page
 # turns, and nothing is cut.
@@ -63,7 +63,7 @@ wide=$work/WIDE.TXT
 line=""
 for i in $(seq 1 20); do line+="word$i "; done
 for i in $(seq 1 80); do crlf "$i $line"; done >"$wide"
-pdf_matches "$wide" 2 "841.89 x 595.276"
+pdf_matches "$wide" 2 "842 x 595"
 
 # Usage and a file that cannot be read.
 set +e

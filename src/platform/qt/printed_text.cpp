@@ -106,8 +106,8 @@ bool paintText(const QString &text, QPagedPaintDevice &device, const QPageSize &
         device.setPageOrientation(fit.page.orientation());
     }
     const double room = printableWidthPoints(device.pageLayout());
-    const double pointSize =
-        std::max(kSmallestPrintedPointSize, std::min(fit.pointSize, pointSizeForWidth(widestLineInEms(lines), room)));
+    const double pointSize = std::max(
+        kSmallestPrintedPointSize, std::min(fit.pointSize, pointSizeForWidth(widestLineInEms(lines), room)));
 
     QPainter painter;
     if (!painter.begin(&device))

@@ -43,6 +43,7 @@ PrintedTextLayout fitTextToPaper(const QStringList &lines, const QPageSize &pape
 bool paintText(const QString &text, QPagedPaintDevice &device, const QPageSize &paper);
 
 // The text as a PDF document on the given paper.
-QByteArray textAsPdf(const QString &text, const QString &title, const QPageSize &paper = QPageSize(QPageSize::A4));
+QByteArray textAsPdf(const QString &text, const QString &title,
+                     const QPageSize &paper = QPageSize(QPageSize::A4));
 
 } // namespace mvq

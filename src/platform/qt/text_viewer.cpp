@@ -16,7 +16,6 @@
 #include <QSaveFile>
 #include <QVBoxLayout>
 
-
 namespace mvq {
 
 TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs &dialogs, QWidget *parent)
@@ -29,7 +28,8 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_ = new QPlainTextEdit(this);
     txtViewer_->setObjectName(QStringLiteral("txtViewer"));
     txtViewer_->setReadOnly(true);
-    txtViewer_->setAccessibleName(QStringLiteral("Text of ") + QFileInfo(QString::fromStdString(filePath)).fileName());
+    txtViewer_->setAccessibleName(QStringLiteral("Text of ") +
+                                  QFileInfo(QString::fromStdString(filePath)).fileName());
     txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtViewer_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     txtViewer_->setPlainText(text);
