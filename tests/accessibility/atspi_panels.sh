@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The panels as a screen reader reads them: the real program on a virtual
 # display, speaking AT-SPI on a D-Bus session of its own. On the start,
-# selection, user information and shopping list panels every control that
+# selection (with an item's details and the add question shown), user
+# information and shopping list panels every control that
 # takes the focus has a name of its own that is not mere punctuation, each
 # window has a window's role, and Tab stays inside the window; on the user
 # information panel Tab goes in reading order.
@@ -11,23 +12,30 @@ here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 source "$here/../e2e/e2e_common.sh"
 
 sample_folder 300 7
-# A list of one line, so the shopping list panel shows a row.
-"$mvqcat" list new "$out/folder"
-"$mvqcat" list add "$out/folder" 1
+pick_item_with_picture
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 faults=$out/faults
 : >"$faults"
 cat >"$out/start.sh" <<EXTRA
-walk() { /usr/bin/python3 "$here/atspi_walk.py" "\$app_pid" "\$@" 2>>"$faults" || echo >>"$faults"; }
+walk() {
+  local t0=\$SECONDS
+  /usr/bin/python3 "$here/atspi_walk.py" "\$app_pid" "\$@" 2> >(tee -a "$faults" >&2) || echo >>"$faults"
+  echo "atspi: \$* took \$((SECONDS - t0)) s" >&2
+}
 xdotool windowfocus --sync "\$start"
 walk check 'Start panel'
 walk tabs 'Start panel' >/dev/null
 EXTRA
-cat >"$out/selection.sh" <<EXTRA
+# On the selection panel: an item with its details, picture and the add
+# question shown, read; then Yes adds it, so the shopping list has a row.
+click_picked_item_steps >"$out/selection.sh"
+cat >>"$out/selection.sh" <<EXTRA
 xdotool windowfocus --sync "\$selection"
 walk check 'Selection panel'
 walk tabs 'Selection panel' >/dev/null
+xdotool mousemove --window "\$selection" 628 766 click 1
+sleep 1
 
 xdotool windowfocus --sync "\$selection" key alt+u
 user=\$(wait_window 'User information') || fail "no user information panel"
@@ -38,6 +46,8 @@ walk tabs 'User information' "$here/user_information_tab_order.txt"
 walk press 'User information' 'Cancel'
 sleep 1
 
+walk press 'Selection panel' 'Shopping list'
+sleep 1
 walk press 'Selection panel' 'View shopping list'
 shopping=\$(wait_window 'Shopping list\$') || fail "no shopping list panel"
 sleep 1
@@ -46,6 +56,11 @@ walk check 'Shopping list'
 walk tabs 'Shopping list' >/dev/null
 walk press 'Shopping list' 'Return'
 sleep 1
+# An empty list again, so that Exit asks nothing more.
+walk press 'Selection panel' 'Clear list'
+box=\$(wait_window "\$message_box") || fail "no clear list question"
+xdotool windowfocus --sync "\$box" key Return
+sleep 0.5
 EXTRA
 
 MVQ_DRIVE_START_EXTRA="$out/start.sh" MVQ_DRIVE_EXTRA="$out/selection.sh" \

@@ -10,7 +10,7 @@
       lies inside the window. With EXPECTED_FILE (one "role: name" a line),
       the controls come in that order.
   atspi_walk.py PID press TITLE NAME
-      Presses the button called NAME in that window.
+      Presses the button (or picks the tab) called NAME in that window.
 Exits 1 with every fault found listed on standard error.
 """
 import re
@@ -65,6 +65,15 @@ def controls(node):
             yield from controls(child)
 
 
+def everything(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        if child.getRole() not in CONTENT_ROLES:
+            yield from everything(child)
+
+
 def focused(node):
     for child in node:
         if child is None:
@@ -92,7 +101,9 @@ def check(win):
     for c in controls(win):
         name = (c.name or "").strip()
         if not name:
-            faults.append(f"a {c.getRoleName()} without a name (description: {c.description!r})")
+            parent = c.parent
+            faults.append(f"a {c.getRoleName()} without a name at {extents(c)} in "
+                          f"{describe(parent) if parent is not None else 'nothing'}")
         elif PUNCTUATION_ONLY.match(name):
             faults.append(f"a {c.getRoleName()} named only {name!r}")
         else:
@@ -102,26 +113,39 @@ def check(win):
     return faults
 
 
+def focused_among(candidates, win):
+    """The focused control: first among the known ones, else anywhere."""
+    for c in candidates:
+        try:
+            if c.getState().contains(pyatspi.STATE_FOCUSED):
+                return c
+        except Exception:  # a control that went away while asked
+            pass
+    return None
+
+
 def press_tab_until_round(win):
     """The controls Tab reaches from the focused one until it comes again."""
     wx, wy, ww, wh = extents(win)
-    reached = []
+    candidates = list(controls(win))
+    start = focused_among(candidates, win) or focused(win)
+    reached = [start] if start is not None else []
     faults = []
-    start = focused(win)
-    limit = sum(1 for _ in controls(win)) + 3
     previous = start
-    for _ in range(limit):
+    for _ in range(len(candidates) + 3):
         subprocess.run(["xdotool", "key", "Tab"], check=True)
         now = None
-        for _ in range(40):
+        for attempt in range(20):
             time.sleep(0.05)
-            now = focused(win)
+            now = focused_among(candidates, win)
+            if now is None and attempt >= 10:
+                now = focused(win)
             if now is not None and now != previous:
                 break
         if now is None:
             faults.append(f"after {describe(previous) if previous else 'the start'} Tab leaves the window")
             break
-        if now == start or (reached and now == reached[0]):
+        if reached and now == reached[0]:
             break
         x, y, w, h = extents(now)
         if w <= 0 or h <= 0 or x < wx or y < wy or x + w > wx + ww or y + h > wy + wh:
@@ -129,6 +153,23 @@ def press_tab_until_round(win):
         reached.append(now)
         previous = now
     return reached, faults
+
+
+def press(control):
+    """Its action, or a click in its middle where the action cannot be had."""
+    try:
+        if control.queryAction().doAction(0):
+            return True
+    except Exception:
+        pass
+    try:
+        x, y, w, h = extents(control)
+        if w > 0 and h > 0:
+            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
+            return True
+    except Exception:
+        pass
+    return False
 
 
 def main():
@@ -153,11 +194,20 @@ def main():
                     zip(order + [""] * (len(expected) - len(order)), expected + [""] * (len(order) - len(expected)))))
     elif action == "press":
         name = sys.argv[4]
-        buttons = [c for c in controls(win) if c.name == name and c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-        if not buttons:
-            sys.exit(f"no button '{name}' in '{title}'")
-        buttons[0].queryAction().doAction(0)
         faults = []
+        # A control just brought into view may still carry an old address
+        # on the bus: look it up afresh and try again.
+        for attempt in range(10):
+            # Also a button on a tab page not in front, as a screen reader's
+            # review mode reaches it.
+            targets = [c for c in everything(win) if c.name == name and
+                       c.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_PAGE_TAB)]
+            if any(press(t) for t in targets):
+                break
+            time.sleep(0.3)
+            win = window(pid, title)
+        else:
+            faults.append(f"cannot press '{name}'")
     else:
         sys.exit(f"unknown action {action}")
     if faults:

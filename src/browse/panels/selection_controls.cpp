@@ -172,7 +172,9 @@ void buildLists(SelectionControls &c, QWidget *area) {
 
     const char *names[5] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
     // The columns have no headings; a screen reader announces these.
-    const char *spoken[5] = {"Name", "Title", "Product", "Subject", "Criterion"};
+    // Told apart from the entry lists of the same names above them.
+    const char *spoken[5] = {"Results, name", "Results, title", "Results, product", "Results, subject",
+                             "Results, criterion"};
     const int widths[5] = {200, 300, 150, 165, 165};
     int left = 4;
     for (int i = 0; i < 5; ++i) {
@@ -303,7 +305,8 @@ void layOutFilterArea(SelectionControls &c) {
 }
 
 void applyGermanCaptions(SelectionControls &c) {
-    const char *spoken[5] = {"Name", "Titel", "Produkt", "Fach", "Kriterium"};
+    const char *spoken[5] = {"Ergebnisse, Name", "Ergebnisse, Titel", "Ergebnisse, Produkt",
+                             "Ergebnisse, Fach", "Ergebnisse, Kriterium"};
     for (int i = 0; i < 5; ++i)
         c.columns[i]->setAccessibleName(q(spoken[i]));
     c.fraSearchTextExpert->setTitle(q("Tekstsuche"));

@@ -7,7 +7,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,7 +30,8 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_->setAccessibleName(QStringLiteral("Text of ") +
                                   QFileInfo(QString::fromStdString(filePath)).fileName());
     txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtViewer_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The face of the printed page, at the size the page starts from.
+    txtViewer_->setFont(printedTextFont());
     txtViewer_->setPlainText(text);
 
     auto *buttons = new QDialogButtonBox(this);
