@@ -2,7 +2,7 @@
 # The panels as a screen reader reads them: the real program on a virtual
 # display, speaking AT-SPI on a D-Bus session of its own. On the start,
 # selection (with an item's details and the add question shown), user
-# information and shopping list panels every control that
+# information and shopping list panels and in the viewer every control that
 # takes the focus has a name of its own that is not mere punctuation, each
 # window has a window's role, and Tab stays inside the window; on the user
 # information panel Tab goes in reading order.
@@ -54,6 +54,13 @@ sleep 1
 xdotool windowfocus --sync "\$shopping"
 walk check 'Shopping list'
 walk tabs 'Shopping list' >/dev/null
+# The printed list in the viewer: its text area has a name.
+walk press 'Shopping list' 'Print'
+viewer=\$(wait_window '^PRNTFILE.TXT') || fail "no viewer for the printed list"
+sleep 1
+walk check 'PRNTFILE.TXT'
+walk press 'PRNTFILE.TXT' 'Close'
+sleep 1
 walk press 'Shopping list' 'Return'
 sleep 1
 # An empty list again, so that Exit asks nothing more.

@@ -31,7 +31,7 @@ for program in morvantique mvqcat; do
 done
 
 # Every tag at the levels Debian's archive cares about, shown in full.
-if ! lintian --fail-on error,warning --display-level '>=warning' --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1; then
+if ! lintian --fail-on error,warning --display-level '>=warning' --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1; then
   cat "$work/lintian.log" >&2
   fail "lintian reports errors or warnings on $(basename "$deb")"
 fi
