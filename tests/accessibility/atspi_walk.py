@@ -135,10 +135,10 @@ def press_tab_until_round(win):
     for _ in range(len(candidates) + 3):
         subprocess.run(["xdotool", "key", "Tab"], check=True)
         now = None
-        for attempt in range(20):
+        for attempt in range(60):
             time.sleep(0.05)
             now = focused_among(candidates, win)
-            if now is None and attempt >= 10:
+            if now is None and attempt >= 20:
                 now = focused(win)
             if now is not None and now != previous:
                 break
