@@ -5,7 +5,7 @@
 # information and shopping list panels and in the viewer every control that
 # takes the focus has a name of its own that is not mere punctuation, each
 # window has a window's role, and Tab stays inside the window; on the user
-# information panel Tab goes in reading order.
+# information panel Tab goes in reading order, narrow and wide.
 #   atspi_panels.sh PROGRAM MVQCAT SOURCE_DIR
 set -euo pipefail
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
@@ -43,6 +43,10 @@ sleep 1
 xdotool windowfocus --sync "\$user"
 walk check 'User information'
 walk tabs 'User information' "$here/user_information_tab_order.txt"
+# Widened (a double-click on the panel), the raw view follows the rest.
+xdotool mousemove --window "\$user" 317 150 click --repeat 2 --delay 80 1
+sleep 1
+walk tabs 'User information' "$here/user_information_wide_tab_order.txt"
 walk press 'User information' 'Cancel'
 sleep 1
 

@@ -258,6 +258,7 @@ void UserInformationPanel::buildControls() {
     List2_->setObjectName(QStringLiteral("List2"));
     List2_->setGeometry(rawX + 134, 10, px(kWideTwips) - rawX - 134 - 8, kPanelHeightPx - 20);
     List2_->setToolTip(QStringLiteral("Click to see the file."));
+    List2_->setAccessibleName(QStringLiteral("Values of the user information file"));
     connect(List1_->verticalScrollBar(), &QScrollBar::valueChanged, List2_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(List2_->verticalScrollBar(), &QScrollBar::valueChanged, List1_->verticalScrollBar(),
@@ -300,6 +301,7 @@ void UserInformationPanel::buildControls() {
 void UserInformationPanel::applyGermanCaptions() {
     txtCompany2_->setAccessibleName(toQString("Firma, zweite Zeile"));
     List1_->setAccessibleName(toQString("Schl\xFCssel der Benutzerdatei"));
+    List2_->setAccessibleName(toQString("Werte der Benutzerdatei"));
     const auto &t = germanUserPanelTexts();
     lblTitle_->setText(toQString(t.title));
     lblFirstName_->setText(toQString(t.givenName));
