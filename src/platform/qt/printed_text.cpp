@@ -62,8 +62,11 @@ double printableWidthPoints(const QPageLayout &page) {
 } // namespace
 
 QFont printedTextFont(double pointSize) {
-    QFont font(QStringLiteral("monospace"));
-    font.setStyleHint(QFont::TypeWriter);
+    // The panels' fixed-pitch face (DejaVu Sans Mono, which the package
+    // depends on), so that the page looks like the viewer on any desktop.
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -22,7 +22,7 @@ namespace mvq {
 inline constexpr double kPrintedPointSize = 9.0;
 inline constexpr double kSmallestPrintedPointSize = 6.5;
 
-// The fixed-pitch font of the viewer and the printed page, at pointSize.
+// The fixed-pitch font of the printed page, at pointSize.
 QFont printedTextFont(double pointSize = kPrintedPointSize);
 
 // The file decoded from Windows-1252 with plain line feeds, or nothing when

@@ -1,6 +1,7 @@
 #include "platform/qt/text_viewer.h"
 
 #include "platform/dialogs.h"
+#include "platform/qt/design_fonts.h"
 #include "platform/qt/printed_text.h"
 #include "platform/qt/qstring_convert.h"
 
@@ -30,8 +31,7 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_->setAccessibleName(QStringLiteral("Text of ") +
                                   QFileInfo(QString::fromStdString(filePath)).fileName());
     txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The face of the printed page, at the size the page starts from.
-    txtViewer_->setFont(printedTextFont());
+    txtViewer_->setFont(designFixedFont());
     txtViewer_->setPlainText(text);
 
     auto *buttons = new QDialogButtonBox(this);
