@@ -39,7 +39,7 @@ TEST(PrintedText, TheWidestLineFitsTheUprightPageAtTheLargestReadableSize) {
         {105, QPageSize::A4, QPageLayout::Portrait, false}, // a list for the EU
         {117, QPageSize::A4, QPageLayout::Portrait, false}, // a list outside the EU
         {117, QPageSize::Letter, QPageLayout::Portrait, false},
-        {140, QPageSize::A4, QPageLayout::Landscape, true}, // too wide upright at 6.5 pt
+        {134, QPageSize::A4, QPageLayout::Landscape, true}, // too wide upright at 6.5 pt
         {160, QPageSize::Letter, QPageLayout::Landscape, false},
     };
     for (const auto &c : cases) {
