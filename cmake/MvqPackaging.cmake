@@ -34,7 +34,29 @@ add_custom_command(
   COMMENT "Drawing the application icons from the logo")
 add_custom_target(mvq_icons ALL DEPENDS ${_icons}/drawn.stamp)
 
+# What Debian asks of every package: the copyright in the machine-readable
+# form, the changelog and the manual pages, compressed reproducibly (no name
+# or time stamp in the gzip header).
+set(_docs ${PROJECT_BINARY_DIR}/packaging/doc)
+set(_compressed)
+foreach(_pair "packaging/changelog=changelog.gz" "packaging/man/morvantique.1=morvantique.1.gz"
+              "packaging/man/mvqcat.1=mvqcat.1.gz")
+  string(REPLACE "=" ";" _pair "${_pair}")
+  list(GET _pair 0 _in)
+  list(GET _pair 1 _out)
+  add_custom_command(
+    OUTPUT ${_docs}/${_out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_docs}
+    COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" gzip ${PROJECT_SOURCE_DIR}/${_in} ${_docs}/${_out}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${_in}
+    VERBATIM)
+  list(APPEND _compressed ${_docs}/${_out})
+endforeach()
+add_custom_target(mvq_package_docs ALL DEPENDS ${_compressed})
+
 install(TARGETS morvantique mvqcat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${_docs}/morvantique.1.gz ${_docs}/mvqcat.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES packaging/copyright ${_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvantique)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.metainfo.xml
@@ -46,11 +68,16 @@ set(CPACK_PACKAGE_NAME morvantique)
 set(CPACK_PACKAGE_VERSION ${MVQ_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR "Morvantique Verlag")
 set(CPACK_PACKAGE_CONTACT "Morvantique Verlag <katalog@morvantique-verlag.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Morvantique Offline Catalogue: browse, search and order offline")
+# Debian's form: a synopsis that does not start with the package's name, and
+# description lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline catalogue of the Morvantique music publishing house")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The offline catalogue of the Morvantique publishing house: browse and search its range,\nkeep a shopping list and export a numbered order file. English and German.")
+    "Browse and search the publisher's whole range offline: printed music,\nbooks, CDs, DVDs, strings and accessories. Read an item's details and\npicture, keep a shopping list and export a numbered order file to send\nto the publisher. English and German.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The programs in the package are stripped; the build folder keeps them with
+# their debugging information for developers.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link come from dpkg-shlibdeps; Qt's X11
 # platform plugin and the fonts are loaded at run time, so they are named

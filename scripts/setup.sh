@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   xvfb xauth xdotool xclip fontconfig fonts-dejavu-core fonts-dejavu-extra python3 xdg-utils
   desktop-file-utils appstream dpkg-dev file qt6ct
+  poppler-utils qpdf lintian man-db groff-base
+  dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -39,6 +39,7 @@ const Command kCommands[] = {
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"history", mvqcat::runHistory, "history FOLDER"},
     {"export", mvqcat::runExport, "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]"},
+    {"pdf", mvqcat::runPdf, "pdf FILE OUT.pdf"},
 };
 
 void printUsage(std::FILE *stream) {

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace mvq {
@@ -56,6 +57,8 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     shoppingTab->setObjectName(QStringLiteral("tabShopping"));
     SSTab1_->addTab(searchTab, QStringLiteral("Search && Filter"));
     SSTab1_->addTab(shoppingTab, QStringLiteral("Shopping list"));
+    SSTab1_->setAccessibleName(QStringLiteral("Search and shopping list"));
+    SSTab1_->tabBar()->setAccessibleName(QStringLiteral("Search and shopping list"));
 
     controls_ = buildSelectionControls(searchTab, shoppingTab, central);
 
@@ -169,6 +172,8 @@ void SelectionPanel::mainPanelGerman() {
     cmdMinimize_->setText(QStringLiteral("Minimal"));
     SSTab1_->setTabText(0, QStringLiteral("Suchen und Filter"));
     SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
+    SSTab1_->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
+    SSTab1_->tabBar()->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
     applyGermanCaptions(controls_);
 }
 

@@ -121,9 +121,6 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
     optEnglish_->setGeometry(8, 4, 100, 20);
     optGerman_->setGeometry(112, 4, 100, 20);
     optSpanish_->setGeometry(216, 4, 100, 20);
-    // Selecting none must be possible for an unknown language value.
-    for (auto *option : {optEnglish_, optGerman_, optSpanish_})
-        option->setAutoExclusive(false);
 
     lblPrivilegedUser_ = new QLabel(QStringLiteral("Privileged User"), this);
     lblPrivilegedUser_->setObjectName(QStringLiteral("lblPrivilegedUser"));
@@ -292,9 +289,15 @@ void StartPanel::showLicensee(const LicenseeFields &fields) {
 }
 
 void StartPanel::selectLanguage(const std::string &language) {
+    // One group of options, read as such; none chosen must be possible for
+    // an unknown language value, so the group lets go while they are set.
+    for (auto *option : {optEnglish_, optGerman_, optSpanish_})
+        option->setAutoExclusive(false);
     optEnglish_->setChecked(language == "English");
     optGerman_->setChecked(language == "Deutsch");
     optSpanish_->setChecked(language == "Castellano");
+    for (auto *option : {optEnglish_, optGerman_, optSpanish_})
+        option->setAutoExclusive(true);
     state_.settings.Language = language;
     writeProgramProfile(state_, platform_);
     applyLanguageTexts();
@@ -322,9 +325,10 @@ void StartPanel::applyLanguageTexts() {
     lstLicense_->clear();
     for (const auto &line : agreementLines(language))
         lstLicense_->addItem(toQString(line));
-    // Announced by its heading, the agreement's first line.
-    if (lstLicense_->count() > 0)
-        lstLicense_->setAccessibleName(lstLicense_->item(0)->text().simplified());
+    // Announced by its heading, the agreement's first line, never by the
+    // licensee line above it.
+    lstLicense_->setAccessibleName(lstLicense_->count() > 0 ? lstLicense_->item(0)->text().simplified()
+                                                            : QStringLiteral("License agreement"));
 }
 
 void StartPanel::continueClicked() {

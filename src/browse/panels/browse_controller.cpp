@@ -376,6 +376,9 @@ void BrowseController::showPicture(const ItemDetail &detail) {
     pictureWidth_ = twipsOf(picture.width());
     pictureHeight_ = twipsOf(picture.height());
     c_.Image1->setToolTip(toQString(pictureHint(pictureWidth_, pictureHeight_)));
+    // What a screen reader says of the picture: whose it is, and the hint.
+    c_.Image1->setAccessibleDescription(
+        (toQString(detail.valuesHint) + QLatin1Char(' ') + c_.Image1->toolTip()).simplified());
     c_.Image1->show();
     pictureShown_ = true;
 }
@@ -384,6 +387,7 @@ void BrowseController::removePicture() {
     c_.Image1->hide();
     c_.Image1->setPixmap(QPixmap());
     c_.Image1->setToolTip(QString());
+    c_.Image1->setAccessibleDescription(QString());
     picture_ = QPixmap();
     pictureShown_ = false;
 }

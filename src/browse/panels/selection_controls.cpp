@@ -102,6 +102,9 @@ void buildSearchTab(SelectionControls &c, QWidget *page) {
     c.txtStatusCri = named(new QLineEdit(q("None"), c.fraStatus), "txtStatusCri");
     c.txtStatusCri->setGeometry(100, 43, 222, 22);
     c.txtStatusCri->setReadOnly(true);
+    // Status shown, not asked for: no Tab stop, read with the frame.
+    for (QLineEdit *status : {c.txtStatusCat, c.txtStatusCri})
+        status->setFocusPolicy(Qt::NoFocus);
 }
 
 // The letter box and the headings belong to the entry lists below them, not
@@ -169,7 +172,9 @@ void buildLists(SelectionControls &c, QWidget *area) {
 
     const char *names[5] = {"shoCom", "shoTit", "shoPro", "shoSub", "shoCri"};
     // The columns have no headings; a screen reader announces these.
-    const char *spoken[5] = {"Name", "Title", "Product", "Subject", "Criterion"};
+    // Told apart from the entry lists of the same names above them.
+    const char *spoken[5] = {"Results, name", "Results, title", "Results, product", "Results, subject",
+                             "Results, criterion"};
     const int widths[5] = {200, 300, 150, 165, 165};
     int left = 4;
     for (int i = 0; i < 5; ++i) {
@@ -222,6 +227,26 @@ void buildDetail(SelectionControls &c, QWidget *area) {
     c.fraAddToList->hide();
 }
 
+// Names a screen reader gives the controls whose frame or hint would name
+// them all alike; the add question's buttons are read with the question.
+void nameForScreenReaders(SelectionControls &c, bool german) {
+    const std::pair<QWidget *, const char *> names[] = {
+        {c.txtOneLetter, german ? "Anfangsbuchstabe" : "Begin letter"},
+        {c.List1, german ? "Artikelangaben, Bezeichnungen" : "Item details, captions"},
+        {c.lstSelection, german ? "Artikelangaben, Werte" : "Item details, values"},
+        {c.List2, german ? "Weitere Angaben, Bezeichnungen" : "More details, captions"},
+        {c.List3, german ? "Weitere Angaben, Werte" : "More details, values"},
+        {c.txtSelection, german ? "Inhalt" : "Contents"},
+        {c.Image1, german ? "Bild des Artikels" : "Picture of the item"},
+        {c.txtStatusCat, german ? "Katalog(e)" : "Catalogue(s)"},
+        {c.txtStatusCri, german ? "Kriterium" : "Criterion"},
+    };
+    for (const auto &[widget, name] : names)
+        widget->setAccessibleName(q(name));
+    for (QPushButton *answer : {c.cmdShopListYes, c.cmdShopListNo})
+        answer->setAccessibleDescription(c.lblAddToList->text());
+}
+
 } // namespace
 
 SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *shoppingPage, QWidget *panelArea) {
@@ -236,6 +261,7 @@ SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *shoppingP
     buildDetail(c, panelArea);
     buildListHeadings(c, panelArea);
     layOutFilterArea(c);
+    nameForScreenReaders(c, false);
     return c;
 }
 
@@ -279,7 +305,8 @@ void layOutFilterArea(SelectionControls &c) {
 }
 
 void applyGermanCaptions(SelectionControls &c) {
-    const char *spoken[5] = {"Name", "Titel", "Produkt", "Fach", "Kriterium"};
+    const char *spoken[5] = {"Ergebnisse, Name", "Ergebnisse, Titel", "Ergebnisse, Produkt",
+                             "Ergebnisse, Fach", "Ergebnisse, Kriterium"};
     for (int i = 0; i < 5; ++i)
         c.columns[i]->setAccessibleName(q(spoken[i]));
     c.fraSearchTextExpert->setTitle(q("Tekstsuche"));
@@ -339,6 +366,7 @@ void applyGermanCaptions(SelectionControls &c) {
     c.cmdAddToList->setText(q("Auswahl nach Liste"));
     c.cmdAddToList->setToolTip(q("Auswahl nach Bestellformular \xFC"
                                  "bertragen."));
+    nameForScreenReaders(c, true);
 }
 
 } // namespace mvq

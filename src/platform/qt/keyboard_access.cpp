@@ -2,19 +2,29 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -52,11 +62,15 @@ QRect rectIn(const QWidget *w, const QWidget *panel) {
 
 // The control the label stands before (same row, to its right) or above
 // (just below it, overlapping horizontally); the nearest one wins.
+// A label stands only for a control in the same frame: a notice in a frame
+// above a box does not name it.
 QWidget *labelledBy(const QLabel *label, const std::vector<QWidget *> &controls, const QWidget *panel) {
     const QRect l = rectIn(label, panel);
     QWidget *best = nullptr;
     int bestGap = kLabelReach + 1;
     for (QWidget *c : controls) {
+        if (c->parentWidget() != label->parentWidget())
+            continue;
         const QRect r = rectIn(c, panel);
         int gap = -1;
         const bool sameRow = l.center().y() >= r.top() && l.center().y() <= r.bottom();
@@ -71,6 +85,91 @@ QWidget *labelledBy(const QLabel *label, const std::vector<QWidget *> &controls,
         }
     }
     return best;
+}
+
+// A "?" or ":" says nothing aloud: such captions neither label nor name.
+bool onlyPunctuation(const QString &text) {
+    static const QRegularExpression punctuation(QStringLiteral("^[\\W_]*$"),
+                                                QRegularExpression::UseUnicodePropertiesOption);
+    return punctuation.match(text).hasMatch();
+}
+
+// The name this code gave a control, kept so that a name the panel gave it
+// itself is told apart and left alone.
+const char *const kDerivedName = "mvqDerivedName";
+
+void setDerivedName(QWidget *w, const QString &name) {
+    const QString own = w->accessibleName();
+    if (!own.isEmpty() && own != w->property(kDerivedName).toString())
+        return;
+    w->setAccessibleName(name);
+    w->setProperty(kDerivedName, name);
+}
+
+// Names for the parts of a control that a screen reader meets on their own:
+// the text part of an editable combo box.
+void nameParts(QWidget *w) {
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        if (QLineEdit *edit = combo->lineEdit())
+            edit->setAccessibleName(combo->accessibleName());
+}
+
+// The options of one group share one Tab stop, as screen readers expect:
+// the chosen option (or the first) takes Tab, the arrows move within the
+// group. Groups are a button group or the exclusive options of one parent.
+using OptionGroups = std::map<QObject *, std::vector<QRadioButton *>>;
+
+OptionGroups optionGroups(QWidget *panel) {
+    OptionGroups groups;
+    for (QRadioButton *option : panel->findChildren<QRadioButton *>()) {
+        QObject *key = option->group();
+        if (!key && option->autoExclusive())
+            key = option->parentWidget();
+        if (key)
+            groups[key].push_back(option);
+    }
+    return groups;
+}
+
+void setTabStop(const std::vector<QRadioButton *> &group) {
+    QRadioButton *stop = nullptr;
+    for (QRadioButton *option : group)
+        if (option->isChecked() && option->isVisible() && option->isEnabled())
+            stop = option;
+    if (!stop)
+        for (QRadioButton *option : group)
+            if (!stop && option->isVisible() && option->isEnabled())
+                stop = option;
+    for (QRadioButton *option : group)
+        option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void oneTabStopPerGroup(QWidget *panel) {
+    static const char *const kWatched = "mvqOneTabStop";
+    for (auto &[key, group] : optionGroups(panel)) {
+        if (group.size() < 2)
+            continue;
+        setTabStop(group);
+        for (QRadioButton *option : group) {
+            if (option->property(kWatched).toBool())
+                continue;
+            option->setProperty(kWatched, true);
+            QObject::connect(option, &QAbstractButton::toggled, option, [options = group](bool on) {
+                if (on)
+                    setTabStop(options);
+            });
+        }
+    }
+}
+
+// Qt reads a plain widget that is a window as a "filler"; a screen reader
+// wants to hear that a window opened.
+QAccessibleInterface *panelWindowAccessible(const QString &, QObject *object) {
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w || !w->isWindow() || w->windowType() != Qt::Window || qobject_cast<QDialog *>(w) ||
+        qobject_cast<QMainWindow *>(w))
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Window);
 }
 
 void orderTabs(QWidget *panel, std::vector<QWidget *> controls) {
@@ -199,6 +298,11 @@ void settleGeometry(QWidget *panel) {
 
 void applyKeyboardAccess(QWidget *panel) {
     settleGeometry(panel);
+    // Every option takes its place in the reading order; the group's one
+    // Tab stop is chosen after.
+    for (auto &[key, group] : optionGroups(panel))
+        for (QRadioButton *option : group)
+            option->setFocusPolicy(Qt::StrongFocus);
     std::vector<QWidget *> focusable;
     std::vector<QWidget *> labelled;
     for (QWidget *w : panel->findChildren<QWidget *>()) {
@@ -218,7 +322,7 @@ void applyKeyboardAccess(QWidget *panel) {
             taken.push_back(buddy);
     }
     for (QLabel *label : panel->findChildren<QLabel *>()) {
-        if (label->buddy() || label->text().isEmpty() || !label->pixmap().isNull())
+        if (label->buddy() || onlyPunctuation(label->text()) || !label->pixmap().isNull())
             continue;
         std::vector<QWidget *> free;
         for (QWidget *c : labelled)
@@ -243,16 +347,20 @@ void applyKeyboardAccess(QWidget *panel) {
         if (name.isEmpty() && !w->toolTip().isEmpty())
             name = w->toolTip().section(QLatin1Char('\n'), 0, 0).simplified();
         if (!name.isEmpty())
-            w->setAccessibleName(name);
+            setDerivedName(w, name);
+        nameParts(w);
     }
 
     lendHintsToButtons(panel);
     orderTabs(panel, focusable);
+    oneTabStopPerGroup(panel);
 }
 
 } // namespace
 
 void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder) {
+    static const bool windowRoles = (QAccessible::installFactory(panelWindowAccessible), true);
+    (void)windowRoles;
     // One watcher a panel, however often the panel asks.
     static const char *const kWatcher = "mvqKeyboardAccessOnShow";
     auto *onShow = static_cast<KeyboardAccessOnShow *>(panel->property(kWatcher).value<QObject *>());

@@ -2,12 +2,12 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/design_fonts.h"
+#include "platform/qt/printed_text.h"
 #include "platform/qt/qstring_convert.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,9 +15,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
-
-#include <fstream>
-#include <iterator>
 
 namespace mvq {
 
@@ -31,6 +28,8 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_ = new QPlainTextEdit(this);
     txtViewer_->setObjectName(QStringLiteral("txtViewer"));
     txtViewer_->setReadOnly(true);
+    txtViewer_->setAccessibleName(QStringLiteral("Text of ") +
+                                  QFileInfo(QString::fromStdString(filePath)).fileName());
     txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtViewer_->setFont(designFixedFont());
     txtViewer_->setPlainText(text);
@@ -56,24 +55,17 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
 }
 
 std::optional<QString> TextViewer::readFile(const std::string &filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    // The files end their lines with CR LF; the box wants plain line feeds.
-    QString text = toQString(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    return readViewerText(filePath);
 }
 
 void TextViewer::printText() {
     QPrinter printer;
     printer.setDocName(QFileInfo(QString::fromStdString(filePath_)).fileName());
     QPrintDialog dialog(&printer, this);
+    // The paper chosen in the dialog; the page is turned only when the
+    // widest line does not fit upright at a readable size.
     if (dialog.exec() == QDialog::Accepted)
-        txtViewer_->print(&printer);
+        paintText(txtViewer_->toPlainText(), printer, printer.pageLayout().pageSize());
 }
 
 void TextViewer::chooseAndSavePdf() {
@@ -90,13 +82,10 @@ bool TextViewer::saveAsPdf(const QString &path) {
     // an older file of that name as it was.
     QSaveFile file(path);
     bool written = false;
-    if (file.open(QIODevice::WriteOnly)) {
-        QPdfWriter writer(&file);
-        writer.setTitle(QFileInfo(QString::fromStdString(filePath_)).fileName());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        txtViewer_->document()->print(&writer);
-        written = file.commit();
-    }
+    const QByteArray pdf =
+        textAsPdf(txtViewer_->toPlainText(), QFileInfo(QString::fromStdString(filePath_)).fileName());
+    if (!pdf.isEmpty() && file.open(QIODevice::WriteOnly))
+        written = file.write(pdf) == pdf.size() && file.commit();
     if (!written)
         dialogs_.critical("Failed to save the file " + fromQString(path));
     return written;

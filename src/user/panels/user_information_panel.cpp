@@ -89,7 +89,49 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
     setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - User information"));
     buildControls();
     setFixedSize(px(kNarrowTwips), kPanelHeightPx);
-    makeKeyboardFriendly(this);
+    List1_->hide();
+    List2_->hide();
+    makeKeyboardFriendly(this, [this] { readingOrder(); });
+}
+
+void UserInformationPanel::readingOrder() {
+    const bool german = state_.settings.german();
+    const auto caption = [](const QLabel *label) {
+        QString text = label->text();
+        text.remove(QLatin1Char('&'));
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text.simplified();
+    };
+    const auto nameParts = [german](const QString &whole, std::initializer_list<QLineEdit *> parts) {
+        int i = 0;
+        for (QLineEdit *part : parts)
+            part->setAccessibleName(
+                (german ? QStringLiteral("%1, Teil %2 von %3") : QStringLiteral("%1, part %2 of %3"))
+                    .arg(whole)
+                    .arg(++i)
+                    .arg(parts.size()));
+    };
+    // The label beside the number says only "Number": the parts say whose.
+    nameParts(german ? QStringLiteral("Kartennummer") : QStringLiteral("Card number"),
+              {txt361_, txt362_, txt363_, txt364_});
+    nameParts(caption(lblValid_), {txt365_, txt366_});
+    cmbMister_->setAccessibleName(caption(lblTitle_));
+    cmbMister_->lineEdit()->setAccessibleName(caption(lblTitle_));
+    cmbCard_->setAccessibleName(caption(lblCard_));
+    cmbCard_->lineEdit()->setAccessibleName(caption(lblCard_));
+    txtLastUpdated_->setAccessibleName(caption(lblLastUpdated_));
+
+    QWidget *const order[] = {
+        cmbMister_,      txtFirstName_,  txtLastName_,    txtCompany1_,    txtCompany2_,  txtStreet_,
+        txtZip_,         txtCity_,       txtCountry_,     txtTelephone_,   txtEmail_,     txtCountryCode_,
+        optGermany_,     optEuropeEU_,   optEuropeNonEU_, optROW_,         optFastest_,   optCheapest_,
+        cmdViewPostage_, optDealer_,     optIndividual_,  cmdPaymentInfo_, cmdClearUser_, cmbCard_,
+        txt361_,         txt362_,        txt363_,         txt364_,         txt365_,       txt366_,
+        txtNameOnCard_,  txtCheckValue_, txtBank_,        txtBLZ_,         txtKonto_,     txtLastUpdated_,
+        cmdCancel_,      cmdReturnUser_, List1_,          List2_};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 UserInformationPanel::~UserInformationPanel() {
@@ -217,6 +259,7 @@ void UserInformationPanel::buildControls() {
     List2_->setObjectName(QStringLiteral("List2"));
     List2_->setGeometry(rawX + 134, 10, px(kWideTwips) - rawX - 134 - 8, kPanelHeightPx - 20);
     List2_->setToolTip(QStringLiteral("Click to see the file."));
+    List2_->setAccessibleName(QStringLiteral("Values of the user information file"));
     connect(List1_->verticalScrollBar(), &QScrollBar::valueChanged, List2_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(List2_->verticalScrollBar(), &QScrollBar::valueChanged, List1_->verticalScrollBar(),
@@ -259,6 +302,7 @@ void UserInformationPanel::buildControls() {
 void UserInformationPanel::applyGermanCaptions() {
     txtCompany2_->setAccessibleName(toQString("Firma, zweite Zeile"));
     List1_->setAccessibleName(toQString("Schl\xFCssel der Benutzerdatei"));
+    List2_->setAccessibleName(toQString("Werte der Benutzerdatei"));
     const auto &t = germanUserPanelTexts();
     lblTitle_->setText(toQString(t.title));
     lblFirstName_->setText(toQString(t.givenName));
@@ -492,6 +536,10 @@ void UserInformationPanel::showAgain() {
 
 void UserInformationPanel::setWide(bool wide) {
     wide_ = wide;
+    // The raw view lies beyond the narrow panel's edge: out of sight there,
+    // and out of the Tab chain.
+    List1_->setVisible(wide);
+    List2_->setVisible(wide);
     setFixedSize(px(wide ? kWideTwips : kNarrowTwips), kPanelHeightPx);
     centre();
 }

@@ -71,6 +71,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Names for the boxes that share one label, and Tab in reading order:
+    // the address column, the column beside it, card and bank, then the
+    // foot of the panel and, in the wide form, the raw view.
+    void readingOrder();
     void buildControls();
     void applyGermanCaptions();
     void fillRawView();

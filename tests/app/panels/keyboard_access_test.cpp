@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QWhatsThis>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -223,4 +225,55 @@ TEST(KeyboardAccess, EnterPressesTheMainButtonAndEscapeTheCancelButton) {
     s.ok->setEnabled(false);
     QTest::keyClick(s.name, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(s.okClicks, 1);
+}
+
+// What a screen reader meets: a panel window reads as a window, the options
+// of a group are one Tab stop, a "?" or a notice in another frame names no
+// box, and a name the panel gave a control itself survives every showing.
+TEST(KeyboardAccess, ScreenReadersHearWindowsGroupsAndTheRightNames) {
+    SketchPanel s;
+    s.panel.setWindowFlag(Qt::Window);
+    auto *hint = new QLabel(QStringLiteral("?"), &s.panel);
+    hint->setGeometry(264, 10, 10, 22);
+    auto *notice = new QGroupBox(QStringLiteral("Notice"), &s.panel);
+    notice->setGeometry(200, 112, 70, 14);
+    auto *noticeText = new QLabel(QStringLiteral("A long notice"), notice);
+    noticeText->setGeometry(0, 0, 70, 14);
+    auto *updated = new QLineEdit(&s.panel);
+    updated->setGeometry(200, 128, 60, 22);
+    updated->setToolTip(QStringLiteral("Last updated"));
+    s.hinted->setAccessibleName(QStringLiteral("Begin letter"));
+    QRadioButton *options[3];
+    for (int i = 0; i < 3; ++i) {
+        options[i] = new QRadioButton(QStringLiteral("Option %1").arg(i), &s.panel);
+        options[i]->setGeometry(200, 40 + 24 * i, 70, 20);
+    }
+    options[1]->setChecked(true);
+    makeKeyboardFriendly(&s.panel);
+    s.panel.show();
+
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&s.panel);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(accessibleName(s.hinted), QStringLiteral("Begin letter"));
+    EXPECT_NE(hint->buddy(), s.hinted);
+    EXPECT_EQ(noticeText->buddy(), nullptr);
+    EXPECT_EQ(accessibleName(updated), QStringLiteral("Last updated"));
+
+    std::vector<QWidget *> walk = tabWalk(&s.panel);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), options[1]), 1);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), options[0]), 0);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), options[2]), 0);
+    // Choosing another option moves the group's Tab stop with it.
+    options[2]->setChecked(true);
+    walk = tabWalk(&s.panel);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), options[2]), 1);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), options[1]), 0);
+    for (QRadioButton *option : options)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(option)->role(), QAccessible::RadioButton);
+
+    // Shown again (a language switch): the panel's own name stays.
+    s.panel.hide();
+    s.panel.show();
+    EXPECT_EQ(accessibleName(s.hinted), QStringLiteral("Begin letter"));
 }
