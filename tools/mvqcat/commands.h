@@ -22,5 +22,6 @@ int runUser(const Arguments &args);
 int runCopy(const Arguments &args);
 int runHistory(const Arguments &args);
 int runExport(const Arguments &args);
+int runChanges(const Arguments &args);
 
 } // namespace mvqcat

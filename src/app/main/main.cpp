@@ -89,6 +89,7 @@ int main(int argc, char **argv) {
     }
 
     state.workingFolder = mvq::currentFolder();
+    state.configFolder = config;
     if (mvq::fileExists(state.pathOf(state.run.catalogueFileName)) &&
         !mvq::rememberFolder(config, state.workingFolder))
         std::fprintf(stderr, "morvantique: cannot remember the working folder in %s\n", config.c_str());
