@@ -3,6 +3,8 @@
 #include "../../browse/panels/browse_panel_fixture.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/shopping_list.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/text_util.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
