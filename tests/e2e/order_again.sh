@@ -16,7 +16,10 @@ printf '%s\r\n' "AddrVname=Anna" "AddrNname=Berg" "AddrStr=Hauptstr. 1" "Interna
 # An earlier order of three lines, made by the tool as the export makes it.
 "$mvqcat" list new "$folder"
 "$mvqcat" list add "$folder" 2 5 8
-"$mvqcat" export "$folder" --orders "$out/orders" --user-order PO-7 >/dev/null
+order=$("$mvqcat" export "$folder" --orders "$out/orders" --user-order PO-7)
+# Since then one price has changed and one item has left the catalogue.
+sed -i 's/^OrderPreis1=.*\r$/OrderPreis1=1,00\r/' "$order"
+printf 'OrderNr4=GONE-1    \r\nOrderAnz4=1\r\nOrderPreis4=9,90\r\n' >>"$order"
 code1=$("$mvqcat" load "$folder" | awk -F'\t' '$1 == 3 { print $3 }')
 code2=$("$mvqcat" load "$folder" | awk -F'\t' '$1 == 4 { print $3 }')
 
