@@ -3,7 +3,8 @@
 # two items by their order codes (screenshot of the order code panel with its
 # list), then open the history, select an earlier order and add it again
 # (screenshots of the history panel and of the message), return, see the
-# count on the shopping tab, clear the list and leave.
+# count on the shopping tab, clear the list and leave. Each run finds new
+# items in the catalogue (screenshot of the selection panel with its link).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
@@ -20,6 +21,18 @@ order=$("$mvqcat" export "$folder" --orders "$out/orders" --user-order PO-7)
 # Since then one price has changed and one item has left the catalogue.
 sed -i 's/^OrderPreis1=.*\r$/OrderPreis1=1,00\r/' "$order"
 printf 'OrderNr4=GONE-1    \r\nOrderAnz4=1\r\nOrderPreis4=9,90\r\n' >>"$order"
+# The catalogue as recorded at an earlier run; each run below finds new
+# items in it, which the link above the result columns offers.
+export XDG_CONFIG_HOME=$out/config
+"$mvqcat" changes "$folder" --record >/dev/null
+add_items() { # item numbers
+  "$mvqcat" unscramble "$folder/MVQCATD.TXT" | tr -d '\r' >"$out/plain"
+  : >"$out/more"
+  for number in "$@"; do
+    awk -F'|' -v OFS='|' -v n="$number" 'NR == 5 { $3 = n; print }' "$out/plain" >>"$out/more"
+  done
+  cat "$out/plain" "$out/more" | "$mvqcat" scramble >"$folder/MVQCATD.TXT"
+}
 code1=$("$mvqcat" load "$folder" | awk -F'\t' '$1 == 3 { print $3 }')
 code2=$("$mvqcat" load "$folder" | awk -F'\t' '$1 == 4 { print $3 }')
 
@@ -91,9 +104,12 @@ run() { # language, panel title, exit keys, start steps
   cp "${panels[$((n - 2))]}" "$shots_dir/$1-history-order-again.png"
   cp "${screens[0]}" "$shots_dir/$1-order-again-message.png"
   cp "${panels[$((n - 1))]}" "$shots_dir/$1-shopping-tab-after-order-again.png"
+  cp "$out/shots/02-selection-panel.png" "$shots_dir/$1-new-items-link.png"
 }
 
+add_items NEW-1 NEW-2
 run english 'Add by order code$' 'alt+f x' ''
+add_items NEW-3
 # "Deutsch" on the start panel (see german_panel.sh).
 run german 'Nach Bestellnummer$' 'alt+d e' $'xdotool mousemove --window "$start" 472 110 click 1\nsleep 1'
 echo "order again: passed"
