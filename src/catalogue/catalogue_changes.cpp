@@ -12,13 +12,30 @@
 namespace mvq {
 namespace {
 
-constexpr std::string_view kHeading = "MVQ remembered catalogue 1\n";
+constexpr std::string_view kHeading = "MVQ remembered catalogue 2\n";
 
+// A price of digits with at most two decimals, as the data file holds them,
+// read exactly; anything else is read as the screen reads amounts.
 std::int64_t priceCents(std::string_view price, char decimalSeparator) {
-    const double cents = std::round(static_cast<double>(amountValue(price, decimalSeparator)) * 100.0);
-    if (!std::isfinite(cents) || std::fabs(cents) > 9e15)
+    std::int64_t euros = 0, cents = 0;
+    std::size_t at = 0, decimals = 0;
+    while (at < price.size() && at < 15 && price[at] >= '0' && price[at] <= '9')
+        euros = euros * 10 + (price[at++] - '0');
+    bool plain = at > 0;
+    if (plain && at < price.size()) {
+        plain = price[at++] == decimalSeparator;
+        while (plain && at < price.size() && decimals < 2 && price[at] >= '0' && price[at] <= '9') {
+            cents = cents * 10 + (price[at++] - '0');
+            ++decimals;
+        }
+        plain = plain && at == price.size();
+    }
+    if (plain)
+        return euros * 100 + (decimals == 1 ? cents * 10 : cents);
+    const double value = std::round(static_cast<double>(amountValue(price, decimalSeparator)) * 100.0);
+    if (!std::isfinite(value) || std::fabs(value) > 9e15)
         return 0;
-    return static_cast<std::int64_t>(cents);
+    return static_cast<std::int64_t>(value);
 }
 
 // The first eight bytes as one number that sorts as the bytes do, so that
@@ -59,59 +76,123 @@ std::int64_t unzigzag(std::uint64_t value) {
     return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
 }
 
-std::string hexOfFolder(const std::string &folder) {
-    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-    for (unsigned char c : folder) {
+constexpr std::uint64_t kFnvStart = 1469598103934665603ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+void fnv(std::uint64_t &hash, std::string_view bytes) {
+    for (unsigned char c : bytes) {
         hash ^= c;
-        hash *= 1099511628211ull;
+        hash *= kFnvPrime;
     }
+}
+
+std::string hexOf(std::uint64_t value) {
     char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
+}
+
+std::string hexOfFolder(const std::string &folder) {
+    std::uint64_t hash = kFnvStart;
+    fnv(hash, folder);
+    return hexOf(hash);
+}
+
+// The heading and folder lines of a file of that folder; the fingerprint
+// line and where the numbers begin.
+struct FileHead {
+    std::uint64_t fingerprint = 0;
+    std::size_t bodyAt = 0;
+};
+std::optional<FileHead> readHead(std::string_view bytes, const std::string &workingFolder) {
+    if (!bytes.starts_with(kHeading))
+        return std::nullopt;
+    std::size_t at = kHeading.size();
+    const std::size_t folderEnd = bytes.find('\n', at);
+    if (folderEnd == std::string_view::npos || bytes.substr(at, folderEnd - at) != workingFolder)
+        return std::nullopt;
+    at = folderEnd + 1;
+    if (bytes.size() < at + 17 || bytes[at + 16] != '\n')
+        return std::nullopt;
+    FileHead head;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const char c = bytes[at + i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return std::nullopt;
+        head.fingerprint = (head.fingerprint << 4) | static_cast<std::uint64_t>(digit);
+    }
+    head.bodyAt = at + 17;
+    return head;
 }
 
 } // namespace
 
+std::uint64_t catalogueFingerprint(const Catalogue &catalogue, char decimalSeparator) {
+    std::uint64_t hash = kFnvStart;
+    fnv(hash, std::string_view(&decimalSeparator, 1));
+    for (const auto &item : catalogue.items()) {
+        fnv(hash, item.itemNumber);
+        fnv(hash, "\x01");
+        fnv(hash, item.price);
+        fnv(hash, "\x02");
+    }
+    return hash;
+}
+
 RememberedCatalogue rememberCatalogue(const Catalogue &catalogue, char decimalSeparator) {
+    // One pass in catalogue order takes the numbers into a compact buffer and
+    // the prices into cents; the sort and the rest then work in that buffer
+    // instead of reaching into the large items again and again.
     const auto &items = catalogue.items();
-    struct Key {
+    struct Entry {
         std::uint64_t prefix;
+        std::uint32_t offset;
+        std::uint32_t length;
         std::uint32_t index;
+        std::int64_t cents;
     };
-    std::vector<Key> keys;
-    keys.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (!items[i].itemNumber.empty())
-            keys.push_back({sortPrefix(items[i].itemNumber), static_cast<std::uint32_t>(i)});
-    std::sort(keys.begin(), keys.end(), [&items](const Key &a, const Key &b) {
+    std::string numbers;
+    numbers.reserve(items.size() * 10);
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string &number = items[i].itemNumber;
+        if (number.empty())
+            continue;
+        entries.push_back({sortPrefix(number), static_cast<std::uint32_t>(numbers.size()),
+                           static_cast<std::uint32_t>(number.size()), static_cast<std::uint32_t>(i),
+                           priceCents(items[i].price, decimalSeparator)});
+        numbers += number;
+    }
+    const std::string_view all(numbers);
+    auto numberOf = [all](const Entry &e) { return all.substr(e.offset, e.length); };
+    std::sort(entries.begin(), entries.end(), [&numberOf](const Entry &a, const Entry &b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        const int order = items[a.index].itemNumber.compare(items[b.index].itemNumber);
+        const int order = numberOf(a).compare(numberOf(b));
         return order != 0 ? order < 0 : a.index < b.index;
     });
-    // The numbers kept once each, copied into the arena in order.
-    std::vector<std::pair<std::uint32_t, std::int64_t>> kept; // item index, cents
-    kept.reserve(keys.size());
-    std::size_t bytes = 0;
-    for (const auto &key : keys) {
-        const auto &item = items[key.index];
-        if (!kept.empty() && items[kept.back().first].itemNumber == item.itemNumber)
-            continue; // the first item of that number stays
-        kept.emplace_back(key.index, priceCents(item.price, decimalSeparator));
-        bytes += item.itemNumber.size();
-    }
+
     RememberedCatalogue remembered;
-    remembered.arena.reserve(bytes);
-    for (const auto &entry : kept) {
-        const auto &number = items[entry.first].itemNumber;
+    remembered.arena.reserve(numbers.size());
+    std::vector<const Entry *> kept;
+    kept.reserve(entries.size());
+    for (const auto &entry : entries) {
+        if (!kept.empty() && numberOf(*kept.back()) == numberOf(entry))
+            continue; // the first item of that number stays
+        kept.push_back(&entry);
+        const auto number = numberOf(entry);
         remembered.arena.insert(remembered.arena.end(), number.begin(), number.end());
     }
+    remembered.fingerprint = catalogueFingerprint(catalogue, decimalSeparator);
+    // The arena is complete: now the views can point into it.
     remembered.items.reserve(kept.size());
     std::size_t at = 0;
-    for (const auto &entry : kept) {
-        const std::size_t length = items[entry.first].itemNumber.size();
-        remembered.items.push_back({std::string_view(remembered.arena.data() + at, length), entry.second});
-        at += length;
+    for (const Entry *entry : kept) {
+        remembered.items.push_back(
+            {std::string_view(remembered.arena.data() + at, entry->length), entry->cents});
+        at += entry->length;
     }
     return remembered;
 }
@@ -146,6 +227,8 @@ std::string encodeRememberedCatalogue(const std::string &workingFolder,
     std::string out(kHeading);
     out += workingFolder;
     out += '\n';
+    out += hexOf(remembered.fingerprint);
+    out += '\n';
     putVarint(out, remembered.items.size());
     std::string_view previous;
     for (const auto &item : remembered.items) {
@@ -165,17 +248,15 @@ std::string encodeRememberedCatalogue(const std::string &workingFolder,
 
 std::optional<RememberedCatalogue> decodeRememberedCatalogue(std::string_view bytes,
                                                              const std::string &workingFolder) {
-    if (!bytes.starts_with(kHeading))
+    const auto head = readHead(bytes, workingFolder);
+    if (!head)
         return std::nullopt;
-    std::size_t at = kHeading.size();
-    const std::size_t folderEnd = bytes.find('\n', at);
-    if (folderEnd == std::string_view::npos || bytes.substr(at, folderEnd - at) != workingFolder)
-        return std::nullopt;
-    at = folderEnd + 1;
+    std::size_t at = head->bodyAt;
     std::uint64_t count = 0;
     if (!getVarint(bytes, at, count) || count > bytes.size())
         return std::nullopt;
     RememberedCatalogue remembered;
+    remembered.fingerprint = head->fingerprint;
     std::vector<std::pair<std::size_t, std::size_t>> spans; // offset and length in the arena
     spans.reserve(static_cast<std::size_t>(count));
     std::vector<std::int64_t> prices;
@@ -242,13 +323,22 @@ bool writeRememberedCatalogue(const std::string &configFolder, const std::string
 LoadComparison compareAndRecord(const Catalogue &catalogue, char decimalSeparator,
                                 const std::string &configFolder, const std::string &workingFolder) {
     LoadComparison result;
+    const auto bytes = readWholeFile(rememberedCatalogueFile(configFolder, workingFolder));
+    // Most loads find the catalogue they found last time: its fingerprint
+    // says so at the cost of one pass, without sorting or comparing.
+    if (bytes) {
+        const auto head = readHead(*bytes, workingFolder);
+        if (head && head->fingerprint == catalogueFingerprint(catalogue, decimalSeparator)) {
+            result.recordedBefore = true;
+            return result;
+        }
+    }
     const RememberedCatalogue now = rememberCatalogue(catalogue, decimalSeparator);
-    auto before = readRememberedCatalogue(configFolder, workingFolder);
+    const auto before = bytes ? decodeRememberedCatalogue(*bytes, workingFolder) : std::nullopt;
     result.recordedBefore = before.has_value();
     if (before)
         result.changes = compareCatalogues(*before, now);
-    if (!before || !result.changes.empty())
-        result.recordFailed = !writeRememberedCatalogue(configFolder, workingFolder, now);
+    result.recordFailed = !writeRememberedCatalogue(configFolder, workingFolder, now);
     return result;
 }
 

@@ -32,7 +32,12 @@ struct RememberedCatalogue {
 
     std::vector<char> arena;
     std::vector<PricedNumber> items;
+    // Of the numbers and price texts in catalogue order: an unchanged
+    // catalogue is known by it without sorting and comparing.
+    std::uint64_t fingerprint = 0;
 };
+
+std::uint64_t catalogueFingerprint(const Catalogue &catalogue, char decimalSeparator);
 
 // The catalogue's numbers and prices.
 RememberedCatalogue rememberCatalogue(const Catalogue &catalogue, char decimalSeparator);
@@ -57,7 +62,8 @@ CatalogueChanges compareCatalogues(const RememberedCatalogue &before, const Reme
 // share a file.
 std::string rememberedCatalogueFile(const std::string &configFolder, const std::string &workingFolder);
 
-// The file's bytes: a heading line with the folder, then the numbers in
+// The file's bytes: a heading line, a line with the folder, one with the
+// fingerprint, then the numbers in
 // order, each sharing what it can of the one before (a byte for the shared
 // length, a byte for the rest's length, the rest, the price as a varint).
 std::string encodeRememberedCatalogue(const std::string &workingFolder,
