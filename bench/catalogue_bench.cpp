@@ -1,10 +1,13 @@
 // Loading, browsing and searching catalogues made by `mvqcat sample` with
 // 32 700 and 200 000 items. Targets (medians, 2 cores): load 100 / 600 ms,
-// displayCatalogue 5 / 40 ms, a name click 2 / 15 ms, searches 10 / 60 ms.
+// displayCatalogue 5 / 40 ms, a name click 2 / 15 ms, searches 10 / 60 ms;
+// the comparison with the last load at most 5 % of the load, its record
+// under 4 MB at 200 000 items.
 #include "bench_data.h"
 
 #include "app/name_normaliser.h"
 #include "browse/browse_session.h"
+#include "catalogue/catalogue_changes.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/dialogs.h"
@@ -126,11 +129,44 @@ void BM_ItemNumberSearch(benchmark::State &state) {
 
 } // namespace
 
+// What a load adds to see what is new: the record of the last load read,
+// the catalogue's numbers and prices taken and sorted, the two compared.
+// Unchanged, so nothing is written.
+void BM_CompareWithLastLoad(benchmark::State &state) {
+    auto &data = loaded(static_cast<int>(state.range(0)));
+    const std::string config = data.folder + "/bench-config";
+    compareAndRecord(data.catalogue, '.', config, data.folder);
+    for (auto _ : state) {
+        auto result = compareAndRecord(data.catalogue, '.', config, data.folder);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["recordBytes"] = static_cast<double>(
+        encodeRememberedCatalogue(data.folder, rememberCatalogue(data.catalogue, '.')).size());
+}
+
+// The same when the catalogue changed: the new record is written too
+// (through a temporary file, synced).
+void BM_CompareAndRecordChanged(benchmark::State &state) {
+    auto &data = loaded(static_cast<int>(state.range(0)));
+    const std::string config = data.folder + "/bench-config-changed";
+    Catalogue fewer;
+    for (std::int32_t p = 2; p <= data.catalogue.itemCount(); ++p)
+        fewer.add(data.catalogue.item(p));
+    bool flip = false;
+    for (auto _ : state) {
+        auto result = compareAndRecord(flip ? fewer : data.catalogue, '.', config, data.folder);
+        flip = !flip;
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 BENCHMARK(BM_LoadCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListClickName)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchWholeWord)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchSubstring)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ItemNumberSearch)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareWithLastLoad)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareAndRecordChanged)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

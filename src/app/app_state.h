@@ -16,6 +16,10 @@ namespace mvq {
 
 struct AppState {
     std::string workingFolder;
+    // The program's folder in the user's configuration folder, where what
+    // each working folder's catalogue held at its last load is remembered;
+    // empty remembers nothing.
+    std::string configFolder;
     InstallationSettings installation;
     ProgramSettings settings;
     RunValues run;

@@ -330,4 +330,24 @@ SearchOutcome BrowseSession::searchAnywhere(const SearchRequest &request, const 
     return outcome;
 }
 
+SearchOutcome BrowseSession::showItemNumbers(const std::vector<std::string> &sortedItemNumbers,
+                                             const BrowseFilters &filters) {
+    SearchOutcome outcome;
+    outcome.controls.questionShown = false;
+    resetSelectionControls(outcome.controls);
+    results_.clear();
+    const CatalogueFilter catalogueFilter(filters);
+    for (std::int32_t position = 1; position <= catalogue_.itemCount(); ++position) {
+        const CatalogueItem &item = catalogue_.item(position);
+        if (catalogueFilter.accepts(item.catalogueCode) &&
+            std::binary_search(sortedItemNumbers.begin(), sortedItemNumbers.end(), item.itemNumber))
+            results_.push_back(makeResultRow(catalogue_, position));
+    }
+    rowsFromThisLoad_ = true;
+    sortRowsByTitle();
+    outcome.hint = newItemsHint(results_.size(), isGerman(filters.language));
+    outcome.columns = fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language);
+    return outcome;
+}
+
 } // namespace mvq

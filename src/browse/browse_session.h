@@ -138,6 +138,12 @@ public:
     SearchOutcome searchAnywhere(const SearchRequest &request, const BrowseFilters &filters,
                                  const std::function<void()> &busyStarts = {});
 
+    // The items of the given item numbers (sorted) that pass the filters, as
+    // the result set and the five columns, sorted by title as a search shows
+    // its rows; the hint names how many they are.
+    SearchOutcome showItemNumbers(const std::vector<std::string> &sortedItemNumbers,
+                                  const BrowseFilters &filters);
+
     const ResultSet &resultSet() const { return results_; }
     const SelectedItem &selectedItem() const { return selected_; }
     const DisplayLists &displayLists() const { return lists_; }

@@ -44,13 +44,8 @@ DetailLabels detailLabels(std::string_view language) {
         {"Number of pages", "Date of publication", "Grade", "Style", "Category", "Item number", "Price"}};
 }
 
-ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables, std::int32_t position,
-                           std::string_view language, char decimalSeparator, const std::string &workingFolder,
-                           ItemSize size) {
-    const CatalogueItem &item = catalogue.item(position);
-    ItemSelection selection;
-
-    SelectedItem &selected = selection.item;
+SelectedItem shoppingValues(const CatalogueItem &item, std::int32_t position, char decimalSeparator) {
+    SelectedItem selected;
     selected.cataloguePosition = position;
     selected.composerName = item.name;
     selected.title = item.title;
@@ -59,6 +54,16 @@ ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables,
     selected.weightGrams = weightGramsText(item.weight);
     selected.subjectCode = digitsUnlessZero(item.subjectCode);
     selected.taxClass = std::to_string(item.vatClass);
+    return selected;
+}
+
+ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables, std::int32_t position,
+                           std::string_view language, char decimalSeparator, const std::string &workingFolder,
+                           ItemSize size) {
+    const CatalogueItem &item = catalogue.item(position);
+    ItemSelection selection;
+    selection.item = shoppingValues(item, position, decimalSeparator);
+    const SelectedItem &selected = selection.item;
 
     ItemDetail &detail = selection.detail;
     std::string name;

@@ -60,6 +60,16 @@ std::string searchNotFoundLine(bool itemNumberSearch, std::size_t rows, std::str
     return itemNumberSearch ? " Item number " + quoted + " not found." : " String " + quoted + " not found.";
 }
 
+std::string newItemsLinkText(std::size_t count, bool german) {
+    return (german ? "Neu in diesem Katalog: " : "New in this catalogue: ") + std::to_string(count);
+}
+
+std::string newItemsHint(std::size_t rows, bool german) {
+    const auto count = signedNumberText(static_cast<std::int64_t>(rows));
+    return german ? "Neu in diesem Katalog, im gew\xE4hlten Katalogfilter:" + count
+                  : "New in this catalogue, within the catalogue filter:" + count;
+}
+
 bool isSearchMessageLine(std::size_t line, std::string_view text) {
     return line == 0 && !text.empty() && text.front() == ' ';
 }

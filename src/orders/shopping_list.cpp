@@ -104,6 +104,12 @@ std::string makeDetailLine(const SelectedItem &item) {
     return line;
 }
 
+std::string makeDetailLine(const SelectedItem &item, std::int64_t quantity) {
+    std::string line = makeDetailLine(item);
+    line.replace(81, 5, padLeft(std::to_string(quantity), 5));
+    return line;
+}
+
 std::vector<ShoppingListLine> parseWorkFile(std::string_view contents) {
     // The line ends of splitLines (CR LF or LF, a CR alone stays in the
     // line), with only the detail lines copied out.
@@ -151,6 +157,22 @@ bool appendDetailLine(const std::string &path, std::string_view line) {
     std::string bytes(line);
     bytes += "\r\n";
     return appendToFile(path, bytes) == 0;
+}
+
+bool appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines) {
+    if (lines.empty())
+        return true;
+    // One write: the roll-back of a failed append then takes every line away.
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i != 0)
+            joined += "\r\n";
+        joined += lines[i];
+    }
+    if (!appendDetailLine(list.workFilePath, joined))
+        return false;
+    list.shoppingListLineCount += static_cast<std::int32_t>(lines.size());
+    return true;
 }
 
 bool resetShoppingList(ShoppingList &list, const DateTime &time) {

@@ -75,6 +75,8 @@ std::vector<std::string> workFileHeaderLines(const DateTime &time);
 // weight and subject code right-aligned in 10 (blank when empty); the tax
 // class last.
 std::string makeDetailLine(const SelectedItem &item);
+// The same line with another quantity (1 to 99999) in columns 82-86.
+std::string makeDetailLine(const SelectedItem &item, std::int64_t quantity);
 
 // Text cut or padded with blanks on the right / left to a width.
 std::string padRight(std::string_view text, std::size_t width);
@@ -95,6 +97,10 @@ bool rewriteWorkFile(const std::string &path, const DateTime &time,
 // Appends one detail line. On a failed write the file is cut back to its
 // length before, so it stays whole; false then.
 bool appendDetailLine(const std::string &path, std::string_view line);
+
+// Appends several detail lines at once and counts them: all of them or, on
+// a failed write, none (count unchanged).
+bool appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines);
 
 // resetShoppingList: the empty work file and count 0. False when the file
 // could not be written.

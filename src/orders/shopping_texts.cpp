@@ -67,6 +67,13 @@ std::string quantityPrompt(bool german) {
                   : "Enter new quantity (zero to remove line)";
 }
 
+std::string linesAddFailedMessage(bool german) {
+    return german
+               ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
+                     "Nichts wurde hinzugef\xFCgt."
+               : "The shopping list file MVQCATL.TXT could not be written." + kBreak + "Nothing was added.";
+}
+
 std::string addFailedMessage(bool german) {
     return german ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
                         "Der Artikel wurde nicht hinzugef\xFCgt."

@@ -21,6 +21,8 @@ inline constexpr const char *kInputNotNumeric = "Input not numeric. Ignored.";
 
 // A work file that could not be written: the list stays as it was.
 std::string addFailedMessage(bool german);
+// The same for several lines at once: none of them was added.
+std::string linesAddFailedMessage(bool german);
 std::string quantityChangeFailedMessage(bool german);
 std::string clearFailedMessage(bool german);
 // The work file could not be read; the program ends.

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -57,6 +58,14 @@ std::string joinPath(const std::string &folder, const std::string &name) {
     if (folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
+}
+
+std::string userConfigFolder() {
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config == '/')
+        return joinPath(config, "morvantique");
+    const char *home = std::getenv("HOME");
+    return joinPath(std::string(home && *home ? home : ".") + "/.config", "morvantique");
 }
 
 } // namespace mvq

@@ -16,6 +16,10 @@ std::string currentFolder();
 // Joins a folder and a name with "/".
 std::string joinPath(const std::string &folder, const std::string &name);
 
+// The program's folder in the user's configuration folder:
+// $XDG_CONFIG_HOME/morvantique, or ~/.config/morvantique without it.
+std::string userConfigFolder();
+
 // Paths of the file system are UTF-8 text here, while messages and the
 // publisher's texts are Windows-1252. pathForMessage gives a path as the
 // text of a message (a character Windows-1252 cannot write becomes "?");

@@ -1,16 +1,20 @@
-// mvqcat list new|add|show|print DIR ...: the shopping list driven without
+// mvqcat list new|add|add-order|paste|show|print DIR ...: the shopping list driven without
 // the panels, on the same core code: the work file, the shopping list
 // panel's load and the printed list.
 #include "browse/item_detail.h"
 #include "commands.h"
 #include "folder_hold.h"
 #include "folder_loader.h"
+#include "orders/order_again.h"
+#include "orders/order_codes.h"
 #include "orders/print_file.h"
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_list_view.h"
 #include "output.h"
+#include "platform/cp1252.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 #include "platform/text_util.h"
 
 #include <ctime>
@@ -23,7 +27,9 @@ constexpr const char *kUsage =
     "usage: mvqcat list new DIR\n"
     "       mvqcat list add DIR [--decimal-comma] [--upper-case-names] POSITION...\n"
     "       mvqcat list show DIR [--language English|Deutsch|Castellano] [--decimal-comma]\n"
-    "       mvqcat list print DIR [--decimal-comma]";
+    "       mvqcat list print DIR [--decimal-comma]\n"
+    "       mvqcat list add-order DIR ORDERFILE [--decimal-comma] [--upper-case-names]\n"
+    "       mvqcat list paste DIR [--decimal-comma] [--upper-case-names] < CODES";
 
 int usageError() {
     reportError(kUsage);
@@ -121,6 +127,86 @@ int listAdd(const ListArguments &a) {
     return 0;
 }
 
+// The work file of the folder, made when there is none yet, as the program's
+// start makes it.
+bool workFileReady(mvq::ShoppingList &list) {
+    if (mvq::fileExists(list.workFilePath)) {
+        auto lines = mvq::readWorkFile(list.workFilePath);
+        list.shoppingListLineCount = lines ? static_cast<std::int32_t>(lines->size()) : 0;
+        return true;
+    }
+    return mvq::resetShoppingList(list, now());
+}
+
+int appendToList(const ListArguments &a, const std::vector<std::string> &lines) {
+    mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
+    if (!workFileReady(list) || !mvq::appendDetailLines(list, lines)) {
+        reportError("cannot write " + list.workFilePath + "; nothing added");
+        return 1;
+    }
+    return 0;
+}
+
+int listAddOrder(const ListArguments &a) {
+    if (a.positions.size() != 1)
+        return usageError();
+    const std::string &orderFile = a.positions[0];
+    // The order is read before anything else, so an unreadable one changes nothing.
+    auto contents = mvq::readWholeFile(orderFile);
+    auto order = contents ? mvq::readPastOrder(*contents) : std::nullopt;
+    if (!order) {
+        reportError(mvq::cp1252ToUtf8(mvq::unreadableOrderMessage(mvq::pathForMessage(orderFile), false)));
+        return 2;
+    }
+    LoadedFolder folder;
+    if (!loadFolder(a.dir, {a.upperCaseNames, a.decimalComma}, folder))
+        return 1;
+    const char separator = a.decimalComma ? ',' : '.';
+    const auto plan =
+        mvq::planOrderAgain(*order, folder.catalogue, mvq::OrderCodeIndex(folder.catalogue), separator);
+    if (int failed = appendToList(a, plan.detailLines))
+        return failed;
+    std::string out = "added=" + std::to_string(plan.detailLines.size()) + "\n";
+    for (const auto &gone : plan.gone) {
+        out += "gone=";
+        appendField(out, gone);
+        out += '\n';
+    }
+    for (const auto &change : plan.priceChanges) {
+        out += "price=";
+        appendField(out, change.itemNumber);
+        out += " " + mvq::plainAmount(change.before, separator) + " " +
+               mvq::plainAmount(change.now, separator) + "\n";
+    }
+    return writeOut(out) ? 0 : 1;
+}
+
+int listPaste(const ListArguments &a) {
+    if (!a.positions.empty())
+        return usageError();
+    auto input = readInputBytes({});
+    if (!input)
+        return 1;
+    LoadedFolder folder;
+    if (!loadFolder(a.dir, {a.upperCaseNames, a.decimalComma}, folder))
+        return 1;
+    const auto lines = mvq::readOrderCodes(mvq::utf8ToCp1252(*input), mvq::OrderCodeIndex(folder.catalogue));
+    bool refused = false;
+    for (const auto &line : lines)
+        if (!line.usable()) {
+            reportError(mvq::cp1252ToUtf8(mvq::orderCodeProblem(line)));
+            refused = true;
+        }
+    if (refused) {
+        reportError("list paste: nothing added");
+        return 2;
+    }
+    const auto detail = mvq::orderCodeDetailLines(lines, folder.catalogue, a.decimalComma ? ',' : '.');
+    if (int failed = appendToList(a, detail))
+        return failed;
+    return writeOut("added=" + std::to_string(detail.size()) + "\n") ? 0 : 1;
+}
+
 std::optional<std::vector<mvq::ShoppingListLine>> readList(const std::string &dir) {
     auto path = inFolder(dir, mvq::kWorkFileName);
     auto lines = mvq::readWorkFile(path);
@@ -197,13 +283,19 @@ int runList(const Arguments &args) {
         return parse(args, false, true, true, parsed) ? listShow(parsed) : usageError();
     // The others write to the folder.
     const bool isNew = sub == "new", isAdd = sub == "add", isPrint = sub == "print";
-    if (!(isNew || isAdd || isPrint) || !parse(args, isAdd, false, !isNew, parsed))
+    const bool isAddOrder = sub == "add-order", isPaste = sub == "paste";
+    const bool takesItems = isAdd || isAddOrder || isPaste;
+    if (!(isNew || takesItems || isPrint) || !parse(args, takesItems, false, !isNew, parsed))
         return usageError();
     FolderHold hold;
     if (!hold.take(parsed.dir))
         return kFolderInUse;
     if (isNew)
         return listNew(parsed);
+    if (isAddOrder)
+        return listAddOrder(parsed);
+    if (isPaste)
+        return listPaste(parsed);
     return isAdd ? listAdd(parsed) : listPrint(parsed);
 }
 

@@ -23,5 +23,6 @@ int runCopy(const Arguments &args);
 int runHistory(const Arguments &args);
 int runExport(const Arguments &args);
 int runPdf(const Arguments &args);
+int runChanges(const Arguments &args);
 
 } // namespace mvqcat

@@ -29,7 +29,9 @@ const Command kCommands[] = {
     {"icon", mvqcat::runIcon, "icon --out DIR --name NAME"},
     {"list", mvqcat::runList,
      "list new DIR | list add DIR [--decimal-comma] [--upper-case-names] POSITION... | "
-     "list show DIR [--language L] [--decimal-comma] | list print DIR [--decimal-comma]"},
+     "list show DIR [--language L] [--decimal-comma] | list print DIR [--decimal-comma] | "
+     "list add-order DIR ORDERFILE [--decimal-comma] [--upper-case-names] | "
+     "list paste DIR [--decimal-comma] [--upper-case-names] < CODES"},
     {"postage", mvqcat::runPostage,
      "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
      "[--other-goods]"},
@@ -38,6 +40,7 @@ const Command kCommands[] = {
     {"copy", mvqcat::runCopy,
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"history", mvqcat::runHistory, "history FOLDER"},
+    {"changes", mvqcat::runChanges, "changes DIR [--record]"},
     {"export", mvqcat::runExport, "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]"},
     {"pdf", mvqcat::runPdf, "pdf FILE OUT.pdf"},
 };

@@ -107,6 +107,7 @@ int main(int argc, char **argv) {
     }
     mvq::FrontRequests frontRequests(state.workingFolder);
     mvq::removeLeftoverTemporaryFiles(state.workingFolder);
+    state.configFolder = config;
     if (mvq::fileExists(state.pathOf(state.run.catalogueFileName)) &&
         !mvq::rememberFolder(config, state.workingFolder))
         std::fprintf(stderr, "morvantique: cannot remember the working folder in %s\n", config.c_str());

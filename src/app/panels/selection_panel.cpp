@@ -9,6 +9,7 @@
 #include "app/program_exit.h"
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
+#include "catalogue/catalogue_changes.h"
 #include "catalogue/normalisation.h"
 #include "orders/panels/order_controller.h"
 #include "orders/panels/postage_rules_panel.h"
@@ -164,6 +165,18 @@ void SelectionPanel::selectionPanelLoad() {
     orders_->scanOrderFolder();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
+    tellCatalogueChanges();
+}
+
+void SelectionPanel::tellCatalogueChanges() {
+    if (catalogueCompared_ || state_.configFolder.empty())
+        return;
+    catalogueCompared_ = true;
+    const char separator = state_.decimalComma() ? ',' : '.';
+    auto comparison =
+        compareAndRecord(state_.catalogue, separator, state_.configFolder, state_.workingFolder);
+    browse_->showNewItems(std::move(comparison.changes.added));
+    shopping_->tellPriceChanges(comparison.changes.repriced);
 }
 
 void SelectionPanel::mainPanelGerman() {

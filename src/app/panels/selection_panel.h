@@ -70,6 +70,10 @@ protected:
 
 private:
     void leaveProgram(bool german);
+    // Once a run, after the first load: the catalogue compared with the one
+    // loaded last from this folder, the new items offered above the result
+    // columns and the repriced shopping list lines named.
+    void tellCatalogueChanges();
     void fillAccentExplanation();
 
     AppState &state_;
@@ -86,6 +90,7 @@ private:
     PanelSizing *sizing_;
     HelpMenu *help_;
     UserInformationPanel *userPanel_ = nullptr;
+    bool catalogueCompared_ = false;
     DisplayOptionsController *displayOptions_;
 };
 

@@ -45,6 +45,7 @@ BrowseController::BrowseController(AppState &state, Platform &platform, Selectio
     connectControls();
     connect(copyPrimary_, &QAction::triggered, this, &BrowseController::mnuCopyPrimary_Click);
     connect(copySecondary_, &QAction::triggered, this, &BrowseController::mnuCopySecondary_Click);
+    connect(c_.lblNewItems, &QLabel::linkActivated, this, [this] { lblNewItems_Click(); });
 }
 
 BrowseController::~BrowseController() = default;
@@ -471,6 +472,27 @@ void BrowseController::alignTopRows(const std::vector<TextList *> &lists, int to
     for (auto *list : lists)
         list->setTopRow(topRow);
     aligning_ = false;
+}
+
+void BrowseController::showNewItems(std::vector<std::string> sortedItemNumbers) {
+    newItems_ = std::move(sortedItemNumbers);
+    const QString text = toQString(newItemsLinkText(newItems_.size(), state_.settings.german()));
+    c_.lblNewItems->setText(QStringLiteral("<a href=\"new\">%1</a>").arg(text.toHtmlEscaped()));
+    c_.lblNewItems->setAccessibleName(text);
+    c_.lblNewItems->setVisible(!newItems_.empty());
+    layOutFilterArea(c_);
+}
+
+void BrowseController::lblNewItems_Click() {
+    if (newItems_.empty())
+        return;
+    platform_.feedback.setBusy(true);
+    auto outcome = session_.showItemNumbers(newItems_, readFilters());
+    applyControls(outcome.controls);
+    c_.txtSearchAnywhere->clear();
+    showColumns(outcome.columns);
+    setColumnHints(outcome.hint);
+    platform_.feedback.setBusy(false);
 }
 
 } // namespace mvq

@@ -6,7 +6,10 @@
 #include "browse/panels/selection_controls.h"
 
 #include <QObject>
+
 #include <QPixmap>
+#include <string>
+#include <vector>
 
 #include <memory>
 
@@ -45,6 +48,11 @@ public:
     void txtSelection_Click();
     void mnuCopyPrimary_Click();
     void mnuCopySecondary_Click();
+    // The items a load found new (sorted item numbers): the link above the
+    // result columns shows their count while there are any, and a click on
+    // it shows them as a search shows its rows.
+    void showNewItems(std::vector<std::string> sortedItemNumbers);
+    void lblNewItems_Click();
 
     // The natural size of the picture shown last, in twips.
     std::int32_t pictureWidth() const { return pictureWidth_; }
@@ -77,6 +85,7 @@ private:
     QAction *copySecondary_;
     QWidget *panel_;
     BrowseSession session_;
+    std::vector<std::string> newItems_;
     bool aligning_ = false;
     bool pictureShown_ = false;
     // The picture as read from its file; Image1 shows it made for the screen.

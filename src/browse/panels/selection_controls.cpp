@@ -35,6 +35,8 @@ constexpr int kGap = 4;
 // The three entry lists' widths while no filter frame needs room.
 constexpr int kListWidths[3] = {262, 200, 240};
 constexpr int kHeadingsTop = 116;
+constexpr int kNewItemsLinkWidth = 262;
+constexpr int kNewItemsLinkHeight = 22;
 constexpr int kLetterBoxWidth = 28;
 // The filter frames, their contents below the frame's caption. They fit
 // the lowest lists of the panel's forms (about 135 pixels, the maximum form
@@ -189,6 +191,12 @@ void buildLists(SelectionControls &c, QWidget *area) {
         column->setVerticalScrollBarPolicy(i == 4 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         c.columns[i] = column;
     }
+    c.lblNewItems = named(new QLabel(area), "lblNewItems");
+    c.lblNewItems->setTextFormat(Qt::RichText);
+    c.lblNewItems->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    c.lblNewItems->setFocusPolicy(Qt::StrongFocus);
+    c.lblNewItems->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.lblNewItems->hide();
 }
 
 void buildDetail(SelectionControls &c, QWidget *area) {
@@ -270,15 +278,19 @@ void layOutFilterArea(SelectionControls &c) {
     const int height = c.lstCom->height();
     // The frames shown stand at the right, side by side, as high as the lists.
     int right = kAreaRight;
+    const bool linkShown = c.lblNewItems->isVisibleTo(c.lblNewItems->parentWidget());
+    const int frameHeight = linkShown ? height - kNewItemsLinkHeight : height;
+    c.lblNewItems->setGeometry(kAreaRight - kNewItemsLinkWidth, top + height - kNewItemsLinkHeight + 2,
+                               kNewItemsLinkWidth, kNewItemsLinkHeight - 2);
     for (auto [frame, width] : {std::pair<QGroupBox *, int>{c.fraFilterCri, kCriFrameWidth},
                                 std::pair<QGroupBox *, int>{c.fraFilterCat, kCatFrameWidth}}) {
-        frame->setGeometry(right - width, top, width, height);
+        frame->setGeometry(right - width, top, width, frameHeight);
         if (frame->isVisibleTo(frame->parentWidget()))
             right -= width + kGap;
     }
     // lstCri starts level with the caption, which stands at the left.
     c.lstCri->setGeometry(8 + kOptionWidth + kGap, 14, kCriFrameWidth - 8 - kOptionWidth - kGap - 8,
-                          height - 14 - 3);
+                          frameHeight - 14 - 3);
     // A box or an option reacts to a click on its indicator and caption:
     // it is as wide as they are (in the language shown) within its column.
     for (auto *option : c.criterionOptions)

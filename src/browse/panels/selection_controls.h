@@ -58,6 +58,9 @@ struct SelectionControls {
 
     // Result columns: com, tit, pro, sub, cri.
     std::array<TextList *, 5> columns;
+    // The link to the items a load found new, above the columns at the
+    // right; hidden while there are none.
+    QLabel *lblNewItems;
 
     // Detail.
     QGroupBox *fraSelection;
@@ -83,7 +86,8 @@ struct SelectionControls {
 SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *shoppingPage, QWidget *panelArea);
 
 // Places the filter frames that are shown at the right of the entry lists,
-// as high as the lists, and gives the lists (and their headings) the width
+// as high as the lists (less the new items link below them while it is
+// shown), and gives the lists (and their headings) the width
 // that is left. Runs when a frame is shown or hidden.
 void layOutFilterArea(SelectionControls &controls);
 

@@ -104,12 +104,18 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
     Label7_->setGeometry(twipsRect(120, rowTop + 840, 3900, 330));
     txtNext_ = readOnlyBox("txtNext", this, twipsRect(4080, rowTop + 840, 1080, 330));
 
+    cmdOrderAgain_ = named(new QPushButton(QStringLiteral("Add to shopping list"), this), "cmdOrderAgain");
+    cmdOrderAgain_->setToolTip(
+        QStringLiteral("Adds the lines of the selected order to the shopping list, at today's prices."));
+    cmdOrderAgain_->setGeometry(twipsRect(6300, rowTop, 3960, 420));
+    cmdOrderAgain_->setEnabled(false);
     cmdErase_ = named(new QPushButton(QStringLiteral("Erase all shopping lists"), this), "cmdErase");
     cmdErase_->setToolTip(QStringLiteral("The last entry will be kept for numbering purposes."));
-    cmdErase_->setGeometry(twipsRect(6300, rowTop, 3960, 420));
+    cmdErase_->setGeometry(twipsRect(6300, rowTop + 540, 3960, 420));
     cmdReturn_ = named(new QPushButton(QStringLiteral("Return"), this), "cmdReturn");
-    cmdReturn_->setGeometry(twipsRect(6300, rowTop + 780, 3960, 420));
+    cmdReturn_->setGeometry(twipsRect(6300, rowTop + 1080, 3960, 420));
 
+    connect(cmdOrderAgain_, &QPushButton::clicked, this, &HistoryPanel::orderAgainClicked);
     connect(cmdErase_, &QPushButton::clicked, this, &HistoryPanel::eraseClicked);
     connect(cmdReturn_, &QPushButton::clicked, this, &HistoryPanel::returnClicked);
 
@@ -121,6 +127,7 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
             const auto selected = list->selectedItems();
             if (!selected.isEmpty())
                 highlightLine(list->row(selected.front()));
+            enableOrderAgain();
         });
         list->installEventFilter(this);
     }
@@ -148,6 +155,9 @@ void HistoryPanel::germanCaptions() {
     Label7_->setText(QStringLiteral("N\u00E4chste Datei kriegt Nummer"));
     Label1_->setText(QStringLiteral("Folder f\u00FCr Einkaufslistedateien"));
     cmdErase_->setText(QStringLiteral("Entfernen aller Einkaufslistedateien"));
+    cmdOrderAgain_->setText(QStringLiteral("In die Einkaufsliste"));
+    cmdOrderAgain_->setToolTip(QStringLiteral(
+        "\u00DCbernimmt die Zeilen der gew\u00E4hlten Bestellung zu heutigen Preisen in die Einkaufsliste."));
     cmdReturn_->setText(QStringLiteral("Zur\u00FCck"));
 }
 
@@ -171,6 +181,7 @@ void HistoryPanel::load() {
     fill(List2_, history.lists.dateTimes);
     fill(List3_, history.lists.userOrders);
     fill(List4_, history.lists.totals);
+    enableOrderAgain();
     if (!history.unreadableFile.empty())
         platform_.dialogs.inform(unreadableOrderFileMessage(history.unreadableFile));
 }
@@ -252,6 +263,17 @@ void HistoryPanel::eraseClicked() {
     if (!failed.empty())
         platform_.dialogs.inform(deleteFailedMessage(failed, german_));
     backToSelection();
+}
+
+void HistoryPanel::enableOrderAgain() {
+    cmdOrderAgain_->setEnabled(!List1_->selectedItems().isEmpty());
+}
+
+void HistoryPanel::orderAgainClicked() {
+    const auto selected = List1_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    emit orderAgainRequested(orderFilePath(orderFolder_, fromQString(selected.front()->text())));
 }
 
 void HistoryPanel::returnClicked() {

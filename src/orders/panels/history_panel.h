@@ -1,7 +1,8 @@
 #pragma once
 // The history of the order files: their names, date/time stamps, user order
 // numbers and totals; a click shows one, Alt+click deletes one, and "Erase
-// all shopping lists" deletes all but the highest numbered. By keyboard:
+// all shopping lists" deletes all but the highest numbered; "Add to shopping
+// list" asks for the lines of the selected order to be added again. By keyboard:
 // the arrows move one line through the lists, Enter shows its file, Delete
 // asks to delete it, Escape returns.
 #include "orders/order_scan.h"
@@ -37,6 +38,11 @@ public:
     void fileNameMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void eraseClicked();
     void returnClicked();
+    void orderAgainClicked();
+
+signals:
+    // "Add to shopping list": the full name of the selected order file.
+    void orderAgainRequested(const std::string &orderFilePath);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,6 +50,8 @@ protected:
 private:
     void germanCaptions();
     void highlightLine(int row);
+    // "Add to shopping list" is usable while an order file is selected.
+    void enableOrderAgain();
     void backToSelection();
 
     std::string orderFolder_;
@@ -69,6 +77,7 @@ private:
     QLineEdit *txtNumber_;
     QLineEdit *txtHighest_;
     QLineEdit *txtNext_;
+    QPushButton *cmdOrderAgain_;
     QPushButton *cmdErase_;
     QPushButton *cmdReturn_;
 };

@@ -2,12 +2,16 @@
 
 #include "app/app_state.h"
 #include "app/data_loading.h"
+#include "orders/order_again.h"
 #include "orders/order_export.h"
 #include "orders/order_history.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/shopping_controller.h"
+#include "orders/shopping_texts.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/text_file.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,8 +50,31 @@ void OrderController::cmdHistory_Click() {
         return;
     auto *panel = new HistoryPanel(folder, german, platform_, selectionPanel_, [this] { scanOrderFolder(); });
     historyPanel_ = panel;
+    connect(panel, &HistoryPanel::orderAgainRequested, this, &OrderController::orderAgain);
     panel->load();
     panel->open();
+}
+
+void OrderController::orderAgain(const std::string &orderFilePath) {
+    const bool german = state_.settings.german();
+    const char separator = state_.decimalComma() ? ',' : '.';
+    auto contents = readWholeFile(orderFilePath);
+    auto order = contents ? readPastOrder(*contents) : std::nullopt;
+    if (!order) {
+        platform_.dialogs.inform(unreadableOrderMessage(pathForMessage(orderFilePath), german));
+        return;
+    }
+    platform_.feedback.setBusy(true);
+    const auto plan = planOrderAgain(*order, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
+    const bool added = appendDetailLines(state_.shoppingList, plan.detailLines);
+    platform_.feedback.setBusy(false);
+    if (!added) {
+        platform_.dialogs.inform(linesAddFailedMessage(german));
+        return;
+    }
+    shopping_.showCount();
+    shopping_.setViewButton();
+    platform_.dialogs.inform(orderAgainMessage(plan, german, separator));
 }
 
 void OrderController::cmdExportShoppingList_Click() {

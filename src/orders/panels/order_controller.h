@@ -29,6 +29,9 @@ public:
 
     void cmdHistory_Click();
     void cmdExportShoppingList_Click();
+    // "Add to shopping list" on the history panel: the order's lines made
+    // from today's catalogue, then what was added, skipped and repriced.
+    void orderAgain(const std::string &orderFilePath);
     // The history panel while it is open.
     HistoryPanel *historyPanel() const;
 

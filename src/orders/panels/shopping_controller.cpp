@@ -3,6 +3,8 @@
 #include "app/app_state.h"
 #include "browse/panels/browse_controller.h"
 #include "browse/panels/selection_controls.h"
+#include "orders/list_price_changes.h"
+#include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
@@ -36,6 +38,7 @@ ShoppingController::ShoppingController(AppState &state, Platform &platform, Sele
             if (tab_.cmdExportShoppingList->isEnabled())
                 tab_.cmdExportShoppingList->click();
         });
+    connect(tab_.cmdAddByCode, &QPushButton::clicked, this, &ShoppingController::cmdAddByCode_Click);
     connect(tab_.cmdHistory, &QPushButton::clicked, this, [this] {
         if (showHistory)
             showHistory();
@@ -136,6 +139,38 @@ void ShoppingController::cmdViewList_Click() {
     selectionPanel_->hide();
     panel->show();
     panel->panelLoad();
+}
+
+void ShoppingController::tellPriceChanges(const std::vector<RepricedItem> &repriced) {
+    if (repriced.empty())
+        return;
+    auto lines = readWorkFile(state_.shoppingList.workFilePath);
+    if (!lines)
+        return;
+    const auto message = listPriceChangesMessage(*lines, repriced, state_.settings.german(),
+                                                 state_.decimalComma() ? ',' : '.');
+    if (!message.empty())
+        platform_.dialogs.inform(message);
+}
+
+OrderCodePanel *ShoppingController::orderCodePanel() const {
+    return orderCodePanel_.data();
+}
+
+void ShoppingController::cmdAddByCode_Click() {
+    if (orderCodePanel_)
+        return;
+    if (state_.settings.MyOrderFolder.empty()) {
+        // As for any add: without the order folder there is no ordering.
+        platform_.dialogs.critical(noOrderFolderMessage(state_.settings.german()));
+        platform_.programEnd.endProgram(1);
+        return;
+    }
+    auto *panel = new OrderCodePanel(state_, platform_);
+    orderCodePanel_ = panel;
+    connect(panel, &OrderCodePanel::returned, this, &ShoppingController::shoppingListReturned);
+    selectionPanel_->hide();
+    panel->show();
 }
 
 void ShoppingController::shoppingListReturned() {

@@ -3,12 +3,14 @@
 // question to the shopping list core: adding the selected item, "Clear
 // list", "View shopping list", the count label and the enabling of the
 // shopping buttons.
+#include "catalogue/catalogue_changes.h"
 #include "orders/panels/shopping_tab.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class QTabWidget;
 
@@ -18,6 +20,7 @@ struct AppState;
 struct Platform;
 struct SelectionControls;
 class BrowseController;
+class OrderCodePanel;
 class ShoppingListPanel;
 
 class ShoppingController : public QObject {
@@ -39,6 +42,13 @@ public:
     void cmdShopListYes_Click();
     void cmdClearShoppingList_Click();
     void cmdViewList_Click();
+    // "Add by order code...": hides the selection panel and opens the order
+    // code panel; its every way out shows the selection panel again.
+    void cmdAddByCode_Click();
+    OrderCodePanel *orderCodePanel() const;
+    // Names the lines of the shopping list whose price changed since the
+    // catalogue was loaded last, when there are any.
+    void tellPriceChanges(const std::vector<RepricedItem> &repriced);
     // The shopping list panel while it is open.
     ShoppingListPanel *shoppingListPanel() const;
 
@@ -61,6 +71,7 @@ private:
     QWidget *selectionPanel_;
     ShoppingTabControls tab_;
     QPointer<ShoppingListPanel> shoppingListPanel_;
+    QPointer<OrderCodePanel> orderCodePanel_;
 };
 
 } // namespace mvq

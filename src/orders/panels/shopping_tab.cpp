@@ -88,7 +88,11 @@ ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList) {
     c.fraUseTheseFields->hide();
 
     c.lblPointTo = named(new QLabel(q("Point to '?' for additional information."), page), "lblPointTo");
-    c.lblPointTo->setGeometry(6, 66, 540, 18);
+    c.lblPointTo->setGeometry(6, 66, 360, 18);
+    c.cmdAddByCode = named(new QPushButton(q("Add by order code\x85"), page), "cmdAddByCode");
+    c.cmdAddByCode->setGeometry(372, 62, 176, 26);
+    c.cmdAddByCode->setToolTip(
+        q("Add items by their order codes, typed or pasted from a spreadsheet or an e-mail."));
     return c;
 }
 
@@ -119,6 +123,9 @@ void applyShoppingTabGerman(ShoppingTabControls &c) {
           "vorhanden ist diese Taste nicht aktiv."));
     c.lblShoppingListItems->setText(q("Einkaufsliste Zeilen"));
     c.lblPointTo->setText(q("Fragezeichen erkl\xE4rt Details"));
+    c.cmdAddByCode->setText(q("Nach Bestellnummer\x85"));
+    c.cmdAddByCode->setToolTip(q("Artikel nach ihren Bestellnummern hinzuf\xFCgen, getippt oder aus einer "
+                                 "Tabelle oder E-Mail eingef\xFCgt."));
     c.fraUseTheseFields->setTitle(q("Freie Felder"));
     c.lblUserOrder->setText(q("Bestellnr."));
     c.lblRemark->setText(q("Bemerkung"));

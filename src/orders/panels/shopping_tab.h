@@ -17,6 +17,7 @@ struct ShoppingTabControls {
     QPushButton *cmdClearShoppingList;
     QPushButton *cmdExportShoppingList;
     QPushButton *cmdHistory;
+    QPushButton *cmdAddByCode; // opens the order code panel
     // The "?" labels beside the buttons; their hints explain them.
     QLabel *lblHintAddToList;
     QLabel *lblHintViewList;

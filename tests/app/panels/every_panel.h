@@ -12,6 +12,7 @@
 #include "browse/panels/picture_panel.h"
 #include "mini_folder.h"
 #include "orders/panels/history_panel.h"
+#include "orders/panels/order_code_panel.h"
 #include "orders/panels/postage_rules_panel.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
@@ -24,6 +25,7 @@
 #include "user/panels/user_information_panel.h"
 
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -151,6 +153,20 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              auto panel = std::make_unique<HistoryPanel>(
                  orders, w.state.settings.german(), w.doubles.platform, nullptr, std::function<void()>());
              panel->load();
+             return panel;
+         }},
+        {"OrderCodePanel",
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
+             CatalogueItem item;
+             item.itemNumber = "MV1234";
+             item.title = "Sonata No. 1";
+             item.price = "12.50";
+             w.state.catalogue.add(item);
+             auto panel = std::make_unique<OrderCodePanel>(w.state, w.doubles.platform);
+             // The list beside the box with a line found and one not.
+             panel->findChild<QPlainTextEdit *>(QStringLiteral("txtOrderCodes"))
+                 ->setPlainText(QStringLiteral("MV1234;2\nNOPE"));
              return panel;
          }},
     };

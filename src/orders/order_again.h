@@ -1,0 +1,55 @@
+#pragma once
+// Ordering again: the detail lines of an earlier order file put on the
+// shopping list once more, each made from the catalogue as it is today
+// (title, price, weight and tax class of today) with the order's quantity.
+// Items the catalogue no longer holds are skipped, and prices that changed
+// since the order are named.
+#include "catalogue/catalogue.h"
+#include "orders/money.h"
+#include "orders/order_code_index.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mvq {
+
+// One detail line block of an order file: OrderNr, OrderAnz and OrderPreis.
+struct PastOrderLine {
+    std::string itemNumber; // without its trailing blanks
+    std::int64_t quantity = 0;
+    Cents unitPrice = 0;
+};
+
+// The blocks of an order file in order, from OrderNr1 on. Nothing when the
+// text holds no block, or a block lacks its number, its quantity (a whole
+// number from 1 to 99999) or its price (a decimal comma amount).
+std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view contents);
+
+struct OrderPriceChange {
+    std::string itemNumber;
+    Cents before = 0;
+    Cents now = 0;
+};
+
+struct OrderAgainPlan {
+    std::vector<std::string> detailLines;       // for the work file, in the order's order
+    std::vector<std::string> gone;              // item numbers, each once
+    std::vector<OrderPriceChange> priceChanges; // each item once
+};
+
+OrderAgainPlan planOrderAgain(const std::vector<PastOrderLine> &order, const Catalogue &catalogue,
+                              const OrderCodeIndex &index, char decimalSeparator);
+
+// An amount of cents as the lists show it, without the alignment blanks:
+// "12.50" or "12,50".
+std::string plainAmount(Cents amount, char decimalSeparator);
+
+// The message after the lines were added.
+std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator);
+// An order file that is not one.
+std::string unreadableOrderMessage(const std::string &path, bool german);
+
+} // namespace mvq

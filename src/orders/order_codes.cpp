@@ -1,0 +1,133 @@
+#include "orders/order_codes.h"
+
+#include "browse/item_detail.h"
+#include "orders/order_again.h"
+#include "orders/shopping_list.h"
+#include "platform/text_util.h"
+
+#include <algorithm>
+
+namespace mvq {
+namespace {
+
+bool isSeparator(char c) {
+    return c == '\t' || c == ';';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Signs, digits and one decimal point or comma: meant as a quantity, even
+// when it is not a usable one.
+bool looksLikeNumber(std::string_view word) {
+    if (!word.empty() && (word.front() == '-' || word.front() == '+'))
+        word.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char c : word) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if ((c == '.' || c == ',') && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+void takeQuantity(OrderCodeLine &line, std::string_view text) {
+    text = trimmed(text);
+    if (text.empty())
+        return; // no quantity: 1
+    const auto value = isAllDigits(text) && text.size() <= 9 ? digitsValue(text) : std::nullopt;
+    line.quantityValid = value && *value >= 1 && *value <= kMostOrderQuantity;
+    line.quantity = value ? *value : 0;
+}
+
+OrderCodeLine readLine(std::size_t number, std::string_view text, const OrderCodeIndex &index) {
+    OrderCodeLine line;
+    line.lineNumber = number;
+    line.text = std::string(text);
+    const auto separator = std::find_if(text.begin(), text.end(), isSeparator);
+    if (separator != text.end()) {
+        const auto at = static_cast<std::size_t>(separator - text.begin());
+        line.code = std::string(trimmed(text.substr(0, at)));
+        auto rest = text.substr(at + 1);
+        const auto next = std::find_if(rest.begin(), rest.end(), isSeparator);
+        takeQuantity(line, rest.substr(0, static_cast<std::size_t>(next - rest.begin())));
+        line.position = index.find(line.code);
+        return line;
+    }
+    const std::string_view whole = trimmed(text);
+    const auto lastBlank = whole.find_last_of(' ');
+    if (lastBlank != std::string_view::npos && looksLikeNumber(whole.substr(lastBlank + 1))) {
+        const std::string head(trimmed(whole.substr(0, lastBlank)));
+        auto headPosition = index.find(head);
+        auto wholePosition = headPosition ? std::nullopt : index.find(whole);
+        if (!wholePosition) {
+            line.code = head;
+            line.position = headPosition;
+            takeQuantity(line, whole.substr(lastBlank + 1));
+            return line;
+        }
+    }
+    line.code = std::string(whole);
+    line.position = index.find(line.code);
+    return line;
+}
+
+} // namespace
+
+std::vector<OrderCodeLine> readOrderCodes(std::string_view text, const OrderCodeIndex &index) {
+    std::vector<OrderCodeLine> lines;
+    std::size_t number = 0, start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.find_first_not_of(" \t;") == std::string_view::npos)
+            continue;
+        lines.push_back(readLine(number, line, index));
+    }
+    return lines;
+}
+
+std::vector<std::string> orderCodeDetailLines(const std::vector<OrderCodeLine> &lines,
+                                              const Catalogue &catalogue, char decimalSeparator) {
+    std::vector<std::string> detail;
+    for (const auto &line : lines)
+        if (line.usable())
+            detail.push_back(makeDetailLine(
+                shoppingValues(catalogue.item(*line.position), *line.position, decimalSeparator),
+                line.quantity));
+    return detail;
+}
+
+std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, bool german,
+                              char decimalSeparator) {
+    if (!line.position)
+        return german ? "nicht in diesem Katalog" : "not in this catalogue";
+    if (!line.quantityValid)
+        return german ? "Menge nicht 1 bis 99999" : "quantity not 1 to 99999";
+    const SelectedItem item =
+        shoppingValues(catalogue.item(*line.position), *line.position, decimalSeparator);
+    return std::to_string(line.quantity) + " x " + item.title + "  " + trimBlanks(item.unitPrice);
+}
+
+std::string orderCodeProblem(const OrderCodeLine &line) {
+    const std::string where = "line " + std::to_string(line.lineNumber) + ": " + line.code + ": ";
+    if (!line.position)
+        return where + "not in this catalogue";
+    return where + "quantity not a whole number from 1 to 99999";
+}
+
+} // namespace mvq

@@ -1,0 +1,136 @@
+#include "orders/panels/order_code_panel.h"
+
+#include "app/app_state.h"
+#include "orders/order_codes.h"
+#include "orders/shopping_list.h"
+#include "orders/shopping_texts.h"
+#include "platform/platform.h"
+#include "platform/qt/keyboard_access.h"
+#include "platform/qt/qstring_convert.h"
+#include "platform/qt/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace mvq {
+namespace {
+
+template <typename W> W *named(W *widget, const char *name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel *heading(const QString &text, const char *name, QWidget *parent, const QRect &where) {
+    auto *label = named(new QLabel(text, parent), name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    label->setGeometry(where);
+    return label;
+}
+
+} // namespace
+
+OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
+      platform_(platform), index_(state.catalogue) {
+    setObjectName(QStringLiteral("OrderCodePanel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Add by order code"));
+    setFixedSize(px(10200), px(6300));
+
+    lblOrderCodes_ = heading(QStringLiteral("Order codes, one a line, each with its quantity after a blank, "
+                                            "a tab or a semicolon"),
+                             "lblOrderCodes", this, twipsRect(120, 60, 3960, 660));
+    txtOrderCodes_ = named(new QPlainTextEdit(this), "txtOrderCodes");
+    txtOrderCodes_->setGeometry(twipsRect(120, 780, 3960, 4620));
+    txtOrderCodes_->setTabChangesFocus(false);
+    txtOrderCodes_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtOrderCodes_->setToolTip(QStringLiteral("For example: MV1234;3"));
+    lblOrderCodes_->setBuddy(txtOrderCodes_);
+
+    lblFound_ =
+        heading(QStringLiteral("Found in this catalogue"), "lblFound", this, twipsRect(4200, 60, 5880, 660));
+    lstOrderCodes_ = named(new QListWidget(this), "lstOrderCodes");
+    lstOrderCodes_->setGeometry(twipsRect(4200, 780, 5880, 4620));
+    lblFound_->setBuddy(lstOrderCodes_);
+
+    cmdAdd_ = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
+    cmdAdd_->setToolTip(QStringLiteral("Adds the lines found to the shopping list."));
+    cmdAdd_->setGeometry(twipsRect(4200, 5580, 2820, 420));
+    cmdAdd_->setEnabled(false);
+    cmdReturn_ = named(new QPushButton(QStringLiteral("Return"), this), "cmdReturn");
+    cmdReturn_->setGeometry(twipsRect(7260, 5580, 2820, 420));
+
+    connect(txtOrderCodes_, &QPlainTextEdit::textChanged, this, &OrderCodePanel::codesChanged);
+    connect(cmdAdd_, &QPushButton::clicked, this, &OrderCodePanel::addClicked);
+    connect(cmdReturn_, &QPushButton::clicked, this, &OrderCodePanel::returnClicked);
+
+    if (state_.settings.german())
+        germanCaptions();
+    makeKeyboardFriendly(this);
+    // Enter belongs to the text box (a new line); Escape adds nothing.
+    setEnterAndEscape(this, nullptr, cmdReturn_);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void OrderCodePanel::germanCaptions() {
+    setWindowTitle(toQString("Morvantique Offline Catalogue - Nach Bestellnummer"));
+    lblOrderCodes_->setText(toQString("Bestellnummern, eine je Zeile, jede mit ihrer Menge nach einem "
+                                      "Leerzeichen, Tabulator oder Semikolon"));
+    txtOrderCodes_->setToolTip(toQString("Zum Beispiel: MV1234;3"));
+    lblFound_->setText(toQString("In diesem Katalog gefunden"));
+    cmdAdd_->setText(toQString("Hinzuf\xFCgen"));
+    cmdAdd_->setToolTip(toQString("Nimmt die gefundenen Zeilen in die Einkaufsliste auf."));
+    cmdReturn_->setText(toQString("Zur\xFC"
+                                  "ck"));
+}
+
+char OrderCodePanel::decimalSeparator() const {
+    return state_.decimalComma() ? ',' : '.';
+}
+
+void OrderCodePanel::codesChanged() {
+    const bool german = state_.settings.german();
+    const auto lines = readOrderCodes(fromQString(txtOrderCodes_->toPlainText()), index_);
+    lstOrderCodes_->clear();
+    bool anyUsable = false;
+    for (const auto &line : lines) {
+        lstOrderCodes_->addItem(toQString(
+            line.code + ": " + orderCodeLineText(line, state_.catalogue, german, decimalSeparator())));
+        anyUsable = anyUsable || line.usable();
+    }
+    cmdAdd_->setEnabled(anyUsable);
+}
+
+void OrderCodePanel::addClicked() {
+    const auto lines = readOrderCodes(fromQString(txtOrderCodes_->toPlainText()), index_);
+    const auto detail = orderCodeDetailLines(lines, state_.catalogue, decimalSeparator());
+    if (detail.empty())
+        return;
+    if (!appendDetailLines(state_.shoppingList, detail)) {
+        // The text stays in the box for another try.
+        platform_.dialogs.inform(linesAddFailedMessage(state_.settings.german()));
+        return;
+    }
+    close();
+}
+
+void OrderCodePanel::returnClicked() {
+    close();
+}
+
+void OrderCodePanel::closeEvent(QCloseEvent *event) {
+    event->accept();
+    if (!returned_) {
+        returned_ = true;
+        emit returned();
+    }
+}
+
+} // namespace mvq
