@@ -21,9 +21,9 @@ std::string spellingKey(std::string_view text) {
         std::string_view to;
     };
     static constexpr Rule kRules[] = {
-        {"TSCH", "CH"}, // German Tsch, English Ch, French Tch: Tschaikowsky
-        {"TCH", "CH"},  {"SCH", "SH"}, // German Sch, English Sh: Schostakowitsch
-        {"CZ", "CH"},                  // Polish and Czech Cz: Czerny, Tscherny
+        {"TSCH", "CH"},                             // German Tsch, English Ch, French Tch: Tschaikowsky
+        {"TCH", "CH"},  {"SCH", "SH"},              // German Sch, English Sh: Schostakowitsch
+        {"CZ", "CH"},                               // Polish and Czech Cz: Czerny, Tscherny
         {"AE", "A"},    {"OE", "O"},   {"UE", "U"}, // the ä, ö, ü written out: Haendel
         {"X", "CS"},    {"K", "C"},                 // Alexander, Aleksandr; Skrjabin, Scriabin
         {"W", "V"},                                 // German W: Strawinsky

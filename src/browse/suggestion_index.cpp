@@ -106,7 +106,8 @@ class SuggestionIndex::Builder {
 public:
     explicit Builder(SuggestionIndex &index) : index_(index), slots_(1024, Slot{0, kNoTerm}) {}
 
-    void addItem(std::size_t item, std::int16_t catalogueCode, const std::array<std::string_view, 3> &fields) {
+    void addItem(std::size_t item, std::int16_t catalogueCode,
+                 const std::array<std::string_view, 3> &fields) {
         item_ = static_cast<std::uint32_t>(item);
         group_ = groupOf(catalogueCode);
         for (std::size_t f = 0; f < fields.size(); ++f)
@@ -198,7 +199,8 @@ private:
                     letter = letter || words_[b].letter;
                     const std::size_t length = words_[b].end - words_[a].start;
                     if (letter && length <= 2 * kLongestWord)
-                        count(intern(text.substr(words_[a].start, length), static_cast<std::uint16_t>(b - a + 1)));
+                        count(intern(text.substr(words_[a].start, length),
+                                     static_cast<std::uint16_t>(b - a + 1)));
                 }
             }
             first = last + 1;
@@ -258,7 +260,8 @@ private:
     std::size_t group_ = 0;
 };
 
-SuggestionIndex::SuggestionIndex(const Catalogue &catalogue, SearchIndex &search, const SearchOptions &options) {
+SuggestionIndex::SuggestionIndex(const Catalogue &catalogue, SearchIndex &search,
+                                 const SearchOptions &options) {
     Builder builder(*this);
     const auto &items = catalogue.items();
     for (std::size_t i = 0; i < items.size(); ++i)

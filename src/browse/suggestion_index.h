@@ -52,8 +52,12 @@ private:
     };
     class Builder;
 
-    std::string_view text(const Term &term) const { return std::string_view(arena_).substr(term.textStart, term.textLength); }
-    std::string_view key(const Term &term) const { return std::string_view(arena_).substr(term.keyStart, term.keyLength); }
+    std::string_view text(const Term &term) const {
+        return std::string_view(arena_).substr(term.textStart, term.textLength);
+    }
+    std::string_view key(const Term &term) const {
+        return std::string_view(arena_).substr(term.keyStart, term.keyLength);
+    }
     std::uint32_t itemsPassing(const Term &term, const CatalogueFilter &filter) const;
     void closestWords(std::string_view typedKey, const CatalogueFilter &filter,
                       std::vector<SuggestionCandidate> &found) const;

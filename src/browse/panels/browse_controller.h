@@ -16,6 +16,7 @@ namespace mvq {
 
 struct AppState;
 struct Platform;
+class SuggestionOffer;
 class TextList;
 
 class BrowseController : public QObject {
@@ -77,6 +78,7 @@ private:
     QAction *copySecondary_;
     QWidget *panel_;
     BrowseSession session_;
+    SuggestionOffer *offer_;
     bool aligning_ = false;
     bool pictureShown_ = false;
     // The picture as read from its file; Image1 shows it made for the screen.
