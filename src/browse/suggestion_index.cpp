@@ -104,7 +104,7 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
 // a name) in an open-addressing table and counts every item once per term.
 class SuggestionIndex::Builder {
 public:
-    explicit Builder(SuggestionIndex &index) : index_(index), slots_(1024, Slot{0, kNoTerm}) {}
+    explicit Builder(SuggestionIndex &index) : index_(index), slots_(1024) {}
 
     void addItem(std::size_t item, std::int16_t catalogueCode,
                  const std::array<std::string_view, 3> &fields) {
@@ -140,8 +140,11 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t hash;
-        std::uint32_t term;
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::uint64_t hash = 0;
+        std::uint32_t term = kNoTerm;
+        std::uint32_t length = 0;
     };
     struct Word {
         std::size_t start;
@@ -208,12 +211,16 @@ private:
     }
 
     std::uint32_t intern(std::string_view text, std::uint16_t words) {
-        const std::uint64_t hash = hashBytes(text);
-        std::size_t mask = slots_.size() - 1;
-        std::size_t at = static_cast<std::size_t>(hash) & mask;
+        const ShortForm form = shortForm(text);
+        const std::uint64_t hash =
+            (form.head ^ (form.tail * 0x9E3779B97F4A7C15ull) ^ text.size()) * 0xFF51AFD7ED558CCDull;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = static_cast<std::size_t>(hash ^ (hash >> 29)) & mask;
         while (slots_[at].term != kNoTerm) {
-            if (slots_[at].hash == hash && index_.text(index_.terms_[slots_[at].term]) == text)
-                return slots_[at].term;
+            const Slot &slot = slots_[at];
+            if (slot.head == form.head && slot.tail == form.tail && slot.length == text.size() &&
+                (text.size() <= 16 || index_.text(index_.terms_[slot.term]) == text))
+                return slot.term;
             at = (at + 1) & mask;
         }
         const auto id = static_cast<std::uint32_t>(index_.terms_.size());
@@ -224,20 +231,46 @@ private:
         index_.arena_ += text;
         index_.terms_.push_back(term);
         lastItem_.push_back(kNoTerm);
-        slots_[at] = Slot{hash, id};
+        slots_[at] = Slot{form.head, form.tail, hash, id, static_cast<std::uint32_t>(text.size())};
         if (2 * index_.terms_.size() > slots_.size())
             grow();
         return id;
     }
 
+    // Up to 16 bytes held exactly (with the length) in two words, read
+    // without a call: most words of a catalogue are that short.
+    struct ShortForm {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+    };
+    static ShortForm shortForm(std::string_view text) {
+        ShortForm form;
+        const char *p = text.data();
+        const std::size_t n = text.size();
+        if (n >= 8) {
+            std::memcpy(&form.head, p, 8);
+            std::memcpy(&form.tail, p + n - 8, 8);
+        } else if (n >= 4) {
+            std::uint32_t first, last;
+            std::memcpy(&first, p, 4);
+            std::memcpy(&last, p + n - 4, 4);
+            form.head = static_cast<std::uint64_t>(last) << 32 | first;
+        } else if (n > 0) {
+            form.head = static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                        static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+        }
+        return form;
+    }
+
     void grow() {
-        std::vector<Slot> old(slots_.size() * 2, Slot{0, kNoTerm});
+        std::vector<Slot> old(slots_.size() * 2, Slot{});
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
         for (const Slot &slot : old) {
             if (slot.term == kNoTerm)
                 continue;
-            std::size_t at = static_cast<std::size_t>(slot.hash) & mask;
+            std::size_t at = static_cast<std::size_t>(slot.hash ^ (slot.hash >> 29)) & mask;
             while (slots_[at].term != kNoTerm)
                 at = (at + 1) & mask;
             slots_[at] = slot;
