@@ -2,7 +2,8 @@
 // 32 700 and 200 000 items. Targets (medians, 2 cores): load 100 / 600 ms,
 // displayCatalogue 5 / 40 ms, a name click 2 / 15 ms, searches 10 / 60 ms;
 // the comparison with the last load at most 5 % of the load, its record
-// under 4 MB at 200 000 items.
+// under 4 MB at 200 000 items; the offer for a search that found nothing
+// 5 / 20 ms, and the index behind that offer at most a tenth of the load.
 #include "bench_data.h"
 
 #include "app/name_normaliser.h"
@@ -127,6 +128,49 @@ void BM_ItemNumberSearch(benchmark::State &state) {
     runSearch(state, "=MV1234", false);
 }
 
+// The suggestion index of one load, made from the search's normalised texts
+// (made beforehand, as the search that missed has made them).
+void BM_BuildSuggestionIndex(benchmark::State &state) {
+    Loaded &data = loaded(static_cast<int>(state.range(0)));
+    SearchOptions options;
+    data.session->searchIndex().prepare(options);
+    std::size_t terms = 0, bytes = 0;
+    for (auto _ : state) {
+        SuggestionIndex index(data.catalogue, data.session->searchIndex(), options);
+        terms = index.termCount();
+        bytes = index.memoryBytes();
+        benchmark::DoNotOptimize(index);
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The offer for a text the search did not find: a German spelling and a slip.
+void runSuggest(benchmark::State &state, const std::string &text) {
+    Loaded &data = loaded(static_cast<int>(state.range(0)));
+    SearchOptions options;
+    auto &suggestions = data.session->searchSuggestions();
+    suggestions.prepare(options); // made once per load, outside the timing
+    const CatalogueFilter filter{BrowseFilters{}};
+    std::size_t offered = 0;
+    for (auto _ : state) {
+        auto offer = suggestions.suggest(text, options, filter);
+        offered = offer.size();
+        benchmark::DoNotOptimize(offer);
+    }
+    state.counters["offered"] = static_cast<double>(offered);
+}
+
+void BM_SuggestGermanSpelling(benchmark::State &state) {
+    runSuggest(state, "Tschaikowsky");
+}
+void BM_SuggestTypingSlip(benchmark::State &state) {
+    runSuggest(state, "Beethofen");
+}
+void BM_SuggestSeveralWords(benchmark::State &state) {
+    runSuggest(state, "Tschaikowsky Pjotr");
+}
+
 } // namespace
 
 // What a load adds to see what is new: the record of the last load read,
@@ -168,5 +212,9 @@ BENCHMARK(BM_SearchSubstring)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillise
 BENCHMARK(BM_ItemNumberSearch)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareWithLastLoad)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareAndRecordChanged)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSuggestionIndex)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestGermanSpelling)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestTypingSlip)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestSeveralWords)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

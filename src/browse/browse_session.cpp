@@ -100,10 +100,12 @@ ControlChanges addedToListChanges() {
 }
 
 BrowseSession::BrowseSession(const Catalogue &catalogue, const CodeTables &tables)
-    : catalogue_(catalogue), tables_(tables), index_(catalogue), titleOrder_(catalogue) {}
+    : catalogue_(catalogue), tables_(tables), index_(catalogue), suggestions_(catalogue, index_),
+      titleOrder_(catalogue) {}
 
 void BrowseSession::catalogueReloaded() {
     index_.invalidate();
+    suggestions_.invalidate();
     columns_.reset();
     titleOrder_.invalidate();
     rowsFromThisLoad_ = false;
@@ -305,6 +307,11 @@ SearchOutcome BrowseSession::searchAnywhere(const SearchRequest &request, const 
     if (plan.refusal != SearchRefusal::None) {
         outcome.refusal = plan.refusal;
         outcome.message = plan.message;
+        // Accents the search does not take may still name what is meant.
+        if (plan.refusal == SearchRefusal::InvalidCharacters && !plan.itemNumberSearch &&
+            anyCatalogueTicked(filters))
+            outcome.suggestions =
+                suggestions_.suggest(request.typedText, request.options, CatalogueFilter(filters));
         return outcome;
     }
     outcome.busyPointer = true;
@@ -327,6 +334,8 @@ SearchOutcome BrowseSession::searchAnywhere(const SearchRequest &request, const 
     outcome.columns =
         notFound.empty() ? fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language)
                          : ResultColumns::messageLine(notFound);
+    if (results_.empty() && !plan.itemNumberSearch)
+        outcome.suggestions = suggestions_.suggest(request.typedText, request.options, catalogueFilter);
     return outcome;
 }
 

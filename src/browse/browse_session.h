@@ -10,6 +10,7 @@
 #include "browse/result_set.h"
 #include "browse/search_anywhere.h"
 #include "browse/search_index.h"
+#include "browse/search_suggestions.h"
 #include "browse/title_order.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
@@ -82,6 +83,9 @@ struct SearchOutcome {
     // line when nothing was found) and the hint of all five.
     ResultColumns columns;
     std::string hint;
+    // Offered under the search box, best first, when a text search found
+    // nothing or was refused for accented characters; empty otherwise.
+    std::vector<std::string> suggestions;
 };
 
 struct SelectionOutcome {
@@ -150,6 +154,7 @@ public:
     ListId activeList() const { return activeList_; }
     ListId previousList() const { return previousList_; }
     SearchIndex &searchIndex() { return index_; }
+    SearchSuggestions &searchSuggestions() { return suggestions_; }
 
 private:
     void collectRows(ListId list, const std::string &text, const BrowseFilters &filters);
@@ -166,6 +171,7 @@ private:
     ListId activeList_ = ListId::None;
     ListId previousList_ = ListId::None;
     SearchIndex index_;
+    SearchSuggestions suggestions_;
     std::unique_ptr<CatalogueColumns> columns_;
     TitleOrder titleOrder_;
     // The rows were taken from the catalogue as it is now (no reload since).

@@ -104,6 +104,17 @@ std::vector<std::int32_t> SearchIndex::findInItemNumbers(std::string_view needle
     return find(normalised(options).itemNumbers, needle, filter);
 }
 
+std::array<std::string_view, 3> SearchIndex::normalisedTexts(const SearchOptions &options, std::size_t item) {
+    const Corpus &texts = normalised(options).texts;
+    std::array<std::string_view, 3> fields;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const std::size_t start = texts.fieldStarts[item * 3 + f];
+        const std::size_t end = texts.fieldStarts[item * 3 + f + 1] - 1; // before the separator
+        fields[f] = std::string_view(texts.bytes).substr(start, end - start);
+    }
+    return fields;
+}
+
 std::vector<std::int32_t> SearchIndex::find(const Corpus &corpus, std::string_view needle,
                                             const CatalogueFilter &filter) const {
     std::vector<std::int32_t> positions;

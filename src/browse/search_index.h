@@ -46,6 +46,10 @@ public:
     std::vector<std::int32_t> findInItemNumbers(std::string_view needle, const SearchOptions &options,
                                                 const CatalogueFilter &filter);
 
+    // The normalised title, contents and name of the item at 0-based index
+    // `item`, as the search compares them (valid until the next invalidate()).
+    std::array<std::string_view, 3> normalisedTexts(const SearchOptions &options, std::size_t item);
+
 private:
     // Fields one after the other, each followed by a separator byte; a match
     // counts only when it lies inside one field.

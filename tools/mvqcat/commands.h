@@ -15,6 +15,7 @@ int runHashPassword(const Arguments &args);
 int runLists(const Arguments &args);
 int runSelect(const Arguments &args);
 int runSearch(const Arguments &args);
+int runSuggest(const Arguments &args);
 int runIcon(const Arguments &args);
 int runList(const Arguments &args);
 int runPostage(const Arguments &args);

@@ -26,6 +26,8 @@ const Command kCommands[] = {
      "select [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"search", mvqcat::runSearch,
      "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
+    {"suggest", mvqcat::runSuggest,
+     "suggest [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
     {"icon", mvqcat::runIcon, "icon --out DIR --name NAME"},
     {"list", mvqcat::runList,
      "list new DIR | list add DIR [--decimal-comma] [--upper-case-names] POSITION... | "

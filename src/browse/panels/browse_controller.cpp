@@ -4,6 +4,7 @@
 #include "browse/clipboard_copy.h"
 #include "browse/panels/contents_panel.h"
 #include "browse/panels/picture_panel.h"
+#include "browse/panels/suggestion_offer.h"
 #include "browse/panels/text_list.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -41,7 +42,8 @@ std::vector<std::string> toVector(const std::array<std::string, 7> &lines) {
 BrowseController::BrowseController(AppState &state, Platform &platform, SelectionControls &controls,
                                    QAction *copyPrimary, QAction *copySecondary, QWidget *panel)
     : QObject(panel), state_(state), platform_(platform), c_(controls), copyPrimary_(copyPrimary),
-      copySecondary_(copySecondary), panel_(panel), session_(state.catalogue, state.codeTables) {
+      copySecondary_(copySecondary), panel_(panel), session_(state.catalogue, state.codeTables),
+      offer_(new SuggestionOffer(controls.lstCom->parentWidget(), controls.txtSearchAnywhere)) {
     connectControls();
     connect(copyPrimary_, &QAction::triggered, this, &BrowseController::mnuCopyPrimary_Click);
     connect(copySecondary_, &QAction::triggered, this, &BrowseController::mnuCopySecondary_Click);
@@ -138,6 +140,15 @@ void BrowseController::connectControls() {
     connect(c_.cmdClearSearchAnywhere, &QPushButton::clicked, this,
             &BrowseController::cmdClearSearchAnywhere_Click);
     c_.txtSearchAnywhere->installEventFilter(this);
+    // The offer of a search that found nothing goes with the text it was made for.
+    connect(c_.txtSearchAnywhere, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text.isEmpty())
+            offer_->withdraw();
+    });
+    connect(offer_, &SuggestionOffer::chosen, this, [this](const QString &text) {
+        c_.txtSearchAnywhere->setText(text);
+        cmdSearchAnywhere_Click();
+    });
     c_.Image1->installEventFilter(this);
     c_.txtSelection->viewport()->installEventFilter(this);
 }
@@ -156,6 +167,10 @@ bool BrowseController::eventFilter(QObject *watched, QEvent *event) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cmdSearchAnywhere_Click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Down && offer_->shown()) {
+            offer_->focusFirst();
             return true;
         }
     }
@@ -419,15 +434,18 @@ void BrowseController::cmdSearchAnywhere_Click() {
     request.options.extendedRules = c_.chkExtendedRules->isChecked();
     request.options.caseSensitive = c_.chkSearchTitleCaseSensitive->isChecked();
     auto filters = readFilters();
+    offer_->withdraw();
     auto outcome = session_.searchAnywhere(request, filters, [this] { platform_.feedback.setBusy(true); });
     applyControls(outcome.controls);
     if (outcome.refusal != SearchRefusal::None) {
         platform_.dialogs.inform(outcome.message);
+        offer_->offer(outcome.suggestions, filters.language);
         return;
     }
     c_.chkAll->setChecked(allCataloguesTicked(filters));
     showColumns(outcome.columns);
     setColumnHints(outcome.hint);
+    offer_->offer(outcome.suggestions, filters.language);
     platform_.feedback.setBusy(false);
 }
 

@@ -19,6 +19,7 @@ namespace mvq {
 
 struct AppState;
 struct Platform;
+class SuggestionOffer;
 class TextList;
 
 class BrowseController : public QObject {
@@ -86,6 +87,7 @@ private:
     QWidget *panel_;
     BrowseSession session_;
     std::vector<std::string> newItems_;
+    SuggestionOffer *offer_;
     bool aligning_ = false;
     bool pictureShown_ = false;
     // The picture as read from its file; Image1 shows it made for the screen.

@@ -1,0 +1,49 @@
+#pragma once
+// The offer under the search box after a search that found nothing: a
+// caption ("Did you mean:") and up to five texts, standing over the lists
+// below the box until the next search or until the box is emptied. A click
+// on a text, or Enter on the chosen one (the first when the list is reached
+// from the box), hands it back; the controller then searches for it.
+#include <QObject>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace mvq {
+
+class SuggestionOffer : public QObject {
+    Q_OBJECT
+public:
+    // panelArea: the widget the offer stands on; searchBox: the box it hangs from.
+    SuggestionOffer(QWidget *panelArea, QLineEdit *searchBox);
+
+    // Shows the texts (Windows-1252) under the caption of the language;
+    // hides the offer when there are none.
+    void offer(const std::vector<std::string> &texts, std::string_view language);
+    void withdraw();
+    bool shown() const;
+    // Puts the focus on the first text.
+    void focusFirst();
+
+signals:
+    void chosen(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *area_;
+    QLineEdit *searchBox_;
+    QFrame *fraSuggestions_;
+    QLabel *lblSuggestions_;
+    QListWidget *lstSuggestions_;
+};
+
+} // namespace mvq

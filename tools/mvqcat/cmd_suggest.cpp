@@ -1,0 +1,54 @@
+// mvqcat suggest: what the selection panel offers under the search box after
+// "Search anywhere" with the text as typed, one text per line, best first;
+// nothing when the search finds the text or nothing close to it. A refused
+// search prints its message on standard error and exits 2, after the offer
+// the panel still makes for accented text.
+#include "browse/browse_session.h"
+#include "browse_cli.h"
+#include "commands.h"
+#include "folder_loader.h"
+#include "output.h"
+#include "platform/cp1252.h"
+
+#include <cstdio>
+
+namespace mvqcat {
+
+int runSuggest(const Arguments &args) {
+    auto parsed = parseArguments(args, {"whole-word", "catalogues", "criterion", "language"});
+    std::string wholeWord = parsed.values.count("whole-word") ? parsed.values["whole-word"] : "on";
+    if (!parsed.error.empty() || parsed.positionals.empty() || parsed.positionals.size() > 2 ||
+        (wholeWord != "on" && wholeWord != "off")) {
+        std::fprintf(stderr, "mvqcat suggest: %s\n",
+                     !parsed.error.empty() ? parsed.error.c_str()
+                                           : "usage: suggest [DIR] [--whole-word on|off] [...] [--] TEXT");
+        return 64;
+    }
+    auto filters = filtersFrom(parsed);
+    if (!filters)
+        return 64;
+    const std::string dir = parsed.positionals.size() == 2 ? parsed.positionals[0] : ".";
+    mvq::SearchRequest request;
+    request.typedText = mvq::utf8ToCp1252(parsed.positionals.back());
+    request.options.wholeWord = wholeWord == "on";
+
+    LoadedFolder folder;
+    if (!loadFolder(dir, {}, folder))
+        return 1;
+    mvq::BrowseSession session(folder.catalogue, folder.tables);
+    auto outcome = session.searchAnywhere(request, *filters);
+    std::string out;
+    for (const auto &suggestion : outcome.suggestions) {
+        appendField(out, suggestion);
+        out += '\n';
+    }
+    if (!writeOut(out))
+        return 1;
+    if (outcome.refusal != mvq::SearchRefusal::None) {
+        std::fprintf(stderr, "%s\n", mvq::cp1252ToUtf8(outcome.message).c_str());
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace mvqcat
