@@ -182,10 +182,12 @@ private:
     }
 
     void runHere(BlockSource &source) {
+        TextArena texts;
         while (auto pending = nextBlock(source)) {
-            loadDataBlock(pending->block, options_, logOpen_);
+            loadDataBlock(pending->block, texts, options_, logOpen_);
             join(*pending);
         }
+        catalogue_.keepTexts(std::move(texts));
     }
 
     void runOnThreads(BlockSource &source, int threads) {
@@ -195,9 +197,12 @@ private:
         std::mutex mutex;
         std::condition_variable changed;
 
+        // Each thread stores its blocks' texts in an arena of its own; the
+        // catalogue takes them over once every thread has finished.
+        std::vector<TextArena> texts(static_cast<std::size_t>(threads));
         std::vector<std::jthread> workers;
         for (int t = 0; t < threads; ++t)
-            workers.emplace_back([&] {
+            workers.emplace_back([&, &arena = texts[static_cast<std::size_t>(t)]] {
                 std::unique_lock lock(mutex);
                 while (true) {
                     changed.wait(lock, [&] { return noMore || !waiting.empty(); });
@@ -206,7 +211,7 @@ private:
                     PendingBlock *pending = waiting.front();
                     waiting.pop_front();
                     lock.unlock();
-                    loadDataBlock(pending->block, options_, logOpen_);
+                    loadDataBlock(pending->block, arena, options_, logOpen_);
                     lock.lock();
                     pending->done = true;
                     changed.notify_all();
@@ -245,6 +250,9 @@ private:
         }
         while (!inOrder.empty())
             joinFront(true);
+        workers.clear(); // joins the threads
+        for (TextArena &arena : texts)
+            catalogue_.keepTexts(std::move(arena));
     }
 
     // Adds a loaded block to the catalogue and its lines to the log.
@@ -259,7 +267,6 @@ private:
         } else {
             catalogue_.append(items);
         }
-        catalogue_.keepTexts(std::move(block.texts));
         logLines_ += block.logLines;
         if (logOpen_)
             log_.write(block.log);

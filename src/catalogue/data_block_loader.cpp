@@ -3,15 +3,10 @@
 #include "catalogue/record_parser.h"
 #include "catalogue/scrambling.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace mvq {
 namespace {
-
-// The longest texts a record can add beyond its own bytes: the
-// placeholders of an empty title, instrumentation, edition, publisher and
-// price.
-constexpr std::size_t kPlaceholderBytes = 64;
 
 void appendLogLine(std::string &log, RecordOutcome outcome, std::int64_t k, std::string_view record) {
     log += loadLogMessage(outcome);
@@ -24,15 +19,20 @@ void appendLogLine(std::string &log, RecordOutcome outcome, std::int64_t k, std:
 } // namespace
 
 std::int64_t countLines(std::string_view text) {
-    auto lineEnds = static_cast<std::int64_t>(std::count(text.begin(), text.end(), '\n'));
+    // memchr from line end to line end: several times faster than a byte
+    // loop on lines of hundreds of bytes.
+    std::int64_t lineEnds = 0;
+    const char *const end = text.data() + text.size();
+    for (const char *p = text.data(); p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!p)
+            break;
+        ++lineEnds;
+    }
     return lineEnds + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
-void loadDataBlock(DataBlock &block, const CatalogueLoadOptions &options, bool keepLog) {
-    // A plain record is a third of its scrambled line, and the kept texts are
-    // parts of it, so one chunk holds the block's texts unless names grow.
-    block.texts.reserve(block.text.size() / 3 +
-                        static_cast<std::size_t>(block.lineCount) * kPlaceholderBytes);
+void loadDataBlock(DataBlock &block, TextArena &texts, const CatalogueLoadOptions &options, bool keepLog) {
     block.items.reserve(static_cast<std::size_t>(block.lineCount));
     block.itemsThroughLineTwenty = 0;
 
@@ -66,7 +66,7 @@ void loadDataBlock(DataBlock &block, const CatalogueLoadOptions &options, bool k
                 shapedName = options.normaliseName(nameToShape);
                 parsed.item.name = shapedName;
             }
-            block.items.push_back(storeItem(parsed.item, block.texts, options.decimalComma));
+            block.items.push_back(storeItem(parsed.item, texts, options.decimalComma));
         }
         if (k <= 20)
             block.itemsThroughLineTwenty = block.items.size();

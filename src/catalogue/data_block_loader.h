@@ -19,9 +19,8 @@ struct DataBlock {
     std::int64_t lineCount = 0;
 
     // What loadDataBlock makes of it.
-    std::vector<StoredItem> items;
-    TextArena texts;
-    std::string log; // the load log's lines of the block, in order
+    std::vector<StoredItem> items; // their texts are in the arena given to loadDataBlock
+    std::string log;               // the load log's lines of the block, in order
     std::int64_t logLines = 0;
     // How many of the items come from lines up to line 20.
     std::size_t itemsThroughLineTwenty = 0;
@@ -31,9 +30,10 @@ struct DataBlock {
 // without line end unless it is empty.
 std::int64_t countLines(std::string_view text);
 
-// Loads the block's lines (numbered from firstLine); the log's lines are
-// kept only with keepLog. Touches nothing outside the block but reads the
-// options, so blocks can be loaded on several threads at once.
-void loadDataBlock(DataBlock &block, const CatalogueLoadOptions &options, bool keepLog);
+// Loads the block's lines (numbered from firstLine), the items' texts into
+// `texts`; the log's lines are kept only with keepLog. Touches nothing but
+// the block and the arena and reads the options, so blocks can be loaded on
+// several threads at once, each thread with an arena of its own.
+void loadDataBlock(DataBlock &block, TextArena &texts, const CatalogueLoadOptions &options, bool keepLog);
 
 } // namespace mvq

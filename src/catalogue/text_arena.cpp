@@ -7,8 +7,10 @@
 namespace mvq {
 namespace {
 
-// Chunks that grow past a reserved one: large enough that a load makes few.
-constexpr std::size_t kMinimumChunk = 256 * 1024;
+// Large enough that a load makes few chunks and each is backed by huge
+// pages: on virtual machines a page fault per 4 KB was a tenth of a load.
+// Pages of a chunk that are never written cost no memory.
+constexpr std::size_t kMinimumChunk = 8u << 20;
 
 } // namespace
 
@@ -18,11 +20,6 @@ void TextArena::newChunk(std::size_t bytes) {
     free_ = chunks_.back().get();
     left_ = bytes;
     adviseHugePages(free_, bytes);
-}
-
-void TextArena::reserve(std::size_t bytes) {
-    if (bytes > left_)
-        newChunk(bytes);
 }
 
 char *TextArena::allocate(std::size_t bytes) {

@@ -17,10 +17,6 @@ public:
     TextArena(const TextArena &) = delete;
     TextArena &operator=(const TextArena &) = delete;
 
-    // Room for at least `bytes` more bytes in one chunk, so that a block of
-    // known size fills one chunk. Pages of a chunk that are never written
-    // are never taken from the system.
-    void reserve(std::size_t bytes);
     // `bytes` bytes that stay in place until clear().
     char *allocate(std::size_t bytes);
     // Takes over the other arena's chunks; what points into them stays valid.
