@@ -49,8 +49,8 @@ for seed in 7 2024; do
     run_both "lists edi, catalogues 10,30" lists "$dir" --criterion edi --catalogues 10,30 --language Deutsch
     run_both "lists gra" lists "$dir" --criterion gra
     # A name and a product that the lists show.
-    name=$("$after" lists "$dir" | awk '/^\[lstCom\]/ {getline; print; exit}')
-    product=$("$after" lists "$dir" | awk '/^\[lstPro\]/ {getline; print; exit}')
+    name=$("$after" lists "$dir" | awk '!done && /^\[lstCom\]/ {getline; print; done = 1}')
+    product=$("$after" lists "$dir" | awk '!done && /^\[lstPro\]/ {getline; print; done = 1}')
     run_both "select com '$name'" select "$dir" --list com --text "$name"
     run_both "select com '$name' sty" select "$dir" --list com --text "$name" --criterion sty
     [[ -n $product ]] && run_both "select pro '$product'" select "$dir" --list pro --text "$product"
