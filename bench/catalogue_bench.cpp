@@ -58,9 +58,9 @@ Loaded &loaded(int items) {
         readCodeTables(slot->folder + "/MVQCODE.TXT", slot->tables, dialogs);
         loadCatalogue(slot->folder + "/MVQCATD.TXT", "", loadOptions(), slot->catalogue);
         slot->session = std::make_unique<BrowseSession>(slot->catalogue, slot->tables);
-        std::unordered_map<std::string, int> counts;
-        for (const auto &item : slot->catalogue.items())
-            ++counts[item.name];
+        std::unordered_map<std::string_view, int> counts;
+        for (std::int32_t p = 1; p <= slot->catalogue.itemCount(); ++p)
+            ++counts[slot->catalogue.item(p).name];
         int best = 0;
         for (const auto &[name, count] : counts)
             if (count > best && name != "(no author)") {

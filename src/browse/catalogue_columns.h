@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace mvq {
 
-// Distinct texts numbered in order of first appearance.
+// Distinct texts numbered in order of first appearance. The texts are views
+// (into the catalogue); an open hash table of their numbers finds them, so
+// the dictionary makes no allocation per text.
 class TextDictionary {
 public:
     std::uint32_t add(std::string_view text);
@@ -23,8 +24,13 @@ public:
     std::size_t size() const { return texts_.size(); }
 
 private:
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+    // The slot that holds the text's number, or the free slot it would take.
+    std::size_t slotOf(std::string_view text) const;
+    void grow();
+
     std::vector<std::string_view> texts_;
-    std::unordered_map<std::string_view, std::uint32_t> ids_;
+    std::vector<std::uint32_t> slots_; // a power of two in size, kEmpty where free
 };
 
 struct CatalogueColumns {

@@ -25,7 +25,7 @@ std::string primaryCopyText(const ResultSet &rows, const Catalogue &catalogue, c
         // Rows that outlived a shorter reload name no item.
         if (row.cataloguePosition < 1 || row.cataloguePosition > catalogue.itemCount())
             continue;
-        const CatalogueItem &item = catalogue.item(row.cataloguePosition);
+        const CatalogueItemView item = catalogue.item(row.cataloguePosition);
         addField(text, "Name", item.name);
         addField(text, "Title", item.title);
         addField(text, "Prod.", xlatePro(tables, item.productCode, language));
@@ -38,14 +38,14 @@ std::string primaryCopyText(const ResultSet &rows, const Catalogue &catalogue, c
     return text;
 }
 
-std::string secondaryCopyText(const CatalogueItem &item, const SelectedItem &selected,
+std::string secondaryCopyText(const CatalogueItemView &item, const SelectedItem &selected,
                               const CodeTables &tables, std::string_view language,
                               std::string_view selectionText) {
     std::string name;
     if (item.name.empty() || item.name.front() != '(') {
         name = item.name;
         if (!item.nameSupplement.empty())
-            name += " (" + item.nameSupplement + ")";
+            name.append(" (").append(item.nameSupplement).append(")");
     }
     std::string text;
     addField(text, "Name", name);

@@ -24,7 +24,7 @@ std::string primaryCopyText(const ResultSet &rows, const Catalogue &catalogue, c
 // with the text of txtSelection less its "CONTENTS: " prefix; every line
 // ended by CR and one more CR at the end. The subject is translated as in
 // the primary copy.
-std::string secondaryCopyText(const CatalogueItem &item, const SelectedItem &selected,
+std::string secondaryCopyText(const CatalogueItemView &item, const SelectedItem &selected,
                               const CodeTables &tables, std::string_view language,
                               std::string_view selectionText);
 

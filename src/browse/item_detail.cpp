@@ -44,7 +44,7 @@ DetailLabels detailLabels(std::string_view language) {
         {"Number of pages", "Date of publication", "Grade", "Style", "Category", "Item number", "Price"}};
 }
 
-SelectedItem shoppingValues(const CatalogueItem &item, std::int32_t position, char decimalSeparator) {
+SelectedItem shoppingValues(const CatalogueItemView &item, std::int32_t position, char decimalSeparator) {
     SelectedItem selected;
     selected.cataloguePosition = position;
     selected.composerName = item.name;
@@ -60,7 +60,7 @@ SelectedItem shoppingValues(const CatalogueItem &item, std::int32_t position, ch
 ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables, std::int32_t position,
                            std::string_view language, char decimalSeparator, const std::string &workingFolder,
                            ItemSize size) {
-    const CatalogueItem &item = catalogue.item(position);
+    const CatalogueItemView item = catalogue.item(position);
     ItemSelection selection;
     selection.item = shoppingValues(item, position, decimalSeparator);
     const SelectedItem &selected = selection.item;
@@ -70,26 +70,26 @@ ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables,
     if (item.name.empty() || item.name.front() != '(') {
         name = item.name;
         if (!item.nameSupplement.empty())
-            name += " (" + item.nameSupplement + ")";
+            name.append(" (").append(item.nameSupplement).append(")");
     }
     detail.values = {name,
-                     item.title,
+                     std::string(item.title),
                      unlessBracketed(xlatePro(tables, item.productCode, language)),
                      unlessBracketed(xlateSub(tables, item.subjectCode, language)),
-                     unlessBracketed(item.instrumentation),
-                     item.publisher,
-                     unlessBracketed(item.edition)};
+                     unlessBracketed(std::string(item.instrumentation)),
+                     std::string(item.publisher),
+                     unlessBracketed(std::string(item.edition))};
     detail.moreValues = {digitsUnlessZero(item.pageCount),
                          digitsUnlessZero(item.publicationDate),
                          unlessBracketed(xlateGra(tables, item.gradeCode, language)),
                          unlessBracketed(xlateSty(tables, item.styleCode, language)),
                          unlessBracketed(xlateCat(tables, item.categoryCode)),
-                         item.itemNumber,
+                         std::string(item.itemNumber),
                          "Euro " + selected.unitPrice};
     detail.valuesHint = item.title;
     detail.contentsText = contentsText(item.contents, language);
     detail.weightHint = weightHint(selected.weightGrams, size, language);
-    detail.pictureFileName = item.itemNumber + ".jpg";
+    detail.pictureFileName = std::string(item.itemNumber) + ".jpg";
     detail.picturePath = picturePath(workingFolder, item.itemNumber);
     return selection;
 }

@@ -57,7 +57,7 @@ struct ItemSelection {
 
 // The values the shopping list takes over from the item at a position, with
 // the price written with the given decimal separator.
-SelectedItem shoppingValues(const CatalogueItem &item, std::int32_t position, char decimalSeparator);
+SelectedItem shoppingValues(const CatalogueItemView &item, std::int32_t position, char decimalSeparator);
 
 // yellowClick's values for the item at a position (1 to itemCount). The
 // decimal separator is the machine's; prices hold it.

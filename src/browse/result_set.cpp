@@ -44,8 +44,8 @@ void sortByTranslatedCode(ResultSet &rows, std::int16_t ResultRow::*code, Transl
 } // namespace
 
 ResultRow makeResultRow(const Catalogue &catalogue, std::int32_t position) {
-    const auto &item = catalogue.item(position);
-    return {position, item.title, item.subjectCode, item.name, item.productCode};
+    const CatalogueItemView item = catalogue.item(position);
+    return {position, std::string(item.title), item.subjectCode, std::string(item.name), item.productCode};
 }
 
 void sortTit(ResultSet &rows) {
@@ -84,13 +84,13 @@ void sortByColumn(ResultSet &rows, ResultColumn column, const CodeTables &tables
     }
 }
 
-std::string criterionValue(const CatalogueItem &item, Criterion criterion, const CodeTables &tables,
+std::string criterionValue(const CatalogueItemView &item, Criterion criterion, const CodeTables &tables,
                            std::string_view language) {
     switch (criterion) {
     case Criterion::Pub:
-        return item.publisher;
+        return std::string(item.publisher);
     case Criterion::Edi:
-        return item.edition;
+        return std::string(item.edition);
     case Criterion::Gra:
         return xlateGra(tables, item.gradeCode, language);
     case Criterion::Sty:
@@ -99,7 +99,7 @@ std::string criterionValue(const CatalogueItem &item, Criterion criterion, const
     case Criterion::Ins:
         break;
     }
-    return item.instrumentation;
+    return std::string(item.instrumentation);
 }
 
 struct ResultColumns::Source {
@@ -167,12 +167,12 @@ std::string ResultColumns::text(ResultColumn column, std::size_t line) const {
     const std::int32_t position = source_->positions[line];
     if (position < 1 || position > source_->catalogue->itemCount())
         return {};
-    const auto &item = source_->catalogue->item(position);
+    const CatalogueItemView item = source_->catalogue->item(position);
     switch (column) {
     case ResultColumn::Com:
-        return item.name;
+        return std::string(item.name);
     case ResultColumn::Tit:
-        return item.title;
+        return std::string(item.title);
     case ResultColumn::Pro:
         return source_->translated(0, item.productCode);
     case ResultColumn::Sub:

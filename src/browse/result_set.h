@@ -71,7 +71,7 @@ private:
 // The criterion value of an item under the criterion chosen now: the
 // instrumentation (also for None), publisher, edition, or the translated
 // grade or style.
-std::string criterionValue(const CatalogueItem &item, Criterion criterion, const CodeTables &tables,
+std::string criterionValue(const CatalogueItemView &item, Criterion criterion, const CodeTables &tables,
                            std::string_view language);
 
 // One line per row, from the catalogue item at the row's position.

@@ -29,12 +29,23 @@ std::size_t optionKey(const SearchOptions &o) {
            (o.caseSensitive ? 8u : 0u);
 }
 
-void appendNormalised(std::string &out, std::string_view text, const SearchOptions &options) {
-    std::string folded = options.accentSensitive ? std::string(text) : noAccents(text, options.extendedRules);
-    if (options.wholeWord)
-        folded = noSigns(folded);
-    std::size_t start = out.size();
-    out += folded;
+// Appends the text's normalised form to out, in place: a search index makes
+// no string per text. scratch holds the folded text between the two steps.
+void appendNormalised(std::string &out, std::string_view text, const SearchOptions &options,
+                      std::string &scratch) {
+    const std::size_t start = out.size();
+    if (options.accentSensitive) {
+        if (options.wholeWord)
+            appendNoSigns(out, text);
+        else
+            out.append(text);
+    } else if (!options.wholeWord) {
+        appendNoAccents(out, text, options.extendedRules);
+    } else {
+        scratch.clear();
+        appendNoAccents(scratch, text, options.extendedRules);
+        appendNoSigns(out, scratch);
+    }
     if (!options.caseSensitive)
         for (std::size_t i = start; i < out.size(); ++i)
             out[i] = static_cast<char>(upperCaseByte(static_cast<unsigned char>(out[i])));
@@ -43,8 +54,8 @@ void appendNormalised(std::string &out, std::string_view text, const SearchOptio
 } // namespace
 
 std::string normaliseForSearch(std::string_view text, const SearchOptions &options) {
-    std::string out;
-    appendNormalised(out, text, options);
+    std::string out, scratch;
+    appendNormalised(out, text, options, scratch);
     return out;
 }
 
@@ -63,9 +74,10 @@ const SearchIndex::Normalised &SearchIndex::normalised(const SearchOptions &opti
         return *slot;
 
     auto index = std::make_unique<Normalised>();
-    const auto &items = catalogue_.items();
+    const auto itemCount = static_cast<std::size_t>(catalogue_.itemCount());
     std::size_t textBytes = 0, numberBytes = 0;
-    for (const auto &item : items) {
+    for (std::int32_t p = 1; p <= catalogue_.itemCount(); ++p) {
+        const CatalogueItemView item = catalogue_.item(p);
         textBytes += item.name.size() + item.title.size() + item.contents.size() + 9;
         numberBytes += item.itemNumber.size() + 3;
     }
@@ -73,15 +85,17 @@ const SearchIndex::Normalised &SearchIndex::normalised(const SearchOptions &opti
     Corpus &numbers = index->itemNumbers;
     texts.fieldsPerItem = 3;
     texts.bytes.reserve(textBytes + textBytes / 16);
-    texts.fieldStarts.reserve(items.size() * 3 + 1);
+    texts.fieldStarts.reserve(itemCount * 3 + 1);
     numbers.bytes.reserve(numberBytes + numberBytes / 16);
-    numbers.fieldStarts.reserve(items.size() + 1);
-    auto addField = [&options](Corpus &corpus, const std::string &field) {
+    numbers.fieldStarts.reserve(itemCount + 1);
+    std::string scratch; // reused for every field
+    auto addField = [&options, &scratch](Corpus &corpus, std::string_view field) {
         corpus.fieldStarts.push_back(corpus.bytes.size());
-        appendNormalised(corpus.bytes, field, options);
+        appendNormalised(corpus.bytes, field, options, scratch);
         corpus.bytes += kFieldEnd;
     };
-    for (const auto &item : items) {
+    for (std::int32_t p = 1; p <= catalogue_.itemCount(); ++p) {
+        const CatalogueItemView item = catalogue_.item(p);
         addField(texts, item.title);
         addField(texts, item.contents);
         addField(texts, item.name);
@@ -143,7 +157,7 @@ std::vector<std::int32_t> SearchIndex::find(const Corpus &corpus, std::string_vi
             continue;
         }
         std::size_t item = field / corpus.fieldsPerItem;
-        if (filter.accepts(catalogue_.items()[item].catalogueCode))
+        if (filter.accepts(catalogue_.stored(static_cast<std::int32_t>(item + 1)).catalogueCode))
             positions.push_back(static_cast<std::int32_t>(item + 1));
         field = (item + 1) * corpus.fieldsPerItem;
         if (field >= fieldCount)

@@ -1,11 +1,15 @@
 #pragma once
 // Reads the scrambled catalogue data file into a Catalogue and writes the
-// load log: one line per record that was dropped or repaired.
+// load log: one line per record that was dropped or repaired. The file is
+// cut into blocks at line ends that are loaded on all cores and joined in
+// file order.
 #include "catalogue/catalogue.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace mvq {
 
@@ -13,8 +17,15 @@ struct CatalogueLoadOptions {
     bool decimalComma = false;
     // Shapes each name except "(no author)"; empty leaves names as read.
     std::function<std::string(const std::string &)> normaliseName;
-    // Runs once after the 20th line, so the visible panel can repaint.
+    // Runs once after the 20th line, so the visible panel can repaint. It
+    // runs on the calling thread, as normaliseName may not: that one must be
+    // safe to call from several threads at once.
     std::function<void()> afterTwentiethLine;
+    // How the file is cut for loading on several threads: the bytes per
+    // block and the threads that load them; 0 chooses for the file and the
+    // machine. The outcome is the same for every choice.
+    std::size_t blockBytes = 0;
+    int threads = 0;
 };
 
 struct CatalogueLoadResult {

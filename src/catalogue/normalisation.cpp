@@ -153,28 +153,39 @@ std::string convertToLowercase(std::string_view name, bool upperCaseFamilyName,
     return s;
 }
 
-std::string noAccents(std::string_view text, bool extendedRules) {
+void appendNoAccents(std::string &out, std::string_view text, bool extendedRules) {
     const auto &table = extendedRules ? accentTables().extended : accentTables().plain;
-    std::string result;
-    result.reserve(text.size() + 4);
     for (char c : text) {
         std::string_view replacement = table[static_cast<unsigned char>(c)];
         if (replacement.empty())
-            result += c;
+            out += c;
         else
-            result += replacement;
+            out += replacement;
     }
+}
+
+std::string noAccents(std::string_view text, bool extendedRules) {
+    std::string result;
+    result.reserve(text.size() + 4);
+    appendNoAccents(result, text, extendedRules);
     return result;
 }
 
-std::string noSigns(std::string_view text) {
+void appendNoSigns(std::string &out, std::string_view text) {
     const auto &isSign = signTables().isSign;
+    out += ' ';
+    const std::size_t start = out.size();
+    out.append(text);
+    for (std::size_t i = start; i < out.size(); ++i)
+        if (isSign[static_cast<unsigned char>(out[i])])
+            out[i] = ' ';
+    out += ' ';
+}
+
+std::string noSigns(std::string_view text) {
     std::string result;
     result.reserve(text.size() + 2);
-    result += ' ';
-    for (char c : text)
-        result += isSign[static_cast<unsigned char>(c)] ? ' ' : c;
-    result += ' ';
+    appendNoSigns(result, text);
     return result;
 }
 

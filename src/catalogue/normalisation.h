@@ -25,9 +25,14 @@ std::string convertToLowercase(std::string_view name, bool upperCaseFamilyName,
 // German and Scandinavian letters out (Ä to AE, Å to AA, Ø to OE, ...).
 std::string noAccents(std::string_view text, bool extendedRules);
 
+// The same, appended to out.
+void appendNoAccents(std::string &out, std::string_view text, bool extendedRules);
+
 // Punctuation turned into blanks and the text framed by blanks, so that a
 // whole word is found by looking for " word ".
 std::string noSigns(std::string_view text);
+// The same, appended to out.
+void appendNoSigns(std::string &out, std::string_view text);
 
 // True when, after upper-casing, every character is a letter A to Z, a digit,
 // a blank or one of = - . , ( ) #. An empty text passes.

@@ -33,8 +33,8 @@ bool isBlank(std::string_view field) {
     return field.find_first_not_of(' ') == std::string_view::npos;
 }
 
-std::string textOr(std::string_view field, const char *placeholder) {
-    return isBlank(field) ? std::string(placeholder) : std::string(field);
+std::string_view textOr(std::string_view field, std::string_view placeholder) {
+    return isBlank(field) ? placeholder : field;
 }
 
 } // namespace
@@ -81,8 +81,8 @@ std::string regional(std::string price, bool decimalComma) {
     return price;
 }
 
-ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
-    ParsedRecord parsed;
+ParsedRecordView parseDataRecordView(std::string_view record) {
+    ParsedRecordView parsed;
     const FieldViews f = splitFieldViews(record);
     auto field = [&f](int n) { return f[static_cast<std::size_t>(n - 1)]; };
 
@@ -96,10 +96,10 @@ ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
         return parsed;
     }
 
-    CatalogueItem &item = parsed.item;
+    CatalogueItemView &item = parsed.item;
     item.catalogueCode = static_cast<std::int16_t>(*code);
-    item.itemNumber = std::string(field(3));
-    item.nameSupplement = std::string(field(4));
+    item.itemNumber = field(3);
+    item.nameSupplement = field(4);
     item.title = textOr(field(5), "(no title)");
     item.productCode = numberField(field(7));
     item.subjectCode = numberField(field(8));
@@ -111,19 +111,49 @@ ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
     item.publicationDate = numberField(field(16));
     item.styleCode = numberField(field(17));
     item.gradeCode = numberField(field(18));
-    item.weight = std::string(field(19));
-    item.contents = std::string(field(21));
+    item.weight = field(19);
+    item.contents = field(21);
     item.vatClass = numberField(field(26));
-    item.name = std::string(field(28));
+    item.name = field(28);
 
     // The regional separator keeps a price's length, so an empty price field
     // is the one that gets the substitute.
     if (field(12).empty()) {
-        item.price.assign(1, '0');
+        item.price = "0";
         parsed.outcome = RecordOutcome::AcceptedWithoutPrice;
     } else {
-        item.price = regional(std::string(field(12)), decimalComma);
+        item.price = field(12);
     }
+    return parsed;
+}
+
+ParsedRecord parseDataRecord(std::string_view record, bool decimalComma) {
+    const ParsedRecordView view = parseDataRecordView(record);
+    ParsedRecord parsed;
+    parsed.outcome = view.outcome;
+    if (view.outcome != RecordOutcome::Accepted && view.outcome != RecordOutcome::AcceptedWithoutPrice)
+        return parsed;
+    const CatalogueItemView &from = view.item;
+    CatalogueItem &item = parsed.item;
+    item.catalogueCode = from.catalogueCode;
+    item.itemNumber = from.itemNumber;
+    item.nameSupplement = from.nameSupplement;
+    item.title = from.title;
+    item.productCode = from.productCode;
+    item.subjectCode = from.subjectCode;
+    item.instrumentation = from.instrumentation;
+    item.edition = from.edition;
+    item.pageCount = from.pageCount;
+    item.publisher = from.publisher;
+    item.categoryCode = from.categoryCode;
+    item.publicationDate = from.publicationDate;
+    item.styleCode = from.styleCode;
+    item.gradeCode = from.gradeCode;
+    item.weight = from.weight;
+    item.contents = from.contents;
+    item.vatClass = from.vatClass;
+    item.name = from.name;
+    item.price = regional(std::string(from.price), decimalComma);
     return parsed;
 }
 

@@ -36,6 +36,14 @@ struct ParsedRecord {
     CatalogueItem item; // valid unless the record was dropped
 };
 
+// The same as views: texts point into the record or are the fixed
+// placeholders, and the price is as read (regional() is the caller's).
+struct ParsedRecordView {
+    RecordOutcome outcome = RecordOutcome::Accepted;
+    CatalogueItemView item; // valid unless the record was dropped
+};
+ParsedRecordView parseDataRecordView(std::string_view record);
+
 // The checks and field rules for one record (with the "|" the reader
 // appends). The name is taken as it stands; normalising it is the caller's.
 ParsedRecord parseDataRecord(std::string_view record, bool decimalComma);

@@ -78,8 +78,8 @@ Catalogue generatedCatalogue(std::mt19937 &random, int items) {
 // The search as written: each item's copies normalised on the spot.
 std::vector<std::int32_t> searchOnTheFly(const Catalogue &catalogue, const SearchPlan &plan,
                                          const SearchOptions &options, const BrowseFilters &filters) {
-    auto normalise = [&options](const std::string &text) {
-        std::string s = options.accentSensitive ? text : noAccents(text, options.extendedRules);
+    auto normalise = [&options](std::string_view text) {
+        std::string s = options.accentSensitive ? std::string(text) : noAccents(text, options.extendedRules);
         if (options.wholeWord)
             s = noSigns(s);
         return options.caseSensitive ? s : toUpperCp1252(s);

@@ -36,10 +36,10 @@ void appendNumber(std::string &line, std::int64_t value) {
     line += std::to_string(value);
 }
 
-std::string itemLine(std::int32_t position, const mvq::CatalogueItem &item) {
+std::string itemLine(std::int32_t position, const mvq::CatalogueItemView &item) {
     std::string line;
     line.reserve(item.contents.size() + 256);
-    auto text = [&line](const std::string &t) {
+    auto text = [&line](std::string_view t) {
         line += '\t';
         appendField(line, t);
     };

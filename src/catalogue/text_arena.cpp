@@ -1,0 +1,49 @@
+#include "catalogue/text_arena.h"
+
+#include "platform/memory_advice.h"
+
+#include <algorithm>
+
+namespace mvq {
+namespace {
+
+// Large enough that a load makes few chunks and each is backed by huge
+// pages: on virtual machines a page fault per 4 KB was a tenth of a load.
+// Pages of a chunk that are never written cost no memory.
+constexpr std::size_t kMinimumChunk = 8u << 20;
+
+} // namespace
+
+void TextArena::newChunk(std::size_t bytes) {
+    // Left uninitialised on purpose: untouched pages cost no memory.
+    chunks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+    free_ = chunks_.back().get();
+    left_ = bytes;
+    adviseHugePages(free_, bytes);
+}
+
+char *TextArena::allocate(std::size_t bytes) {
+    if (bytes > left_)
+        newChunk(std::max(bytes, kMinimumChunk));
+    char *at = free_;
+    free_ += bytes;
+    left_ -= bytes;
+    return at;
+}
+
+void TextArena::absorb(TextArena &&other) {
+    chunks_.reserve(chunks_.size() + other.chunks_.size());
+    for (auto &chunk : other.chunks_)
+        chunks_.push_back(std::move(chunk));
+    other.chunks_.clear();
+    other.free_ = nullptr;
+    other.left_ = 0;
+}
+
+void TextArena::clear() {
+    chunks_.clear();
+    free_ = nullptr;
+    left_ = 0;
+}
+
+} // namespace mvq
