@@ -55,7 +55,7 @@ ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables,
     selected.composerName = item.name;
     selected.title = item.title;
     selected.itemNumber = item.itemNumber;
-    selected.unitPrice = formatAmount(amountValue(item.price, decimalSeparator), decimalSeparator);
+    selected.unitPrice = formatCents(amountCents(item.price, decimalSeparator), decimalSeparator);
     selected.weightGrams = weightGramsText(item.weight);
     selected.subjectCode = digitsUnlessZero(item.subjectCode);
     selected.taxClass = std::to_string(item.vatClass);
