@@ -285,7 +285,7 @@ void ShoppingListPanel::GermanText() {
 }
 
 void ShoppingListPanel::showUser() {
-    customer_ = readShoppingCustomer(state_.pathOf(kUserFileName));
+    customer_ = shoppingCustomerFor(state_.user, state_.pathOf(kUserFileName));
     lblLine1_->setText(q(customer_.licensee.line1));
     lblLine2_->setText(q(customer_.licensee.line2));
 }
