@@ -94,6 +94,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "morvantique: cannot remember the working folder in %s\n", config.c_str());
     state.installation = mvq::readInstallationSettings(state.pathOf(mvq::kInstallationFileName));
 
+    // Only the selection panel's exit commands end the run (and the start
+    // panel's Cancel, before there is a list): a moment with no panel on
+    // screen, between a panel's close and its opener's return, must not.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     mvq::QtPlatform qtPlatform;
     mvq::PanelShots shots(shotsFolder);
     mvq::Application application(state, qtPlatform.platform, shots);

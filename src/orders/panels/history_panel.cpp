@@ -5,6 +5,7 @@
 #include "orders/order_history.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 
@@ -129,6 +130,7 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
     makeKeyboardFriendly(this);
     // Return only leaves the panel; "Erase all" stays a deliberate press.
     setEnterAndEscape(this, cmdReturn_, cmdReturn_);
+    returnOnWindowClose(this, cmdReturn_);
 }
 
 void HistoryPanel::highlightLine(int row) {

@@ -4,6 +4,7 @@
 #include "orders/postage.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_util.h"
 
@@ -76,6 +77,7 @@ PostageRulesPanel::PostageRulesPanel(AppState &state, Platform & /*platform*/, Q
     makeKeyboardFriendly(this);
     // The panel only shows the rules: Enter and Escape both return.
     setEnterAndEscape(this, cmdPostageReturn_, cmdPostageReturn_);
+    returnOnWindowClose(this, cmdPostageReturn_);
 }
 
 void PostageRulesPanel::showEvent(QShowEvent *event) {

@@ -7,6 +7,7 @@
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_util.h"
 
@@ -220,6 +221,7 @@ void ShoppingListPanel::buildControls() {
     makeKeyboardFriendly(this);
     // Return and "Add more items" only leave the panel; the list is kept.
     setEnterAndEscape(this, cmdReturn_, cmdReturn_);
+    returnOnWindowClose(this, cmdReturn_);
 }
 
 void ShoppingListPanel::highlightLine(int row) {
