@@ -21,7 +21,8 @@ class WindowClose : public BrowsePanelTest {
 public:
     WindowClose() {
         std::filesystem::create_directory(folder.file("orders"));
-        folder.write("orders/MORVANTIQUE0001.VUZ", "CartDate=01-01-2008\r\nCartTime=09:00\r\nTotalSumme=7,10\r\n");
+        folder.write("orders/MORVANTIQUE0001.VUZ",
+                     "CartDate=01-01-2008\r\nCartTime=09:00\r\nTotalSumme=7,10\r\n");
         state.settings.MyOrderFolder = folder.file("orders");
         state.user.InternalGermany = true;
         writePicture("MVP4", 200, 300);
@@ -128,8 +129,8 @@ TEST_F(WindowClose, TheSelectionPanelsCloseIsItsExitCommand) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(doubles.programEnd.calls.empty());
     ASSERT_FALSE(doubles.dialogs.messages.empty());
-    EXPECT_EQ(doubles.dialogs.messages.back().text.rfind("You made a shopping list but did not export it.", 0),
-              0u);
+    EXPECT_EQ(
+        doubles.dialogs.messages.back().text.rfind("You made a shopping list but did not export it.", 0), 0u);
 }
 
 } // namespace
