@@ -301,8 +301,13 @@ void ShoppingListPanel::clearShown() {
 
 void ShoppingListPanel::panelLoad() {
     showUser();
-    if (auto *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred when it opens; the loads after a quantity change keep the
+    // place, which the window manager's frame would otherwise shift.
+    if (!centred_) {
+        centred_ = true;
+        if (auto *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     clearShown();
     view_ = ShoppingListView{};
     const bool eu = EU(customer_.postage);

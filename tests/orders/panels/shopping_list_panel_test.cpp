@@ -198,8 +198,12 @@ TEST_F(ShoppingListPanelTest, QuantityChanges) {
     EXPECT_EQ(readWorkFile(folder.file(kWorkFileName))->at(1).quantity(), 7);
     EXPECT_EQ(text("txtSubTotal"), "     18.00");
 
+    // The load after a change keeps the panel where it stands.
+    panel->move(37, 41);
+    const QPoint place = panel->pos();
     changeQuantity(1, "1234567");
     EXPECT_EQ(entries("List4")[1], "34567");
+    EXPECT_EQ(panel->pos(), place);
 
     // Not a number: nothing changes.
     for (std::optional<std::string> typed :
