@@ -7,8 +7,8 @@
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/text_util.h"
 
 #include <QFontDatabase>
