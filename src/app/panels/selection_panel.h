@@ -86,6 +86,7 @@ private:
     PanelSizing *sizing_;
     HelpMenu *help_;
     UserInformationPanel *userPanel_ = nullptr;
+    bool firstLoad_ = true;
     DisplayOptionsController *displayOptions_;
 };
 
