@@ -296,6 +296,7 @@ void StartPanel::selectLanguage(const std::string &language) {
     optGerman_->setChecked(language == "Deutsch");
     optSpanish_->setChecked(language == "Castellano");
     state_.settings.Language = language;
+    emit languageSelected(state_.settings.german());
     writeProgramProfile(state_, platform_);
     applyLanguageTexts();
 }
