@@ -52,10 +52,10 @@ TEST(LeftShoppingList, TheQuestionInBothLanguages) {
             kBreak + "Sie hat noch 3 Artikelzeilen." + kBreak + kBreak + "Diese Liste behalten?" + kBreak +
             "(Nein beginnt eine neue, leere Liste.)");
     const LeftShoppingList one{1, "", ""};
-    EXPECT_EQ(keepLeftListQuestion(one, false).substr(0, 90),
+    EXPECT_EQ(keepLeftListQuestion(one, false),
               "The last shopping list was not exported: the program did not end through Exit." + kBreak +
-                  "It holds 1 d");
-    EXPECT_NE(keepLeftListQuestion(one, false).find("It holds 1 detail line."), std::string::npos);
+                  "It holds 1 detail line." + kBreak + kBreak + "Keep this list?" + kBreak +
+                  "(No starts a new, empty list.)");
     EXPECT_NE(keepLeftListQuestion(one, true).find("Sie hat noch eine Artikelzeile."), std::string::npos);
 }
 

@@ -29,6 +29,8 @@ public:
     }
     // The selection panel with one line in the shopping list.
     void openWithOneLine() {
+        // No list left from the case before: each starts as a fresh run.
+        std::filesystem::remove(folder.file(kWorkFileName));
         openPanel();
         clickEntry("lstCom", "Bach Johann");
         clickRow("shoTit", rowOf(list("shoTit"), "Partita"));
