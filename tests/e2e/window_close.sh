@@ -107,12 +107,13 @@ framed() { # window
   echo "$((Y - top)) $((Y + HEIGHT + bottom))"
 }
 # At its first showing the framed panel has a title bar and lies wholly on
-# the 1024-pixel screen, $2 pixels high.
-fits_the_screen() { # window height
+# the 1024-pixel screen: $2 pixels high from $3 on (the minimum form
+# centred, the maximum form at the top).
+fits_the_screen() { # window height top
   local top bottom
   read -r top bottom < <(framed "$1")
-  [[ $top -ge 0 && $bottom -le 1024 && $((bottom - top)) -eq $2 ]] ||
-    fail "the framed selection panel stands from $top to $bottom, not $2 pixels within the screen"
+  [[ $top -eq $3 && $bottom -le 1024 && $((bottom - top)) -eq $2 ]] ||
+    fail "the framed selection panel stands from $top to $bottom, not $2 pixels from $3 on"
   [[ $(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //' | cut -d, -f3) -gt 0 ]] || fail "the panel has no title bar"
 }
 
@@ -120,7 +121,7 @@ fits_the_screen() { # window height
 start_and_accept
 selection=$(wait_window 'Selection panel') || fail "no selection panel"
 sleep 1.5
-fits_the_screen "$selection" 773
+fits_the_screen "$selection" 773 $(((1024 - 773) / 2))
 keys "$selection" F12
 add_picked_item_steps >"$out/add.sh"
 source "$out/add.sh"
@@ -174,7 +175,7 @@ sleep 0.5
 keys "$box" F12 Return
 selection=$(wait_window 'Selection panel') || fail "no selection panel after the question"
 sleep 1.5
-fits_the_screen "$selection" 1024
+fits_the_screen "$selection" 1024 0
 [[ $(lines) -eq 1 ]] || fail "Ja did not keep the list: $(lines) lines"
 keys "$selection" F12
 # The shopping tab (its caption centred near x 190 in either language),

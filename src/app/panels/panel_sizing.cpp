@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPoint>
 #include <QTimer>
 
 namespace mvq {
@@ -120,18 +121,23 @@ void PanelSizing::setPanelSize() {
     panel_.setFixedSize(px(kSelectionDesignWidthTwips), px(layout.panelHeight) + menuBar);
     const int frameWidth = panel_.frameGeometry().width();
     const int frameHeight = panel_.frameGeometry().height();
+    QPoint place(0, 0);
     switch (layout.placement) {
     case PanelPlacement::CentredAtTop:
-        panel_.move(std::max(0, (screen.width - frameWidth) / 2), 0);
+        place = QPoint(std::max(0, (screen.width - frameWidth) / 2), 0);
         break;
     case PanelPlacement::Centred:
-        panel_.move(std::max(0, (screen.width - frameWidth) / 2),
-                    std::max(0, (screen.height - frameHeight) / 2));
+        place = QPoint(std::max(0, (screen.width - frameWidth) / 2),
+                       std::max(0, (screen.height - frameHeight) / 2));
         break;
     case PanelPlacement::TopLeftCorner:
-        panel_.move(0, 0);
         break;
     }
+    // A framed panel that already stands there is not moved again: a window
+    // manager may take the request as the inside's place and push the frame
+    // down by its title bar each time.
+    if (!panel_.isVisible() || panel_.frameGeometry().topLeft() != place)
+        panel_.move(place);
 }
 
 void PanelSizing::showTaskbarMenu() {
