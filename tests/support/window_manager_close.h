@@ -13,6 +13,13 @@ inline bool windowManagerClose(QWidget *window) {
     QCloseEvent close;
     QSpontaneKeyEvent::setSpontaneous(&close);
     QApplication::instance()->notify(window, &close);
+    // An accepted close hides the window and releases one that asks for it,
+    // as Qt does for the window system's request.
+    if (close.isAccepted()) {
+        window->hide();
+        if (window->testAttribute(Qt::WA_DeleteOnClose))
+            window->deleteLater();
+    }
     return close.isAccepted();
 }
 

@@ -133,11 +133,7 @@ void PanelSizing::setPanelSize() {
     case PanelPlacement::TopLeftCorner:
         break;
     }
-    // A framed panel that already stands there is not moved again: a window
-    // manager may take the request as the inside's place and push the frame
-    // down by its title bar each time.
-    if (!panel_.isVisible() || panel_.frameGeometry().topLeft() != place)
-        panel_.move(place);
+    panel_.move(place);
 }
 
 void PanelSizing::showTaskbarMenu() {
