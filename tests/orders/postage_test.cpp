@@ -112,13 +112,31 @@ TEST(EuTest, OnlyEuropeNonEuAndOutsideEuropeAreOutside) {
     EXPECT_FALSE(EU(area("outside", "airmail")));
 }
 
-TEST(TaxRebateTest, SevenOrSixteenPercentRoundedToTheCent) {
-    EXPECT_EQ(taxRebate(1000, TaxClass::Reduced), 70);
-    EXPECT_EQ(taxRebate(1000, TaxClass::Standard), 160);
-    EXPECT_EQ(taxRebate(1000, TaxClass::None), 0);
-    EXPECT_EQ(taxRebate(50, TaxClass::Reduced), 4);      // 3.5 cents: half away from zero
-    EXPECT_EQ(taxRebate(1234, TaxClass::Standard), 197); // 197.44
-    EXPECT_EQ(taxRebate(3'000'000'000'00, TaxClass::Reduced), 21'000'000'000);
+TEST(TaxRebateTest, SevenOrSixteenPercentRoundedToTheCentWithHalvesAwayFromZero) {
+    struct Case {
+        Cents price;
+        TaxClass tax;
+        Cents rebate;
+    };
+    // A work file may hold negative unit prices, so halves round away from
+    // zero on both sides.
+    const Case cases[] = {
+        {1000, TaxClass::Reduced, 70},
+        {1000, TaxClass::Standard, 160},
+        {1000, TaxClass::None, 0},
+        {50, TaxClass::Reduced, 4},     // 3.5 cents
+        {-50, TaxClass::Reduced, -4},   // -3.5 cents
+        {750, TaxClass::Reduced, 53},   // 52.5 cents
+        {-750, TaxClass::Reduced, -53}, // -52.5 cents
+        {-1250, TaxClass::Standard, -200},
+        {-1234, TaxClass::Standard, -197}, // -197.44
+        {-1240, TaxClass::Reduced, -87},   // -86.8
+        {1234, TaxClass::Standard, 197},   // 197.44
+        {3'000'000'000'00, TaxClass::Reduced, 21'000'000'000},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(taxRebate(c.price, c.tax), c.rebate)
+            << c.price << " cents, class " << static_cast<int>(c.tax);
 }
 
 TEST(PostageRulesTextTest, BothLanguagesHaveTheSameLines) {

@@ -7,6 +7,7 @@
 #include "app/start_folder.h"
 #include "app/version.h"
 #include "platform/file_system.h"
+#include "platform/qt/design_fonts.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/qt_platform.h"
 
@@ -45,8 +46,10 @@ int main(int argc, char **argv) {
     std::unique_ptr<QCoreApplication> qapp;
     if (onlyInformation(argc, argv))
         qapp = std::make_unique<QCoreApplication>(argc, argv);
-    else
+    else {
         qapp = std::make_unique<QApplication>(argc, argv);
+        mvq::applyDesignFonts();
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Morvantique Offline Catalogue"));
     QCoreApplication::setApplicationVersion(
         QString::asprintf("%d.%02d (revision %03d)", MVQ_VERSION_MAJOR, MVQ_VERSION_MINOR, MVQ_REVISION));

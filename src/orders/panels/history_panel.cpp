@@ -4,12 +4,12 @@
 #include "orders/order_file_name.h"
 #include "orders/order_history.h"
 #include "platform/platform.h"
+#include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,9 +80,7 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
                       twipsRect(left[3], headingTop, width[3], 480));
 
     // Fixed pitch, so that the totals line up on their decimal comma.
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setStyleHint(QFont::Monospace);
-    fixed.setFixedPitch(true);
+    const QFont fixed = designFixedFont();
     QListWidget **lists[4] = {&List1_, &List2_, &List3_, &List4_};
     const char *listNames[4] = {"List1", "List2", "List3", "List4"};
     for (int i = 0; i < 4; ++i) {

@@ -6,12 +6,12 @@
 #include "orders/print_file.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
+#include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/return_on_close.h"
 #include "platform/text_util.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -78,7 +78,7 @@ char ShoppingListPanel::decimalSeparator() const {
 
 void ShoppingListPanel::buildControls() {
     setFixedSize(kPanelWidth, kPanelHeight);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont fixed = designFixedFont();
     const QFontMetrics metrics(fixed);
 
     lblLicensee2_ = named(new QLabel(QStringLiteral("Licensee"), this), "lblLicensee2");

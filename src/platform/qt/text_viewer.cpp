@@ -1,12 +1,12 @@
 #include "platform/qt/text_viewer.h"
 
 #include "platform/dialogs.h"
+#include "platform/qt/design_fonts.h"
 #include "platform/qt/qstring_convert.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -32,7 +32,7 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_->setObjectName(QStringLiteral("txtViewer"));
     txtViewer_->setReadOnly(true);
     txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtViewer_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    txtViewer_->setFont(designFixedFont());
     txtViewer_->setPlainText(text);
 
     auto *buttons = new QDialogButtonBox(this);

@@ -1,5 +1,7 @@
 #include "user/panels/display_fonts.h"
 
+#include "platform/qt/design_fonts.h"
+
 #include <QFontInfo>
 #include <QStringList>
 
@@ -13,8 +15,7 @@ QFont desktopFont(const FontChoice &choice) {
         font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
         font.setStyleHint(QFont::SansSerif);
     } else {
-        font.setFamily(QStringLiteral("Sans Serif"));
-        font.setStyleHint(QFont::SansSerif);
+        font = designSansFont(choice.points);
     }
     font.setPointSizeF(choice.points);
     font.setBold(choice.bold);

@@ -1,7 +1,7 @@
 #pragma once
-// The design's fonts on this desktop: "MS Sans Serif" is the system's
-// sans-serif face, "Arial Narrow" a condensed sans face, each at the
-// design's point size.
+// The design's fonts on this desktop: "MS Sans Serif" is DejaVu Sans, the
+// face every panel is drawn in, "Arial Narrow" a condensed sans face, each
+// at the design's point size.
 #include "user/display_options.h"
 
 #include <QFont>

@@ -1,5 +1,6 @@
 // The history panel on the offscreen platform: its lists and captions, and
 // viewing and deleting order files with the mouse.
+#include "fixed_pitch.h"
 #include "orders/panels/history_panel.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
@@ -96,7 +97,7 @@ TEST_F(HistoryPanelTest, ListsTheOrderFilesInStep) {
     EXPECT_EQ(find<QLineEdit>("txtFolderWhere")->text().toStdString(), folder.path());
     EXPECT_EQ(find<QLabel>("lblFilename")->toolTip().toStdString(),
               "Directory path for Shopping list files: " + folder.path());
-    EXPECT_TRUE(find<QListWidget>("List1")->font().fixedPitch());
+    EXPECT_TRUE(test::drawsEveryColumnCharacterEqually(find<QListWidget>("List1")->font()));
     EXPECT_TRUE(doubles.dialogs.messages.empty());
 }
 

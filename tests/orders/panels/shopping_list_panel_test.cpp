@@ -2,6 +2,7 @@
 // own, driven through its widgets on the offscreen platform.
 #include "app/app_state.h"
 #include "browse/panels/text_list.h"
+#include "fixed_pitch.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/print_file.h"
 #include "orders/shopping_list.h"
@@ -12,7 +13,6 @@
 #include "user/user_profile.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,8 +124,8 @@ TEST_F(ShoppingListPanelTest, NonEuCustomerSeesRebatesTotalsAndAlignedAmounts) {
     EXPECT_EQ(text("lblGrams"), "Kg.");
     EXPECT_EQ(state.shoppingList.otherGoodsLineCount, 1);
     // Amounts line up: fixed pitch, and the total boxes stand under the price list.
-    EXPECT_TRUE(QFontInfo(widget<TextList>("List6")->font()).fixedPitch());
-    EXPECT_TRUE(QFontInfo(widget<QLineEdit>("txtTotal")->font()).fixedPitch());
+    EXPECT_TRUE(test::drawsEveryColumnCharacterEqually(widget<TextList>("List6")->font()));
+    EXPECT_TRUE(test::drawsEveryColumnCharacterEqually(widget<QLineEdit>("txtTotal")->font()));
     EXPECT_EQ(widget<QLineEdit>("txtTotal")->x(), widget<TextList>("List6")->x());
 }
 

@@ -1,12 +1,12 @@
 // The program's own text viewer: what it shows, that it waits until it is
 // closed, and what its buttons write or start.
+#include "fixed_pitch.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/text_viewer.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -44,7 +44,7 @@ TEST_F(TextViewerTest, TheViewerIsReadOnlyFixedPitchAndWaitsUntilItIsClosed) {
         auto *text = viewer->findChild<QPlainTextEdit *>("txtViewer");
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->isReadOnly());
-        EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+        EXPECT_TRUE(test::drawsEveryColumnCharacterEqually(text->font()));
         EXPECT_EQ(text->toPlainText(), QStringLiteral("one\ntwo\n"));
         const std::pair<const char *, QString> buttons[] = {
             {"cmdPrint", QString::fromUtf8("Print…")},
