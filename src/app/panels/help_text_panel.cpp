@@ -5,8 +5,8 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 #include "platform/text_file.h"
 

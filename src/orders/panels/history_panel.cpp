@@ -6,8 +6,8 @@
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 
 #include <QGuiApplication>

@@ -4,8 +4,8 @@
 #include "orders/postage.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/text_util.h"
 
 #include <QGroupBox>
