@@ -80,12 +80,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link come from dpkg-shlibdeps; Qt's X11
-# platform plugin and the fonts are loaded at run time, so they are named
-# here. Recommended: the native Wayland plugin (X11 through XWayland works
+# platform plugin, the fonts and Qt's German translation (the standard
+# buttons in German mode) are loaded at run time, so they are named here. Recommended: the native Wayland plugin (X11 through XWayland works
 # without it), the desktop's own folder dialog through the portal or GTK
 # theme plugins, and the opener of the text viewer for help and order files.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "qt6-wayland, qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, xdg-utils")
 include(CPack)

@@ -1,16 +1,22 @@
 # A virtual display of one's own for the end-to-end runs; sourced, not run.
 #   start_display WORK   starts Xvfb and exports DISPLAY once the server takes
-#                        a client; a server that dies or never answers is
+#                        a client, then a window manager on it (Debian's
+#                        openbox), so that panels get a title bar and a frame
+#                        and close requests come as a desktop sends them; a
+#                        server or manager that dies or never answers is
 #                        ended and started again, three tries in all. WORK
-#                        holds its log (xvfb.log). Sets xvfb_pid.
+#                        holds their logs (xvfb.log, wm.log). Sets xvfb_pid
+#                        and wm_pid.
 #   display_alive        true while the server runs and answers a client
-#   stop_display         ends the server and waits until it has gone, so that
-#                        the next run never meets a dying one
+#   stop_display         ends the manager and the server and waits until they
+#                        have gone, so that the next run never meets a dying one
+# MVQ_WINDOW_MANAGER=none leaves the display without a window manager.
 # Xvfb picks a display number that is free itself (-displayfd), so runs side
 # by side, or a desktop on :0, never share one. A larger screen for runs at a
 # scale factor above 1: MVQ_XVFB_SCREEN (default 1280x1024x24).
 
 xvfb_pid=""
+wm_pid=""
 
 display_alive() {
   [[ -n "${xvfb_pid:-}" && -n "${DISPLAY:-}" ]] || return 1
@@ -19,6 +25,11 @@ display_alive() {
 }
 
 stop_display() {
+  if [[ -n "${wm_pid:-}" ]]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  fi
+  wm_pid=""
   if [[ -n "${xvfb_pid:-}" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -49,9 +60,29 @@ start_display_once() {
   done
   [[ -n "$number" ]] || return 1
   export DISPLAY=":$number"
+  local alive=""
   for _ in $(seq 100); do
-    display_alive && return 0
+    display_alive && { alive=1; break; }
     kill -0 "$xvfb_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [[ -n "$alive" ]] || return 1
+  start_window_manager "$work"
+}
+
+# The window manager on the display just started; ready once it names
+# itself to its clients (_NET_SUPPORTING_WM_CHECK, which wmctrl reads).
+start_window_manager() {
+  local work=$1
+  [[ "${MVQ_WINDOW_MANAGER:-openbox}" == "none" ]] && return 0
+  # Its own configuration home, so that a person's openbox settings never
+  # change what a run sees.
+  mkdir -p "$work/wm-config"
+  XDG_CONFIG_HOME="$work/wm-config" openbox --sm-disable >>"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    kill -0 "$wm_pid" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
@@ -65,7 +96,7 @@ start_display() {
     stop_display
     echo "the virtual display did not come up (try $attempt of 3)" >&2
   done
-  cat "$work/xvfb.log" >&2 2>/dev/null || true
+  cat "$work/xvfb.log" "$work/wm.log" >&2 2>/dev/null || true
   return 1
 }
 

@@ -160,14 +160,16 @@ std::string clipboardHelpText() {
 }
 
 std::string decimalSeparatorText(const std::string &decimalSample, bool german) {
-    const char separator = decimalSample.size() >= 3 ? decimalSample[2] : '.';
+    // The sample is "12", the separator, "34".
+    const std::string separator =
+        decimalSample.size() >= 5 ? decimalSample.substr(2, decimalSample.size() - 4) : std::string(".");
     std::string first;
-    if (separator == '.')
+    if (separator == ".")
         first = german ? "Dezimalpunkt ist Punkt." : "Decimal point is a period.";
-    else if (separator == ',')
+    else if (separator == ",")
         first = german ? "Dezimalpunkt ist Komma." : "Decimal point is a comma.";
     else
-        first = (german ? "Dezimalpunkt ist  '" : "Decimal point is '") + std::string(1, separator) + "'.";
+        first = (german ? "Dezimalpunkt ist  '" : "Decimal point is '") + separator + "'.";
     return first + std::string(kLineBreak) +
            (german ? "VUZ Datei hat immer Komma." : "The VUZ output is always with decimal point is comma.");
 }

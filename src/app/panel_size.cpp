@@ -4,6 +4,7 @@
 #include "platform/text_util.h"
 #include "platform/twips_unit.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace mvq {
@@ -28,7 +29,7 @@ bool IsBiggerScreenPossible(int workAreaHeightPixels) {
 
 SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &lastPanelSize,
                                           bool screenTooSmall, int currentPanelHeight,
-                                          int selectionFrameHeight) {
+                                          int selectionFrameHeight, int chromeTwips) {
     SelectionPanelLayout layout;
     if (lastPanelSize != "Minimum" && !screenTooSmall) {
         layout.maximumForm = true;
@@ -39,16 +40,21 @@ SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &la
         layout.selectionTop = layout.panelHeight - selectionFrameHeight - 750;
         return layout;
     }
-    if (screenTooSmall) {
-        layout.panelHeight = currentPanelHeight;
-        layout.placement = PanelPlacement::TopLeftCorner;
-    } else {
-        layout.panelHeight = kMinimumPanelHeightTwips;
-        layout.placement = PanelPlacement::Centred;
-    }
     layout.listHeight = 2400;
     layout.resultTop = 4680;
     layout.selectionTop = 7200;
+    if (screenTooSmall) {
+        layout.panelHeight = currentPanelHeight;
+        layout.placement = PanelPlacement::TopLeftCorner;
+        return layout;
+    }
+    layout.placement = PanelPlacement::Centred;
+    // Never more than the lists can give: they keep a tenth of their height.
+    const int chrome = std::clamp(chromeTwips, 0, 2400 - 240);
+    layout.panelHeight = kMinimumPanelHeightTwips - chrome;
+    layout.listHeight -= chrome;
+    layout.resultTop -= chrome;
+    layout.selectionTop -= chrome;
     return layout;
 }
 

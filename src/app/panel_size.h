@@ -31,11 +31,15 @@ struct SelectionPanelLayout {
     int selectionTop = 0; // fraSelection
 };
 
-// heightTwips is the height the maximum form fills (the work area's);
-// currentPanelHeight is kept by a panel on a screen that is too small.
+// heightTwips is the height the maximum form's controls fill (the work
+// area's less the window's title and menu bars); currentPanelHeight is kept
+// by a panel on a screen that is too small. chromeTwips is the height of the
+// window's title bar and menu bar: the minimum form's whole window, those
+// bars included, is 11595 high, and its entry lists give up that height so
+// that everything below them stays on the panel.
 SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &lastPanelSize,
                                           bool screenTooSmall, int currentPanelHeight,
-                                          int selectionFrameHeight);
+                                          int selectionFrameHeight, int chromeTwips = 0);
 
 // The information box shown when the work area is lower than the minimum
 // panel; fullScreenHeightTwips is the whole screen's height.

@@ -26,7 +26,7 @@ std::string makeBuildDateText(int year, int month, int day) {
     return std::string(kMonths[month - 1]) + " " + std::to_string(day) + ", " + std::to_string(year);
 }
 
-std::string makeDecimalSample(char decimalSeparator) {
+std::string makeDecimalSample(const std::string &decimalSeparator) {
     return std::string("12") + decimalSeparator + "34";
 }
 

@@ -33,6 +33,6 @@ std::string makeRevisionText(int revision);
 // without a leading zero; empty for a month outside 1 to 12.
 std::string makeBuildDateText(int year, int month, int day);
 // "12.34" written with the machine's decimal separator.
-std::string makeDecimalSample(char decimalSeparator);
+std::string makeDecimalSample(const std::string &decimalSeparator);
 
 } // namespace mvq

@@ -50,7 +50,7 @@ SelectedItem shoppingValues(const CatalogueItemView &item, std::int32_t position
     selected.composerName = item.name;
     selected.title = item.title;
     selected.itemNumber = item.itemNumber;
-    selected.unitPrice = formatAmount(amountValue(item.price, decimalSeparator), decimalSeparator);
+    selected.unitPrice = formatCents(amountCents(item.price, decimalSeparator), decimalSeparator);
     selected.weightGrams = weightGramsText(item.weight);
     selected.subjectCode = digitsUnlessZero(item.subjectCode);
     selected.taxClass = std::to_string(item.vatClass);

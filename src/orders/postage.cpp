@@ -40,8 +40,9 @@ Cents percentage(std::int64_t rate, Cents amount) {
 Cents computePostage(Cents orderValue, const PostageChoice &choice, std::int32_t otherGoodsLineCount) {
     if (choice.dealer)
         return 0;
-    // The areas in this order, a later one replacing the result of an
-    // earlier one; so does airmail over surface.
+    // The areas in this order, a later matching one replacing the result of
+    // an earlier one; so does airmail over surface. An area without a
+    // delivery kind matches nothing, so a Germany set beside it still counts.
     Cents postage = 0;
     if (choice.germany)
         postage = orderValue < 5000 ? 250 : 0;
@@ -50,16 +51,12 @@ Cents computePostage(Cents orderValue, const PostageChoice &choice, std::int32_t
             postage = charge(kEuropeSurface, orderValue, otherGoodsLineCount);
         if (choice.airmail)
             postage = charge(kEuropeAirmail, orderValue, otherGoodsLineCount);
-        if (!choice.surface && !choice.airmail)
-            postage = 0;
     }
     if (choice.outsideEurope) {
         if (choice.surface)
             postage = charge(kOutsideSurface, orderValue, otherGoodsLineCount);
         if (choice.airmail)
             postage = charge(kOutsideAirmail, orderValue, otherGoodsLineCount);
-        if (!choice.surface && !choice.airmail)
-            postage = 0;
     }
     return postage;
 }

@@ -39,4 +39,10 @@ ShoppingCustomer readShoppingCustomer(const std::string &userFilePath) {
     return shoppingCustomerOf(profile);
 }
 
+ShoppingCustomer shoppingCustomerFor(const UserProfile &inMemory, const std::string &userFilePath) {
+    ShoppingCustomer customer = shoppingCustomerOf(inMemory);
+    customer.licensee = readShoppingCustomer(userFilePath).licensee;
+    return customer;
+}
+
 } // namespace mvq

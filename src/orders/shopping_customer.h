@@ -1,8 +1,9 @@
 #pragma once
-// What the shopping list takes from the user information file: the postage
-// flags and the licensee lines. Read afresh at every load of the shopping
-// list panel and for every printed list, so a change made on the user
-// information panel shows at once.
+// What the shopping list takes from the user information: the postage flags
+// and the licensee lines. The panel takes the flags from the run's
+// UserProfile, which the user information panel keeps (its "Clear" removes
+// the file but not the flags), and the licensee lines from the file, read
+// afresh at every load.
 #include "orders/postage.h"
 #include "orders/shopping_list_view.h"
 
@@ -21,5 +22,8 @@ ShoppingCustomer shoppingCustomerOf(const UserProfile &profile);
 // From the file at the path; a file that cannot be opened gives no flags
 // and empty licensee lines.
 ShoppingCustomer readShoppingCustomer(const std::string &userFilePath);
+// The panel's customer: the flags of the profile in memory, the licensee
+// lines of the file at the path.
+ShoppingCustomer shoppingCustomerFor(const UserProfile &inMemory, const std::string &userFilePath);
 
 } // namespace mvq

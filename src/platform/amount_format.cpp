@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace mvq {
@@ -71,17 +72,26 @@ std::string formatCents(std::int64_t cents, char decimalSeparator) {
     return layOut(p, negative, decimalSeparator);
 }
 
-float amountValue(std::string_view text, char decimalSeparator) {
-    if (decimalSeparator == '.')
-        return static_cast<float>(leadingNumber(text));
-    std::string copy(text);
-    for (char &c : copy) {
-        if (c == decimalSeparator)
-            c = '.';
-        else if (c == '.')
-            c = decimalSeparator; // a period is no decimal point here: stop reading at it
+std::int64_t amountCents(std::string_view text, char decimalSeparator) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max() / 100 - 1;
+    auto [negative, i] = numberStart(text);
+    std::int64_t whole = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        whole = whole >= kLargest / 10 ? kLargest : whole * 10 + (text[i] - '0');
+    std::int64_t fraction = 0;
+    if (i < text.size() && text[i] == decimalSeparator) {
+        int decimals = 0;
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++decimals) {
+            if (decimals < 2)
+                fraction = fraction * 10 + (text[i] - '0');
+            else if (decimals == 2 && text[i] >= '5')
+                ++fraction;
+        }
+        if (decimals == 1)
+            fraction *= 10;
     }
-    return static_cast<float>(leadingNumber(copy));
+    const std::int64_t cents = whole * 100 + fraction;
+    return negative ? -cents : cents;
 }
 
 } // namespace mvq

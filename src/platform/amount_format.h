@@ -15,8 +15,12 @@ std::string formatAmount(float amount, char decimalSeparator);
 std::string formatCents(std::int64_t cents, char decimalSeparator);
 
 // An amount text that holds the machine's decimal separator (as the
-// catalogue's prices do), read like leadingNumber with that separator as
-// the decimal point.
-float amountValue(std::string_view text, char decimalSeparator);
+// catalogue's prices do), read in whole cents straight from its digits, so
+// that no price is rounded on its way to the list: leading blanks, a sign,
+// digits, the separator and decimals; reading stops at any other character
+// (a period too, where the separator is a comma). A third decimal rounds,
+// halves away from zero; no number gives 0, and digits beyond any price
+// stop at the largest amount instead of wrapping.
+std::int64_t amountCents(std::string_view text, char decimalSeparator);
 
 } // namespace mvq

@@ -19,8 +19,10 @@ public:
 class RegionalSettings {
 public:
     virtual ~RegionalSettings() = default;
-    // The machine's decimal separator, "." or ",".
-    virtual char decimalSeparator() = 0;
+    // The machine's decimal separator as its regional settings give it, as
+    // Windows-1252 text: "." or "," mostly, any other character as it is,
+    // and one that code page lacks as its Unicode number ("U+066B").
+    virtual std::string decimalSeparator() = 0;
 };
 
 class HostName {

@@ -78,6 +78,7 @@ TEST(DecimalSeparatorBox, NamesTheSeparator) {
         {"12\xB7"
          "34",
          true, "Dezimalpunkt ist  '\xB7'."},
+        {"12U+066B34", false, "Decimal point is 'U+066B'."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(decimalSeparatorText(c.sample, c.german),

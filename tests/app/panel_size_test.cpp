@@ -79,6 +79,16 @@ TEST(PanelSize, LayoutOfBothForms) {
         EXPECT_EQ(layout.resultTop, c.expected.resultTop);
         EXPECT_EQ(layout.selectionTop, c.expected.selectionTop);
     }
+    // Framed by a desktop (title and menu bars 43 pixels high): the minimum
+    // form's window stays 11595 high and its entry lists give up the bars.
+    const auto framed = selectionPanelLayout(12000, "Minimum", false, 0, 3615, 645);
+    EXPECT_EQ(framed.panelHeight, 11595 - 645);
+    EXPECT_EQ(framed.listHeight, 2400 - 645);
+    EXPECT_EQ(framed.resultTop, 4680 - 645);
+    EXPECT_EQ(framed.selectionTop, 7200 - 645);
+    const auto tooSmall = selectionPanelLayout(11580, "Minimum", true, 11000, 3615, 645);
+    EXPECT_EQ(tooSmall.panelHeight, 11000) << "a panel on a screen too small keeps its height";
+    EXPECT_EQ(tooSmall.listHeight, 2400);
 }
 
 TEST(PanelSize, EntryCaptionsAndClicks) {

@@ -97,8 +97,15 @@ TEST_F(ItemDetailTest, PriceIsReadWithTheRegionalSeparator) {
         char separator;
         const char *unitPrice;
     } cases[] = {
-        {"12.5", '.', "     12.50"}, {"12,5", ',', "     12,50"}, {"1234.567", '.', "   1234.57"},
-        {"0", ',', "      0,00"},    {"abc", '.', "      0.00"},  {"7,", ',', "      7,00"},
+        {"12.5", '.', "     12.50"},
+        {"12,5", ',', "     12,50"},
+        {"1234.567", '.', "   1234.57"},
+        {"0", ',', "      0,00"},
+        {"abc", '.', "      0.00"},
+        {"7,", ',', "      7,00"},
+        // Past a 32-bit float's cents: the digits of the price text stay.
+        {"9999999.99", '.', "9999999.99"},
+        {"167772,17", ',', " 167772,17"},
     };
     for (const auto &c : cases) {
         auto item = fullItem();

@@ -26,22 +26,27 @@ pick_item_with_picture() {
 
 # Drive steps (for a script sourced on the selection panel) that click the
 # picked name and then its item. Window coordinates, menu bar included: rows
-# are 13 pixels high in the Default font style, the name list's first row is
-# centred at y 170 and the title column's at y 338.
+# are 13 pixels high in the Default font style and the name list's first row
+# is centred at y 170. The minimum form's whole window is 773 pixels high and
+# its entry lists give up the height of its title bar and 18-pixel menu bar,
+# so the title column's first row is centred at y 338 less those bars (the
+# title bar is what the window lacks of 773).
 click_picked_item_steps() {
   cat <<STEPS
+eval "\$(xdotool getwindowgeometry --shell "\$selection")"
+bars=\$((18 + 773 - HEIGHT))
 xdotool mousemove --window "\$selection" 60 $((170 + 13 * name_row)) click 1
 sleep 1
-xdotool mousemove --window "\$selection" 300 $((338 + 13 * item_row)) click 1
+xdotool mousemove --window "\$selection" 300 \$((338 - bars + 13 * $item_row)) click 1
 sleep 1
 STEPS
 }
 
-# The same, then Yes in the beginner's question frame at (628, 766), which
-# adds the item to the shopping list.
+# The same, then Yes in the beginner's question frame, centred at (628, 766)
+# less the bars, which adds the item to the shopping list.
 add_picked_item_steps() {
   click_picked_item_steps
-  printf '%s\n' 'xdotool mousemove --window "$selection" 628 766 click 1' 'sleep 1'
+  printf '%s\n' 'xdotool mousemove --window "$selection" 628 $((766 - bars)) click 1' 'sleep 1'
 }
 
 # For the scripts that start the program on a display of their own: the

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Prints "NAME_ROW ITEM_ROW": a row of the name list among the first ten and
+"""Prints "NAME_ROW ITEM_ROW": a row of the name list among the first seven
+(the minimum form's name list shows eight under a desktop's title bar) and
 a row of that name's result columns among the first ten whose item has a
 picture in the sample folder, so the end-to-end run can click them."""
 import os
@@ -19,7 +20,7 @@ for line in run("load", folder).splitlines():
     items[fields[0]] = fields[2]  # position -> item number
 
 names = run("lists", folder).split("[lstPro]")[0].splitlines()[1:]
-for name_row, name in enumerate(names[:10]):
+for name_row, name in enumerate(names[:7]):
     rows = run("select", folder, "--list", "com", "--text", name).splitlines()[1:]
     for item_row, row in enumerate(rows[:10]):
         position = row.split("\t")[0]

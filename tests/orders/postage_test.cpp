@@ -95,6 +95,13 @@ TEST(ComputePostageTest, DealersPayNothingAndLaterAreasWin) {
     auto both = area("germany", "surface");
     both.outsideEurope = true;
     EXPECT_EQ(computePostage(1000, both, 0), 695);
+    // An area without a delivery kind matches nothing: Germany's charge stays.
+    for (const char *a : {"eu", "non-eu", "outside"}) {
+        auto germanyToo = area(a, "none");
+        germanyToo.germany = true;
+        EXPECT_EQ(computePostage(1000, germanyToo, 0), 250) << a;
+        EXPECT_EQ(computePostage(5000, germanyToo, 0), 0) << a;
+    }
 }
 
 TEST(EuTest, OnlyEuropeNonEuAndOutsideEuropeAreOutside) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace mvq {
 namespace {
 
@@ -32,13 +34,27 @@ TEST(FormatAmountTest, WholeCentsInTheSameLayout) {
     EXPECT_EQ(formatCents(123456789012345, '.'), "1234567890123.45"); // beyond float's exact range
 }
 
-TEST(AmountValueTest, ReadsTheRegionalSeparator) {
-    EXPECT_FLOAT_EQ(amountValue("12,5", ','), 12.5f);
-    EXPECT_FLOAT_EQ(amountValue("12.5", '.'), 12.5f);
-    EXPECT_FLOAT_EQ(amountValue("12.5", ','), 12.0f); // a period is no decimal point there
-    EXPECT_FLOAT_EQ(amountValue(" 7", ','), 7.0f);
-    EXPECT_FLOAT_EQ(amountValue("", '.'), 0.0f);
-    EXPECT_FLOAT_EQ(amountValue("x1", '.'), 0.0f);
+TEST(AmountCentsTest, ReadsTheRegionalSeparatorExactly) {
+    struct Case {
+        const char *text;
+        char separator;
+        std::int64_t cents;
+    } cases[] = {
+        {"12,5", ',', 1250},
+        {"12.5", '.', 1250},
+        {"12.5", ',', 1200}, // a period is no decimal point there
+        {" 7", ',', 700},
+        {"", '.', 0},
+        {"x1", '.', 0},
+        {"-3.10", '.', -310},
+        {"0.125", '.', 13},             // halves away from zero
+        {"9999999.99", '.', 999999999}, // a 32-bit float would make it 10000000.00
+        {"167772.17", ',', 16777200},   // no decimal separator in it: stops at the period
+        {"167772,17", ',', 16777217},
+        {"99999999999999999999999", '.', std::numeric_limits<std::int64_t>::max() / 100 * 100 - 100},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(amountCents(c.text, c.separator), c.cents) << c.text;
 }
 
 } // namespace

@@ -69,8 +69,8 @@ public:
 
 class FixedRegional : public RegionalSettings {
 public:
-    char separator = '.';
-    char decimalSeparator() override { return separator; }
+    std::string separator = ".";
+    std::string decimalSeparator() override { return separator; }
 };
 
 class FixedHostName : public HostName {

@@ -101,4 +101,10 @@ set +e
 msg=$("$mvqcat" list show "$work/s" 2>&1 >/dev/null); rc=$?
 set -e
 [[ $rc -eq 2 && "$msg" == *"Postage area to be defined"* ]] || fail "stop without area: $rc $msg"
+# The German stop, as everything the tool prints, in UTF-8.
+set +e
+"$mvqcat" list show "$work/s" --language Deutsch 2>"$work/stop.txt" >/dev/null; rc=$?
+set -e
+[[ $rc -eq 2 ]] && iconv -f UTF-8 -t UTF-8 "$work/stop.txt" >/dev/null && grep -q "Übersee" "$work/stop.txt" ||
+  fail "German stop not in UTF-8: $rc $(od -c "$work/stop.txt" | head -3)"
 echo "mvqcat list and postage: passed"

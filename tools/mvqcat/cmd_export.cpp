@@ -65,21 +65,6 @@ mvq::DateTime localNow() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-// A message box text on the console: its lines on lines of their own.
-std::string consoleText(const std::string &cp1252) {
-    std::string text = mvq::cp1252ToUtf8(cp1252);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, mvq::kLineBreak.size(), mvq::kLineBreak) == 0) {
-            out += '\n';
-            i += mvq::kLineBreak.size() - 1;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 int runExport(const Arguments &args) {
@@ -116,7 +101,7 @@ int runExport(const Arguments &args) {
     mvq::UserProfile profile;
     auto result = mvq::exportShoppingList(request, profile, secrets);
     if (!result.completed()) {
-        reportError(consoleText(result.message));
+        reportMessage(result.message);
         return result.refused() ? 2 : 1;
     }
     if (!writeOut(result.orderFilePath + "\n"))

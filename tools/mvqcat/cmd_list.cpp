@@ -227,7 +227,7 @@ int listShow(const ListArguments &a) {
     auto customer = mvq::readShoppingCustomer(inFolder(a.dir, "MVQCATU.TXT"));
     auto label = mvq::postageLabel(customer.postage, german);
     if (label.stopMessage) {
-        reportError(*label.stopMessage);
+        reportMessage(*label.stopMessage);
         return 2;
     }
     auto lines = readList(a.dir);
@@ -266,7 +266,7 @@ int listPrint(const ListArguments &a) {
     auto printed =
         mvq::printFileLines(*lines, customer.postage, customer.licensee, a.decimalComma ? ',' : '.', now());
     if (!mvq::writePrintFile(inFolder(a.dir, mvq::kPrintFileName), printed)) {
-        reportError(mvq::kPrintFileFailed);
+        reportMessage(mvq::kPrintFileFailed);
         return 1;
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "platform/text_file.h"
 
 #include "platform/cp1252.h"
+#include "platform/text_util.h"
 
 #include <cstdio>
 
@@ -79,6 +80,20 @@ bool writeOut(std::string_view bytes) {
 
 void reportError(std::string_view message) {
     std::fprintf(stderr, "mvqcat: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+void reportMessage(std::string_view cp1252Message) {
+    const std::string text = mvq::cp1252ToUtf8(cp1252Message);
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, mvq::kLineBreak.size(), mvq::kLineBreak) == 0) {
+            lines += '\n';
+            i += mvq::kLineBreak.size() - 1;
+        } else {
+            lines += text[i];
+        }
+    }
+    reportError(lines);
 }
 
 } // namespace mvqcat

@@ -3,7 +3,6 @@
 // Windows-1252 bytes, the console speaks UTF-8.
 #include "commands.h"
 
-#include "commands.h"
 #include <cstdint>
 #include <functional>
 
@@ -34,5 +33,8 @@ bool writeOut(std::string_view bytes);
 
 // Reports an error on standard error, prefixed with the tool's name.
 void reportError(std::string_view message);
+// Reports a message box text of the program (Windows-1252, lines joined by
+// the program's line break) the same way, in UTF-8 with one line per line.
+void reportMessage(std::string_view cp1252Message);
 
 } // namespace mvqcat

@@ -114,6 +114,10 @@ int main(int argc, char **argv) {
     state.installation = mvq::readInstallationSettings(state.pathOf(mvq::kInstallationFileName));
     mvq::removeLeftoverTemporaryFiles(state.orderFolderPath());
 
+    // Only the selection panel's exit commands end the run (and the start
+    // panel's Cancel, before there is a list): a moment with no panel on
+    // screen, between a panel's close and its opener's return, must not.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     mvq::PanelShots shots(shotsFolder);
     mvq::Application application(state, qtPlatform.platform, shots);
     application.start();

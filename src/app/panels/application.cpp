@@ -20,6 +20,8 @@ Application::~Application() {
 void Application::start() {
     startPanel_ = new StartPanel(state_, platform_);
     connect(startPanel_, &StartPanel::continueRequested, this, &Application::openSelectionPanel);
+    connect(startPanel_, &StartPanel::languageSelected, this,
+            [this](bool german) { interfaceLanguage_.apply(german); });
     startPanel_->installEventFilter(this);
     startPanel_->startPanelLoad();
     startPanel_->show();

@@ -1,5 +1,7 @@
 #pragma once
 // The run from start to end: the start panel first, then the selection panel.
+#include "platform/qt/interface_language.h"
+
 #include <QObject>
 
 #include <memory>
@@ -39,6 +41,8 @@ private:
     StartPanel *startPanel_ = nullptr;
     std::unique_ptr<SelectionPanel> selectionPanel_;
     bool loading_ = false;
+    // Qt's own texts in the chosen language.
+    InterfaceLanguage interfaceLanguage_;
 };
 
 } // namespace mvq

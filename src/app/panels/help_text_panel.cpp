@@ -6,6 +6,7 @@
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 #include "platform/text_file.h"
 
@@ -29,6 +30,7 @@ HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform, QWidget *retur
     connect(cmdReturn_, &QPushButton::clicked, this, &HelpTextPanel::returnClicked);
     makeKeyboardFriendly(this);
     setEnterAndEscape(this, cmdReturn_, cmdReturn_);
+    returnOnWindowClose(this, cmdReturn_);
 }
 
 void HelpTextPanel::helpTextPanelLoad() {

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPoint>
 #include <QTimer>
 
 namespace mvq {
@@ -86,6 +87,9 @@ void PanelSizing::rememberFollowers() {
 
 void PanelSizing::setPanelSize() {
     rememberFollowers();
+    // The frame this layout is made for; a frame that differs later lays
+    // the panel out again.
+    lastFrameHeight_ = panel_.frameGeometry().height() - panel_.height();
     const auto screen = platform_.screen.fullScreenPixels();
     const bool fullScreen = state_.run.taskbarHidden;
     // The maximum form fills the work area, or the whole screen while the
@@ -96,7 +100,7 @@ void PanelSizing::setPanelSize() {
     const int contentTwips = twipsOf(available - chromeHeight());
     const SelectionPanelLayout layout =
         selectionPanelLayout(contentTwips, state_.settings.LastPanelSize, screenTooSmall_, panelHeightTwips_,
-                             twipsOf(controls_.fraSelection->height()));
+                             twipsOf(controls_.fraSelection->height()), twipsOf(chromeHeight()));
     panelHeightTwips_ = layout.panelHeight;
 
     for (auto *column : controls_.columns)
@@ -117,18 +121,19 @@ void PanelSizing::setPanelSize() {
     panel_.setFixedSize(px(kSelectionDesignWidthTwips), px(layout.panelHeight) + menuBar);
     const int frameWidth = panel_.frameGeometry().width();
     const int frameHeight = panel_.frameGeometry().height();
+    QPoint place(0, 0);
     switch (layout.placement) {
     case PanelPlacement::CentredAtTop:
-        panel_.move(std::max(0, (screen.width - frameWidth) / 2), 0);
+        place = QPoint(std::max(0, (screen.width - frameWidth) / 2), 0);
         break;
     case PanelPlacement::Centred:
-        panel_.move(std::max(0, (screen.width - frameWidth) / 2),
-                    std::max(0, (screen.height - frameHeight) / 2));
+        place = QPoint(std::max(0, (screen.width - frameWidth) / 2),
+                       std::max(0, (screen.height - frameHeight) / 2));
         break;
     case PanelPlacement::TopLeftCorner:
-        panel_.move(0, 0);
         break;
     }
+    panel_.move(place);
 }
 
 void PanelSizing::showTaskbarMenu() {
@@ -172,17 +177,33 @@ void PanelSizing::dimensionsReport(bool german) {
     platform_.dialogs.inform(mvq::dimensionsReport(twips, screenTooSmall_, state_.run.taskbarHidden, german));
 }
 
+void PanelSizing::followFrame() {
+    const int frame = panel_.frameGeometry().height() - panel_.height();
+    if (frame == lastFrameHeight_)
+        return;
+    lastFrameHeight_ = frame;
+    setPanelSize();
+}
+
 bool PanelSizing::eventFilter(QObject *watched, QEvent *event) {
-    // Once the desktop has framed the panel its title bar is known; the
-    // layout is taken again so that the framed panel fits the work area.
-    if (watched == &panel_ && event->type() == QEvent::Show) {
-        QTimer::singleShot(0, this, [this] {
-            const int frame = panel_.frameGeometry().height() - panel_.height();
-            if (frame != lastFrameHeight_) {
-                lastFrameHeight_ = frame;
-                setPanelSize();
-            }
-        });
+    // The desktop frames the panel some time after it is shown: the window
+    // manager reparents it and then moves it below its title bar, which
+    // reaches the panel as a move. Whenever the frame turns out other than
+    // the layout assumed, the layout is taken again, so that the framed
+    // panel fits the work area from its first showing on.
+    if (watched != &panel_)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Show:
+        QTimer::singleShot(0, this, &PanelSizing::followFrame);
+        break;
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        if (panel_.isVisible())
+            followFrame();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -53,6 +53,8 @@ private:
     // The height of the window's own title bar and menu bar, in pixels.
     int chromeHeight() const;
     void rememberFollowers();
+    // Lays the panel out again when its frame is not the one the layout took.
+    void followFrame();
 
     AppState &state_;
     Platform &platform_;

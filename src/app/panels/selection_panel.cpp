@@ -147,7 +147,12 @@ void SelectionPanel::selectionPanelLoad() {
     displayOptions_->showCaseMenu();
     browse_->setCurrentStatus();
     displayOptions_->applyFontSettings();
-    if (!shopping_->resetShoppingList()) {
+    // A list left by a run that ended otherwise than through its exit is
+    // offered back once, at the run's first load; after an export the work
+    // file is empty anyway.
+    const bool kept = firstLoad_ && shopping_->keepLeftShoppingList();
+    firstLoad_ = false;
+    if (!kept && !shopping_->resetShoppingList()) {
         platform_.dialogs.critical(workFileCreateFailedMessage(german));
         platform_.programEnd.endProgram(1);
     }

@@ -91,6 +91,7 @@ private:
     HelpMenu *help_;
     UserInformationPanel *userPanel_ = nullptr;
     bool catalogueCompared_ = false;
+    bool firstLoad_ = true;
     DisplayOptionsController *displayOptions_;
 };
 

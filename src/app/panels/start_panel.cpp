@@ -299,6 +299,7 @@ void StartPanel::selectLanguage(const std::string &language) {
     for (auto *option : {optEnglish_, optGerman_, optSpanish_})
         option->setAutoExclusive(true);
     state_.settings.Language = language;
+    emit languageSelected(state_.settings.german());
     writeProgramProfile(state_, platform_);
     applyLanguageTexts();
 }

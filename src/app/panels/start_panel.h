@@ -41,6 +41,9 @@ protected:
 signals:
     // Accept was pressed: the selection panel is to be loaded.
     void continueRequested();
+    // A language was chosen (from the profile or an option), before any
+    // message box of the load asks something.
+    void languageSelected(bool german);
 
 private:
     void selectLanguage(const std::string &language);

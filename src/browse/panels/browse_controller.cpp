@@ -315,8 +315,10 @@ void BrowseController::resultColumnReleased(ResultColumn column, Qt::MouseButton
 }
 
 void BrowseController::yellowClick(std::int32_t position) {
-    auto outcome = session_.selectItem(position, state_.settings.Language,
-                                       platform_.regional.decimalSeparator(), state_.workingFolder);
+    // The prices hold the separator the load wrote into them: a comma when
+    // the machine's separator is one, else a point.
+    auto outcome = session_.selectItem(position, state_.settings.Language, state_.decimalComma() ? ',' : '.',
+                                       state_.workingFolder);
     if (!outcome)
         return;
     const auto &detail = outcome->selection.detail;

@@ -17,6 +17,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape returns as a click on the text does.
+    void keyPressEvent(QKeyEvent *event) override;
     // Closed by the window manager: back to the selection panel as a click
     // on the text does, so that a window is always on screen.
     void closeEvent(QCloseEvent *event) override;

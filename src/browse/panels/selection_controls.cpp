@@ -50,6 +50,12 @@ constexpr int kCatFrameWidth = 8 + kCatBoxWidth + 4 + kCatButtonWidth + 8;
 constexpr int kCriFrameWidth = 260;
 constexpr int kOptionWidth = 126;
 
+// The search row as designed (English); the German captions are laid out
+// from it, so a load that runs again moves nothing further.
+constexpr QRect kSearchTextDesign(8, 18, 250, 26);
+constexpr QRect kSearchButtonDesign(264, 18, 72, 26);
+constexpr QRect kClearButtonDesign(340, 18, 72, 26);
+
 const char *const kSearchHint =
     "Do not use accented characters. There must be at least 3 characters.  To search item number enter "
     "'=\" first, ie =MVE491. ";
@@ -61,18 +67,18 @@ void buildSearchTab(SelectionControls &c, QWidget *page) {
     c.fraSearchTextExpert = named(new QGroupBox(q("Search text"), page), "fraSearchTextExpert");
     c.fraSearchTextExpert->setGeometry(4, 2, 420, 70);
     c.txtSearchAnywhere = named(new QLineEdit(c.fraSearchTextExpert), "txtSearchAnywhere");
-    c.txtSearchAnywhere->setGeometry(8, 18, 250, 26);
+    c.txtSearchAnywhere->setGeometry(kSearchTextDesign);
     c.txtSearchAnywhere->setStyleSheet(
         QStringLiteral("QLineEdit { background: red; color: white; font-weight: bold; font-size: 12pt; }"));
     c.txtSearchAnywhere->setToolTip(q(kSearchHint));
     c.cmdSearchAnywhere = named(new QPushButton(q("Search"), c.fraSearchTextExpert), "cmdSearchAnywhere");
-    c.cmdSearchAnywhere->setGeometry(264, 18, 72, 26);
+    c.cmdSearchAnywhere->setGeometry(kSearchButtonDesign);
     c.cmdSearchAnywhere->setToolTip(
         q("Searches in current or all catalogues in fields Composer/interpreter, Title, "
           "and Contents.  When preceded by '=' then ONLY search in Item Number."));
     c.cmdClearSearchAnywhere =
         named(new QPushButton(q("Clear"), c.fraSearchTextExpert), "cmdClearSearchAnywhere");
-    c.cmdClearSearchAnywhere->setGeometry(340, 18, 72, 26);
+    c.cmdClearSearchAnywhere->setGeometry(kClearButtonDesign);
     c.chkWholeWord = named(new QCheckBox(q("Whole word"), c.fraSearchTextExpert), "chkWholeWord");
     c.chkWholeWord->setGeometry(8, 47, 160, 20);
     c.chkWholeWord->setChecked(true);
@@ -323,18 +329,20 @@ void applyGermanCaptions(SelectionControls &c) {
         c.columns[i]->setAccessibleName(q(spoken[i]));
     c.fraSearchTextExpert->setTitle(q("Tekstsuche"));
     c.cmdClearSearchAnywhere->setText(q("L\xF6sch"));
-    // Room for the longer German caption: 50 twips further left, 100 wider.
-    // "Suchen" and the search text make way by as much, so that the two
-    // buttons keep the gap they have in English instead of touching.
-    const int searchGap = c.cmdClearSearchAnywhere->x() - c.cmdSearchAnywhere->geometry().right() - 1;
-    const int textGap = c.cmdSearchAnywhere->x() - c.txtSearchAnywhere->geometry().right() - 1;
-    c.cmdClearSearchAnywhere->setGeometry(
-        c.cmdClearSearchAnywhere->x() - px(50), c.cmdClearSearchAnywhere->y(),
-        c.cmdClearSearchAnywhere->width() + px(100), c.cmdClearSearchAnywhere->height());
-    c.cmdSearchAnywhere->move(c.cmdClearSearchAnywhere->x() - searchGap - c.cmdSearchAnywhere->width(),
-                              c.cmdSearchAnywhere->y());
-    c.txtSearchAnywhere->resize(c.cmdSearchAnywhere->x() - textGap - c.txtSearchAnywhere->x(),
-                                c.txtSearchAnywhere->height());
+    // Room for the longer German caption: 50 twips further left, 100 wider
+    // than designed. "Suchen" and the search text make way by as much, so
+    // that the two buttons keep the gap they have in English instead of
+    // touching.
+    const QRect clear = kClearButtonDesign.adjusted(-px(50), 0, px(50), 0);
+    const int searchGap = kClearButtonDesign.x() - kSearchButtonDesign.right() - 1;
+    const int textGap = kSearchButtonDesign.x() - kSearchTextDesign.right() - 1;
+    c.cmdClearSearchAnywhere->setGeometry(clear);
+    QRect search = kSearchButtonDesign;
+    search.moveLeft(clear.x() - searchGap - search.width());
+    c.cmdSearchAnywhere->setGeometry(search);
+    QRect text = kSearchTextDesign;
+    text.setRight(search.x() - textGap - 1);
+    c.txtSearchAnywhere->setGeometry(text);
     c.txtSearchAnywhere->setToolTip(
         q("Buchstaben OHNE Umlaut oder Akzent eingeben. Es sollen mindestens 3 Buchstaben da sein.  "
           "Artikelnummer suchen erstens '=' angeben zB. =MVE491 "));

@@ -7,6 +7,7 @@
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 
 #include <QGuiApplication>
@@ -134,6 +135,7 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
     makeKeyboardFriendly(this);
     // Return only leaves the panel; "Erase all" stays a deliberate press.
     setEnterAndEscape(this, cmdReturn_, cmdReturn_);
+    returnOnWindowClose(this, cmdReturn_);
 }
 
 void HistoryPanel::highlightLine(int row) {

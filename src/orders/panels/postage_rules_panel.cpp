@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/text_util.h"
 
 #include <QGroupBox>
@@ -76,6 +77,7 @@ PostageRulesPanel::PostageRulesPanel(AppState &state, Platform & /*platform*/, Q
     makeKeyboardFriendly(this);
     // The panel only shows the rules: Enter and Escape both return.
     setEnterAndEscape(this, cmdPostageReturn_, cmdPostageReturn_);
+    returnOnWindowClose(this, cmdPostageReturn_);
 }
 
 void PostageRulesPanel::showEvent(QShowEvent *event) {

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "browse/panels/browse_controller.h"
 #include "browse/panels/selection_controls.h"
+#include "orders/left_shopping_list.h"
 #include "orders/list_price_changes.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
@@ -73,6 +74,24 @@ bool ShoppingController::resetShoppingList() {
     showCount();
     setViewButton();
     return written;
+}
+
+bool ShoppingController::keepLeftShoppingList() {
+    auto &list = state_.shoppingList;
+    list.workFilePath = state_.pathOf(state_.run.workFileName);
+    const auto left = findLeftShoppingList(list.workFilePath);
+    if (!left)
+        return false;
+    if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, state_.settings.german()),
+                                     MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+        return false;
+    list.shoppingListLineCount = left->lineCount;
+    // Found again when the list is read in full.
+    list.otherGoodsLineCount = 0;
+    list.printedMatterLineCount = 0;
+    showCount();
+    setViewButton();
+    return true;
 }
 
 void ShoppingController::showCount() {

@@ -35,6 +35,11 @@ public:
 
     // A fresh work file and count 0; false when the file could not be written.
     bool resetShoppingList();
+    // At the start of a run: when the work file still holds the detail lines
+    // of a run that did not end through its exit, asks whether to keep them.
+    // Yes keeps the file and takes its count (true); otherwise false, and
+    // the file is to be made anew.
+    bool keepLeftShoppingList();
     void addSelectedItem(); // cmdAddToList_Click
     void setViewButton();
     // lblNumberOfItems follows the count.

@@ -9,6 +9,7 @@
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/return_on_close.h"
 #include "platform/text_util.h"
 
 #include <QFontMetrics>
@@ -220,6 +221,7 @@ void ShoppingListPanel::buildControls() {
     makeKeyboardFriendly(this);
     // Return and "Add more items" only leave the panel; the list is kept.
     setEnterAndEscape(this, cmdReturn_, cmdReturn_);
+    returnOnWindowClose(this, cmdReturn_);
 }
 
 void ShoppingListPanel::highlightLine(int row) {
@@ -285,7 +287,7 @@ void ShoppingListPanel::GermanText() {
 }
 
 void ShoppingListPanel::showUser() {
-    customer_ = readShoppingCustomer(state_.pathOf(kUserFileName));
+    customer_ = shoppingCustomerFor(state_.user, state_.pathOf(kUserFileName));
     lblLine1_->setText(q(customer_.licensee.line1));
     lblLine2_->setText(q(customer_.licensee.line2));
 }
@@ -299,8 +301,13 @@ void ShoppingListPanel::clearShown() {
 
 void ShoppingListPanel::panelLoad() {
     showUser();
-    if (auto *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred when it opens; the loads after a quantity change keep the
+    // place, which the window manager's frame would otherwise shift.
+    if (!centred_) {
+        centred_ = true;
+        if (auto *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     clearShown();
     view_ = ShoppingListView{};
     const bool eu = EU(customer_.postage);

@@ -60,6 +60,7 @@ private:
     ShoppingCustomer customer_;
     ShoppingListView view_;
     bool returning_ = false;
+    bool centred_ = false;
 
     QLabel *lblLicensee2_;
     QLabel *lblLine1_;

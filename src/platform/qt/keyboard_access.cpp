@@ -306,7 +306,9 @@ void applyKeyboardAccess(QWidget *panel) {
     std::vector<QWidget *> focusable;
     std::vector<QWidget *> labelled;
     for (QWidget *w : panel->findChildren<QWidget *>()) {
-        if (!takesFocus(w))
+        // Windows the panel owns (a combo box's popup list, an open dialog)
+        // keep their own order: Tab never crosses into another window.
+        if (!takesFocus(w) || w->window() != panel->window())
             continue;
         focusable.push_back(w);
         if (isLabelledControl(w))

@@ -131,9 +131,21 @@ DateTime SystemClock::now() {
             t.time().hour(), t.time().minute(), t.time().second()};
 }
 
-char QtRegionalSettings::decimalSeparator() {
-    QString point = QLocale::system().decimalPoint();
-    return point == QStringLiteral(",") ? ',' : '.';
+std::string QtRegionalSettings::decimalSeparator() {
+    return separatorOf(QLocale::system());
+}
+
+std::string QtRegionalSettings::separatorOf(const QLocale &locale) {
+    const QString point = locale.decimalPoint();
+    const std::string text = fromQString(point);
+    if (!point.isEmpty() && toQString(text) == point)
+        return text;
+    std::string codes;
+    for (char32_t c : point.toUcs4())
+        codes +=
+            (codes.empty() ? "" : " ") +
+            QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+    return codes.empty() ? std::string(".") : codes;
 }
 
 std::optional<std::string> PosixHostName::computerName() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QLocale;
 class QWidget;
 
 namespace mvq {
@@ -47,7 +48,9 @@ public:
 
 class QtRegionalSettings : public RegionalSettings {
 public:
-    char decimalSeparator() override;
+    std::string decimalSeparator() override;
+    // The separator of the given locale, written as decimalSeparator() says.
+    static std::string separatorOf(const QLocale &locale);
 };
 
 class PosixHostName : public HostName {

@@ -35,11 +35,11 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_->setPlainText(text);
 
     auto *buttons = new QDialogButtonBox(this);
-    auto *print = buttons->addButton(QStringLiteral("Print\u2026"), QDialogButtonBox::ActionRole);
+    auto *print = buttons->addButton(tr("Print\u2026"), QDialogButtonBox::ActionRole);
     print->setObjectName(QStringLiteral("cmdPrint"));
-    auto *pdf = buttons->addButton(QStringLiteral("Save as PDF\u2026"), QDialogButtonBox::ActionRole);
+    auto *pdf = buttons->addButton(tr("Save as PDF\u2026"), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("cmdSaveAsPdf"));
-    auto *editor = buttons->addButton(QStringLiteral("Open in text editor"), QDialogButtonBox::ActionRole);
+    auto *editor = buttons->addButton(tr("Open in text editor"), QDialogButtonBox::ActionRole);
     editor->setObjectName(QStringLiteral("cmdOpenInEditor"));
     auto *close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("cmdClose"));
@@ -71,8 +71,8 @@ void TextViewer::printText() {
 void TextViewer::chooseAndSavePdf() {
     QFileInfo info(QString::fromStdString(filePath_));
     QString suggestion = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggestion,
-                                                QStringLiteral("PDF (*.pdf)"));
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Save as PDF"), suggestion, QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         saveAsPdf(path);
 }

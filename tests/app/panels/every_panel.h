@@ -124,6 +124,8 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              w.folder.writeLines("MVQCATU.TXT", {"AddrVname=Anna", "AddrNname=Berg", "InternalCity=Oslo",
                                                  "InternalCountry=Norway", "InternalEuropeNonEU=True",
                                                  "InternalSurface=True"});
+             w.state.user.InternalEuropeNonEU = true;
+             w.state.user.InternalSurface = true;
              std::vector<std::string> lines = workFileHeaderLines(DateTime{2007, 3, 21, 9, 0, 0});
              lines.push_back(makeDetailLine(
                  {1, "BACH Johann Sebastian", "Sonata No. 1", "A1", "     12.50", "300", "2", "1"}));

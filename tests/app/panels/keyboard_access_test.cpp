@@ -74,7 +74,21 @@ std::vector<QWidget *> tabWalk(QWidget *panel) {
 
 } // namespace
 
+namespace {
+
+// Qt's complaints about a tab order set across windows (a panel's combo box
+// popup is a window of its own), collected while a test runs.
+std::vector<std::string> tabOrderWarnings;
+void collectTabOrderWarnings(QtMsgType type, const QMessageLogContext &, const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QWidget::setTabOrder")))
+        tabOrderWarnings.push_back(message.toStdString());
+}
+
+} // namespace
+
 TEST(KeyboardAccess, EveryPanelCanBeWalkedWithTabAndEveryControlIsNamed) {
+    tabOrderWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectTabOrderWarnings);
     for (const char *language : {"English", "Deutsch"}) {
         for (const auto &entry : test::everyPanel()) {
             test::PanelWorld world(language);
@@ -113,6 +127,10 @@ TEST(KeyboardAccess, EveryPanelCanBeWalkedWithTabAndEveryControlIsNamed) {
             }
         }
     }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(tabOrderWarnings.empty())
+        << tabOrderWarnings.size()
+        << " warnings, the first: " << (tabOrderWarnings.empty() ? "" : tabOrderWarnings.front());
 }
 
 // A small panel laid out like the real ones: controls made in any order at

@@ -177,6 +177,14 @@ TEST_F(MainPanelGermanTest, TheClearButtonMakesRoomForItsGermanCaption) {
     EXPECT_EQ(german.search.left() - german.text.right(), english.search.left() - english.text.right());
     EXPECT_EQ(german.text.left(), english.text.left());
     EXPECT_LE(german.clear.right(), widget<QWidget>("fraSearchTextExpert")->width()) << "inside its frame";
+
+    // The load runs again after every export: the row stays where it is.
+    panel->selectionPanelLoad();
+    panel->selectionPanelLoad();
+    const Row again = row();
+    EXPECT_EQ(again.clear, german.clear);
+    EXPECT_EQ(again.search, german.search);
+    EXPECT_EQ(again.text, german.text);
 }
 
 } // namespace

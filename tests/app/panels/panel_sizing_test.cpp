@@ -98,13 +98,17 @@ TEST_F(PanelSizingTest, MaximumFormFillsTheWorkArea) {
 TEST_F(PanelSizingTest, MinimumFormIsCentredAndTheSizeEntrySwitchesForms) {
     state.settings.LastPanelSize = "Minimum";
     SelectionPanel &p = load(800);
-    const int menuBar = p.menuBar()->sizeHint().height();
-    EXPECT_EQ(p.height(), px(11595) + menuBar);
-    EXPECT_EQ(widget<TextList>("shoTit")->y(), px(4680));
-    EXPECT_EQ(widget<TextList>("lstCom")->height(), px(2400));
-    EXPECT_EQ(widget<QGroupBox>("fraSelection")->y(), px(7200));
+    // The whole window, title and menu bars included, is 11595 high; the
+    // entry lists give up the bars' height.
+    const int chrome = p.menuBar()->sizeHint().height() + p.frameGeometry().height() - p.height();
+    EXPECT_EQ(p.frameGeometry().height(), px(11595));
+    EXPECT_EQ(widget<TextList>("shoTit")->y(), px(4680) - chrome);
+    EXPECT_EQ(widget<TextList>("lstCom")->height(), px(2400) - chrome);
+    EXPECT_EQ(widget<QGroupBox>("fraSelection")->y(), px(7200) - chrome);
     EXPECT_EQ(p.y(), (800 - p.frameGeometry().height()) / 2);
     const int exitTop = widget<QPushButton>("cmdExit")->y();
+    EXPECT_LE(widget<QPushButton>("cmdExit")->geometry().bottom(), p.centralWidget()->height())
+        << "Exit stays on the panel";
 
     action("mnuPanelSize")->trigger();
     EXPECT_EQ(state.settings.LastPanelSize, "Maximum");
@@ -117,7 +121,7 @@ TEST_F(PanelSizingTest, MinimumFormIsCentredAndTheSizeEntrySwitchesForms) {
     action("mnuPanelSize")->trigger();
     EXPECT_EQ(written().LastPanelSize, "Minimum");
     EXPECT_EQ(caption("mnuPanelSize"), "Maximum vertical panel size");
-    EXPECT_EQ(widget<QGroupBox>("fraSelection")->y(), px(7200));
+    EXPECT_EQ(widget<QGroupBox>("fraSelection")->y(), px(7200) - chrome);
     EXPECT_EQ(widget<QPushButton>("cmdExit")->y(), exitTop);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
+#include "user/user_profile.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -55,6 +56,9 @@ public:
                                           "AddrZusatz=",    "InternalCity=Lyon", "InternalCountry=France"};
         lines.insert(lines.end(), flags.begin(), flags.end());
         folder.writeLines("MVQCATU.TXT", lines);
+        // The start panel reads the file into the run's profile.
+        state.user = UserProfile{};
+        loadUserProfile(folder.file("MVQCATU.TXT"), doubles.secrets, state.user);
     }
     void open(const std::string &language = "English") {
         state.settings.Language = language;
@@ -195,8 +199,12 @@ TEST_F(ShoppingListPanelTest, QuantityChanges) {
     EXPECT_EQ(readWorkFile(folder.file(kWorkFileName))->at(1).quantity(), 7);
     EXPECT_EQ(text("txtSubTotal"), "     18.00");
 
+    // The load after a change keeps the panel where it stands.
+    panel->move(37, 41);
+    const QPoint place = panel->pos();
     changeQuantity(1, "1234567");
     EXPECT_EQ(entries("List4")[1], "34567");
+    EXPECT_EQ(panel->pos(), place);
 
     // Not a number: nothing changes.
     for (std::optional<std::string> typed :
@@ -221,6 +229,27 @@ TEST_F(ShoppingListPanelTest, QuantityChanges) {
     EXPECT_EQ(entries("List1"), (std::vector<std::string>{padRight("Albeniz", 20), padRight("Corelli", 20)}));
     EXPECT_EQ(text("txtLines"), "2");
     EXPECT_EQ(state.shoppingList.shoppingListLineCount, 2);
+}
+
+TEST_F(ShoppingListPanelTest, PostageFlagsComeFromTheProfileInMemoryAndTheLicenseeFromTheFile) {
+    writeUser({"InternalGermany=True"});
+    writeList({detail("Bach", "1", "10.00", "", "12", "1")});
+    // "Clear" on the user information panel removes the file; the run's
+    // profile keeps its flags.
+    std::filesystem::remove(folder.file("MVQCATU.TXT"));
+    open();
+    EXPECT_TRUE(doubles.dialogs.messages.empty());
+    EXPECT_EQ(text("lblPostage"), "Germany");
+    EXPECT_EQ(text("txtPostage"), "      2.50");
+    EXPECT_EQ(text("lblLine1"), "");
+    delete panel.data();
+
+    // A file changed behind the run's back does not change the flags.
+    writeUser({"InternalGermany=True"});
+    folder.writeLines("MVQCATU.TXT", {"AddrVname=Otto", "AddrNname=Ness", "InternalROW=True"});
+    open();
+    EXPECT_EQ(text("lblPostage"), "Germany");
+    EXPECT_EQ(text("lblLine1"), "Otto Ness");
 }
 
 TEST_F(ShoppingListPanelTest, ZeroForTheOnlyLineEmptiesTheListAndReturns) {

@@ -240,6 +240,7 @@ TEST_F(ShoppingTabTest, CaptionsAndHintsInBothLanguages) {
 
 TEST_F(ShoppingTabTest, ViewShoppingListOpensThePanelAndReturnShowsTheCount) {
     folder.writeLines("MVQCATU.TXT", {"AddrVname=Anna", "AddrNname=Berg", "InternalGermany=True"});
+    state.user.InternalGermany = true; // as the start panel read it
     openPanel();
     for (int i = 0; i < 3; ++i) {
         selectAnItem();

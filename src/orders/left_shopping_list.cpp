@@ -1,0 +1,62 @@
+#include "orders/left_shopping_list.h"
+
+#include "platform/text_file.h"
+#include "platform/text_util.h"
+
+#include <limits>
+#include <string_view>
+
+namespace mvq {
+namespace {
+
+constexpr std::string_view kHeaderStart = "HShopping list for Morvantique - ";
+
+} // namespace
+
+std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFilePath) {
+    auto lines = readTextLines(workFilePath);
+    if (!lines)
+        return std::nullopt;
+    LeftShoppingList list;
+    std::int64_t count = 0;
+    for (const auto &line : *lines) {
+        if (!line.empty() && line.front() == 'D')
+            ++count;
+        else if (list.dateText.empty() && line.starts_with(kHeaderStart)) {
+            // "MM-DD-YYYY - hh:mm:ss"
+            std::string_view stamp = std::string_view(line).substr(kHeaderStart.size());
+            const auto dash = stamp.find(" - ");
+            if (dash != std::string_view::npos) {
+                list.dateText = trimBlanks(std::string(stamp.substr(0, dash)));
+                list.timeText = trimBlanks(std::string(stamp.substr(dash + 3)));
+            }
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    list.lineCount =
+        static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+    return list;
+}
+
+std::string keepLeftListQuestion(const LeftShoppingList &list, bool german) {
+    const std::string lineBreak(kLineBreak);
+    const bool one = list.lineCount == 1;
+    const bool dated = !list.dateText.empty();
+    if (german) {
+        const std::string lines =
+            one ? " eine Artikelzeile" : signedNumberText(list.lineCount) + " Artikelzeilen";
+        return "Die letzte Einkaufsliste" +
+               (dated ? " (vom " + list.dateText + " um " + list.timeText + ")" : std::string()) +
+               " wurde nicht exportiert: das Programm wurde nicht mit 'Ende' beendet." + lineBreak +
+               "Sie hat noch" + lines + "." + lineBreak + lineBreak + "Diese Liste behalten?" + lineBreak +
+               "(Nein beginnt eine neue, leere Liste.)";
+    }
+    const std::string lines = signedNumberText(list.lineCount) + (one ? " detail line" : " detail lines");
+    return "The last shopping list" +
+           (dated ? " (of " + list.dateText + " at " + list.timeText + ")" : std::string()) +
+           " was not exported: the program did not end through Exit." + lineBreak + "It holds" + lines + "." +
+           lineBreak + lineBreak + "Keep this list?" + lineBreak + "(No starts a new, empty list.)";
+}
+
+} // namespace mvq

@@ -1,0 +1,80 @@
+// The selection panel's first load offers back a list that a run left in
+// the work file; later loads make the file anew as always.
+#include "browse/item_detail.h"
+#include "orders/shopping_list.h"
+#include "selection_panel_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace mvq::test {
+namespace {
+
+class LeftList : public SelectionPanelTest {
+protected:
+    void writeLeftList() {
+        auto lines = workFileHeaderLines(DateTime{2026, 12, 5, 21, 7, 9});
+        lines.push_back(makeDetailLine(
+            {1, "BACH Johann Sebastian", "Sonata No. 1", "A1", "     12.50", "300", "2", "1"}));
+        lines.push_back(
+            makeDetailLine({3, "BEETHOVEN Ludwig van", "Symphonies", "C1", "     19.90", "100", "4", "1"}));
+        folder.writeLines(kWorkFileName, lines);
+        before = folder.read(kWorkFileName);
+    }
+    std::string count() const { return fromQString(widget<QLabel>("lblNumberOfItems")->text()); }
+    std::string before;
+};
+
+TEST_F(LeftList, YesKeepsTheFileAndItsCount) {
+    for (const char *language : {"English", "Deutsch"}) {
+        SCOPED_TRACE(language);
+        state.settings.Language = language;
+        writeLeftList();
+        doubles.dialogs.messages.clear();
+        doubles.dialogs.answers = {MessageAnswer::Yes};
+        load();
+        ASSERT_FALSE(doubles.dialogs.messages.empty());
+        const auto &question = doubles.dialogs.messages.front();
+        EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(question.icon, MessageIcon::Warning);
+        EXPECT_NE(question.text.find(std::string(language) == "Deutsch" ? "vom 12-05-2026 um 21:07:09"
+                                                                        : "of 12-05-2026 at 21:07:09"),
+                  std::string::npos)
+            << question.text;
+        EXPECT_EQ(folder.read(kWorkFileName), before);
+        EXPECT_EQ(state.shoppingList.shoppingListLineCount, 2);
+        EXPECT_EQ(count(), "2");
+        EXPECT_TRUE(widget<QPushButton>("cmdViewList")->isEnabled());
+        EXPECT_TRUE(widget<QPushButton>("cmdExportShoppingList")->isEnabled());
+
+        // The exit rules hold for the kept list.
+        panel->exitClicked();
+        EXPECT_TRUE(doubles.programEnd.calls.empty());
+    }
+}
+
+TEST_F(LeftList, NoMakesTheFileAnewAndLaterLoadsDoNotAsk) {
+    writeLeftList();
+    doubles.dialogs.answers = {MessageAnswer::No};
+    load();
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(readWorkFile(folder.file(kWorkFileName))->empty());
+    EXPECT_EQ(state.shoppingList.shoppingListLineCount, 0);
+    EXPECT_EQ(count(), "0");
+
+    // The load that follows an export asks nothing, whatever the file holds.
+    writeLeftList();
+    doubles.dialogs.messages.clear();
+    panel->selectionPanelLoad();
+    EXPECT_TRUE(doubles.dialogs.messages.empty());
+    EXPECT_TRUE(readWorkFile(folder.file(kWorkFileName))->empty());
+}
+
+TEST_F(LeftList, AnEmptyListAsksNothing) {
+    folder.writeLines(kWorkFileName, workFileHeaderLines(DateTime{2026, 12, 5, 21, 7, 9}));
+    load();
+    EXPECT_TRUE(doubles.dialogs.messages.empty());
+}
+
+} // namespace
+} // namespace mvq::test

@@ -1,0 +1,50 @@
+// In German mode Qt's standard buttons and the viewer's own buttons speak
+// German; back in English they speak English again.
+#include "platform/qt/interface_language.h"
+#include "platform/qt/text_viewer.h"
+#include "scripted_platform.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace mvq {
+namespace {
+
+QString buttonText(QWidget &window, const char *name) {
+    auto *button = window.findChild<QPushButton *>(QString::fromLatin1(name));
+    return button ? button->text() : QStringLiteral("(missing)");
+}
+
+TEST(InterfaceLanguage, QtsButtonsAndTheViewersFollowTheLanguage) {
+    test::ScriptedDialogs dialogs;
+    struct Expected {
+        bool german;
+        const char *yes, *no, *print, *pdf, *editor;
+    } cases[] = {
+        {true, "&Ja", "&Nein", "Drucken\u2026", "Als PDF speichern\u2026", "Im Texteditor \u00F6ffnen"},
+        {false, "&Yes", "&No", "Print\u2026", "Save as PDF\u2026", "Open in text editor"},
+    };
+    InterfaceLanguage language;
+    for (const auto &c : cases) {
+        language.apply(c.german);
+        EXPECT_EQ(language.qtGermanLoaded(), c.german) << "qtbase_de.qm from qt6-translations-l10n";
+
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(box.button(QMessageBox::No)->text(), QString::fromUtf8(c.no));
+
+        TextViewer viewer("/tmp/PRNTFILE.TXT", QStringLiteral("text"), dialogs);
+        EXPECT_EQ(buttonText(viewer, "cmdPrint"), QString::fromUtf8(c.print));
+        EXPECT_EQ(buttonText(viewer, "cmdSaveAsPdf"), QString::fromUtf8(c.pdf));
+        EXPECT_EQ(buttonText(viewer, "cmdOpenInEditor"), QString::fromUtf8(c.editor));
+        EXPECT_EQ(buttonText(viewer, "cmdClose") != QStringLiteral("&Close") &&
+                      buttonText(viewer, "cmdClose") != QStringLiteral("Close"),
+                  c.german)
+            << buttonText(viewer, "cmdClose").toStdString();
+    }
+}
+
+} // namespace
+} // namespace mvq
