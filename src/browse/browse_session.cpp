@@ -347,7 +347,7 @@ SearchOutcome BrowseSession::showItemNumbers(const std::vector<std::string> &sor
     results_.clear();
     const CatalogueFilter catalogueFilter(filters);
     for (std::int32_t position = 1; position <= catalogue_.itemCount(); ++position) {
-        const CatalogueItem &item = catalogue_.item(position);
+        const CatalogueItemView item = catalogue_.item(position);
         if (catalogueFilter.accepts(item.catalogueCode) &&
             std::binary_search(sortedItemNumbers.begin(), sortedItemNumbers.end(), item.itemNumber))
             results_.push_back(makeResultRow(catalogue_, position));

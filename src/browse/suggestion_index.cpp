@@ -296,9 +296,10 @@ private:
 SuggestionIndex::SuggestionIndex(const Catalogue &catalogue, SearchIndex &search,
                                  const SearchOptions &options) {
     Builder builder(*this);
-    const auto &items = catalogue.items();
-    for (std::size_t i = 0; i < items.size(); ++i)
-        builder.addItem(i, items[i].catalogueCode, search.normalisedTexts(options, i));
+    const auto itemCount = static_cast<std::size_t>(catalogue.itemCount());
+    for (std::size_t i = 0; i < itemCount; ++i)
+        builder.addItem(i, catalogue.item(static_cast<std::int32_t>(i) + 1).catalogueCode,
+                        search.normalisedTexts(options, i));
     builder.finish();
 }
 

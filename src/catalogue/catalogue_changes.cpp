@@ -32,10 +32,7 @@ std::int64_t priceCents(std::string_view price, char decimalSeparator) {
     }
     if (plain)
         return euros * 100 + (decimals == 1 ? cents * 10 : cents);
-    const double value = std::round(static_cast<double>(amountValue(price, decimalSeparator)) * 100.0);
-    if (!std::isfinite(value) || std::fabs(value) > 9e15)
-        return 0;
-    return static_cast<std::int64_t>(value);
+    return amountCents(price, decimalSeparator);
 }
 
 // The first eight bytes as one number that sorts as the bytes do, so that
@@ -131,7 +128,8 @@ std::optional<FileHead> readHead(std::string_view bytes, const std::string &work
 std::uint64_t catalogueFingerprint(const Catalogue &catalogue, char decimalSeparator) {
     std::uint64_t hash = kFnvStart;
     fnv(hash, std::string_view(&decimalSeparator, 1));
-    for (const auto &item : catalogue.items()) {
+    for (std::int32_t position = 1; position <= catalogue.itemCount(); ++position) {
+        const CatalogueItemView item = catalogue.item(position);
         fnv(hash, item.itemNumber);
         fnv(hash, "\x01");
         fnv(hash, item.price);
@@ -144,7 +142,7 @@ RememberedCatalogue rememberCatalogue(const Catalogue &catalogue, char decimalSe
     // One pass in catalogue order takes the numbers into a compact buffer and
     // the prices into cents; the sort and the rest then work in that buffer
     // instead of reaching into the large items again and again.
-    const auto &items = catalogue.items();
+    const std::size_t itemCount = static_cast<std::size_t>(catalogue.itemCount());
     struct Entry {
         std::uint64_t prefix;
         std::uint32_t offset;
@@ -153,16 +151,17 @@ RememberedCatalogue rememberCatalogue(const Catalogue &catalogue, char decimalSe
         std::int64_t cents;
     };
     std::string numbers;
-    numbers.reserve(items.size() * 10);
+    numbers.reserve(itemCount * 10);
     std::vector<Entry> entries;
-    entries.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string &number = items[i].itemNumber;
+    entries.reserve(itemCount);
+    for (std::size_t i = 0; i < itemCount; ++i) {
+        const CatalogueItemView item = catalogue.item(static_cast<std::int32_t>(i) + 1);
+        const std::string_view number = item.itemNumber;
         if (number.empty())
             continue;
         entries.push_back({sortPrefix(number), static_cast<std::uint32_t>(numbers.size()),
                            static_cast<std::uint32_t>(number.size()), static_cast<std::uint32_t>(i),
-                           priceCents(items[i].price, decimalSeparator)});
+                           priceCents(item.price, decimalSeparator)});
         numbers += number;
     }
     const std::string_view all(numbers);
