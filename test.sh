@@ -13,10 +13,6 @@ scripts/check_format.sh || status=1
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0
-# Room in the static TLS block for the libraries Qt loads at run time (image
-# and platform plugins): with ICU linked as well, glibc would give them
-# dynamic TLS, which LeakSanitizer 14's exit scan misreads and crashes on.
-export GLIBC_TUNABLES=glibc.rtld.optional_static_tls=16384
 
 CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMVQ_SANITIZE=ON -DMVQ_BUILD_FUZZ=ON >/dev/null
