@@ -26,7 +26,11 @@ EXTRA
 MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 test -s "$out/shots/03-panel.png" || { echo "no screenshot of the selected item"; exit 1; }
 test -s "$out/shots/04-panel.png" || { echo "no screenshot of the maximum form"; exit 1; }
-file "$out/shots/04-panel.png" | grep -q 'x 1024,' ||
+# The maximum form's window, title bar included, fills the 1024-pixel work
+# area; the saved panel is its inside, so the window manager's title bar is
+# what it lacks of 1024 (the window-close run checks the frame itself).
+height=$(file "$out/shots/04-panel.png" | sed -E 's/.* x ([0-9]+),.*/\1/')
+((height >= 980 && height <= 1024)) ||
   { echo "the maximum form does not fill the screen: $(file "$out/shots/04-panel.png")"; exit 1; }
 grep -q $'^LastPanelSize=Maximum\r$' "$out/folder/MVQCATP.TXT" || { echo "the maximum form was not stored"; exit 1; }
 cp "$out"/shots/* "$shots_dir/"
