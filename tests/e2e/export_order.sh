@@ -16,7 +16,7 @@ printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrFirma=
 
 # Window coordinates, menu bar included: on the shopping tab the user order
 # box at (762, 76), "Export list" at (89, 97) and "History" at (271, 97), the
-# tab itself at (166, 36); on the history panel "Return" at (552, 434).
+# tab itself at (166, 36).
 export OUT=$out
 add_picked_item_steps >"$out/extra.sh"
 cat >>"$out/extra.sh" <<'EXTRA'
@@ -41,7 +41,8 @@ history=$(wait_window 'Shopping list history') || fail "no history panel"
 sleep 1
 xdotool windowfocus --sync "$history" key F12
 sleep 1
-xdotool mousemove --window "$history" 552 434 click 1
+# Escape is the history panel's Return.
+xdotool windowfocus --sync "$history" key Escape
 selection=$(wait_window 'Selection panel') || fail "no selection panel after the history"
 sleep 1
 EXTRA
