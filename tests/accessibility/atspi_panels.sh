@@ -34,7 +34,8 @@ cat >>"$out/selection.sh" <<EXTRA
 xdotool windowfocus --sync "\$selection"
 walk check 'Selection panel'
 walk tabs 'Selection panel' >/dev/null
-xdotool mousemove --window "\$selection" 628 766 click 1
+# Yes stands 766 pixels down less the bars, as in the shared steps.
+xdotool mousemove --window "\$selection" 628 \$((766 - bars)) click 1
 sleep 1
 
 xdotool windowfocus --sync "\$selection" key alt+u
