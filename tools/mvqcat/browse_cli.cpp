@@ -137,6 +137,28 @@ std::optional<ListClickArguments> listClickArguments(const Arguments &args, cons
     return click;
 }
 
+std::optional<SearchArguments> searchArguments(const Arguments &args, const char *command) {
+    auto parsed = parseArguments(args, {"whole-word", "catalogues", "criterion", "language"});
+    std::string wholeWord = parsed.values.count("whole-word") ? parsed.values["whole-word"] : "on";
+    if (!parsed.error.empty() || parsed.positionals.empty() || parsed.positionals.size() > 2 ||
+        (wholeWord != "on" && wholeWord != "off")) {
+        const std::string usage =
+            std::string("usage: ") + command + " [DIR] [--whole-word on|off] [...] [--] TEXT";
+        std::fprintf(stderr, "mvqcat %s: %s\n", command,
+                     !parsed.error.empty() ? parsed.error.c_str() : usage.c_str());
+        return std::nullopt;
+    }
+    auto filters = filtersFrom(parsed);
+    if (!filters)
+        return std::nullopt;
+    SearchArguments search;
+    search.request.typedText = mvq::utf8ToCp1252(parsed.positionals.back());
+    search.request.options.wholeWord = wholeWord == "on";
+    search.filters = *filters;
+    search.folder = parsed.positionals.size() == 2 ? parsed.positionals[0] : ".";
+    return search;
+}
+
 std::string outputField(const std::string &cp1252Text) {
     std::string field;
     appendField(field, cp1252Text);

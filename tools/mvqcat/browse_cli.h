@@ -41,6 +41,18 @@ struct ListClickArguments {
 // arguments are not those.
 std::optional<ListClickArguments> listClickArguments(const Arguments &args, const char *command);
 
+// What "Search anywhere" needs: the text as typed, --whole-word on|off, the
+// filters and at most one DIR before the text (default ".").
+struct SearchArguments {
+    mvq::SearchRequest request;
+    mvq::BrowseFilters filters;
+    std::string folder;
+};
+
+// Nothing, after a message on stderr under the command's name, when the
+// arguments are not those.
+std::optional<SearchArguments> searchArguments(const Arguments &args, const char *command);
+
 // A field of an output line: UTF-8, with tab, CR, LF and backslash written
 // \t, \r, \n and \\.
 std::string outputField(const std::string &cp1252Text);

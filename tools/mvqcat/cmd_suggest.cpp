@@ -15,28 +15,15 @@
 namespace mvqcat {
 
 int runSuggest(const Arguments &args) {
-    auto parsed = parseArguments(args, {"whole-word", "catalogues", "criterion", "language"});
-    std::string wholeWord = parsed.values.count("whole-word") ? parsed.values["whole-word"] : "on";
-    if (!parsed.error.empty() || parsed.positionals.empty() || parsed.positionals.size() > 2 ||
-        (wholeWord != "on" && wholeWord != "off")) {
-        std::fprintf(stderr, "mvqcat suggest: %s\n",
-                     !parsed.error.empty() ? parsed.error.c_str()
-                                           : "usage: suggest [DIR] [--whole-word on|off] [...] [--] TEXT");
+    auto search = searchArguments(args, "suggest");
+    if (!search)
         return 64;
-    }
-    auto filters = filtersFrom(parsed);
-    if (!filters)
-        return 64;
-    const std::string dir = parsed.positionals.size() == 2 ? parsed.positionals[0] : ".";
-    mvq::SearchRequest request;
-    request.typedText = mvq::utf8ToCp1252(parsed.positionals.back());
-    request.options.wholeWord = wholeWord == "on";
 
     LoadedFolder folder;
-    if (!loadFolder(dir, {}, folder))
+    if (!loadFolder(search->folder, {}, folder))
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
-    auto outcome = session.searchAnywhere(request, *filters);
+    auto outcome = session.searchAnywhere(search->request, search->filters);
     std::string out;
     for (const auto &suggestion : outcome.suggestions) {
         appendField(out, suggestion);
