@@ -3,11 +3,11 @@
 // displayCatalogue 5 / 40 ms, a name click 2 / 15 ms, searches 10 / 60 ms.
 #include "bench_data.h"
 
-#include "app/name_normaliser.h"
 #include "browse/browse_session.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/dialogs.h"
+#include "run/name_normaliser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "orders/shopping_list.h"
 #include "platform/cp1252.h"
 #include "platform/text_util.h"
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include "filled_user.h"
 #include "platform/user_key_secret_store.h"

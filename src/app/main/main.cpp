@@ -1,7 +1,5 @@
 // Morvantique Offline Catalogue: wires the application object to the
 // platform and runs it in the working folder.
-#include "app/app_state.h"
-#include "app/installation_settings.h"
 #include "app/panels/application.h"
 #include "app/panels/panel_shots.h"
 #include "app/start_folder.h"
@@ -9,6 +7,8 @@
 #include "platform/file_system.h"
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/qt_platform.h"
+#include "run/app_state.h"
+#include "run/installation_settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

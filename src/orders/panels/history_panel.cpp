@@ -1,12 +1,12 @@
 #include "orders/panels/history_panel.h"
 
-#include "app/data_loading.h"
 #include "orders/order_file_name.h"
 #include "orders/order_history.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "run/data_loading.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -140,7 +140,7 @@ void HistoryPanel::highlightLine(int row) {
     }
 }
 
-void HistoryPanel::germanCaptions() {
+void HistoryPanel::applyGermanCaptions() {
     lblFilename_->setText(QStringLiteral("Dateiname"));
     Label2_->setText(QStringLiteral("Datum/Zeit"));
     Label3_->setText(QStringLiteral("Bestellnr."));
@@ -157,7 +157,7 @@ void HistoryPanel::load() {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     if (german_)
-        germanCaptions();
+        applyGermanCaptions();
     makeKeyboardFriendly(this);
     scan_ = scanOrderFolder(orderFolder_);
     txtFolderWhere_->setText(toQString(orderFolder_));

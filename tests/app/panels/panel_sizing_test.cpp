@@ -1,6 +1,6 @@
 // The selection panel's size from the work area, the View menu's panel size
 // and task bar entries, and the dimensions report.
-#include "browse/panels/text_list.h"
+#include "platform/qt/text_list.h"
 #include "platform/qt/twips.h"
 #include "selection_panel_fixture.h"
 
