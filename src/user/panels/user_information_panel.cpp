@@ -1,6 +1,5 @@
 #include "user/panels/user_information_panel.h"
 
-#include "app/app_state.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
@@ -8,6 +7,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
+#include "run/app_state.h"
 #include "user/panels/payment_information_panel.h"
 #include "user/panels/user_panel_texts.h"
 #include "user/user_checks.h"
@@ -28,6 +28,7 @@
 #include <QScrollBar>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace mvq {
 namespace {
@@ -308,6 +309,9 @@ std::string UserInformationPanel::userFilePath() const {
 void UserInformationPanel::fail(const std::string &message) {
     platform_.dialogs.critical(message);
     platform_.programEnd.endProgram(1);
+    // endProgram does not return; a call through the seam's interface does
+    // not tell every compiler so.
+    std::abort();
 }
 
 void UserInformationPanel::openPanel() {

@@ -44,8 +44,9 @@ TEST_F(PanelSizingTest, PanelSizeEntryFollowsTheWorkArea) {
         state.settings.BypassScreenSizeMsg = 1;
         load(c.workArea);
         EXPECT_EQ(caption("mnuPanelSize"), c.english);
-        if (c.german)
+        if (c.german) {
             EXPECT_EQ(caption("mnuDeutschPanelSize"), c.german);
+        }
         EXPECT_EQ(action("mnuPanelSize")->isEnabled(), c.enabled);
         EXPECT_EQ(action("mnuDeutschPanelSize")->isEnabled(), c.enabled);
     }
