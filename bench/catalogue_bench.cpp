@@ -6,12 +6,12 @@
 // 5 / 20 ms, and the index behind that offer at most a tenth of the load.
 #include "bench_data.h"
 
-#include "app/name_normaliser.h"
 #include "browse/browse_session.h"
 #include "catalogue/catalogue_changes.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/dialogs.h"
+#include "run/name_normaliser.h"
 
 #include <benchmark/benchmark.h>
 

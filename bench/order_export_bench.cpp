@@ -5,7 +5,7 @@
 #include "orders/order_scan.h"
 #include "orders/shopping_list.h"
 #include "platform/text_file.h"
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include <benchmark/benchmark.h>
 

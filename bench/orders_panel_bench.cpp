@@ -2,9 +2,9 @@
 // work file of 2 000 detail lines (target: 60 ms).
 #include "shopping_list_data.h"
 
-#include "app/app_state.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "platform/qt/qt_platform.h"
+#include "run/app_state.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // memory of the process with that catalogue loaded (target: 120 MB).
 #include "bench_data.h"
 
-#include "app/app_state.h"
 #include "app/panels/selection_panel.h"
 #include "platform/qt/qt_platform.h"
+#include "run/app_state.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

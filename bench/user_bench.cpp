@@ -1,12 +1,12 @@
 // Opening the user information panel on a full user information file, every
 // card and bank value sealed: reading, opening the sealed values, filling the
 // fields and the raw view, and showing the panel (target: 50 ms).
-#include "app/app_state.h"
 #include "filled_user.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/user_key_secret_store.h"
+#include "run/app_state.h"
+#include "run/user_profile.h"
 #include "user/panels/user_information_panel.h"
-#include "user/user_profile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -6,6 +6,18 @@ function(mvq_core_library name dir)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
+# A library of Qt Widgets panels: every *.cpp of the folder, with moc. Extra
+# arguments name files of the folder that belong to another library.
+function(mvq_panel_library name dir)
+  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(_other IN LISTS ARGN)
+    list(REMOVE_ITEM _sources ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${_other})
+  endforeach()
+  add_library(${name} STATIC ${_sources})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
 # One test executable per folder of tests/; every *_test.cpp in it belongs to it.
 # Tests run on Qt's offscreen platform so that no window ever waits for a person.
 function(mvq_test_suite name dir)

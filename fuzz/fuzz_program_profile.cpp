@@ -1,7 +1,7 @@
 // Arbitrary program profiles: whatever a user typed into the file, reading
 // it gives settings that write and read back unchanged.
-#include "app/program_profile.h"
 #include "platform/text_file.h"
+#include "run/program_profile.h"
 
 #include <cstdint>
 #include <string>

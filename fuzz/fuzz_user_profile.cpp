@@ -1,7 +1,7 @@
 // Arbitrary user information files, sealed values included: reading never
 // fails, and what the panel shows of them, saved (sealed) and read again,
 // shows the same.
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include "platform/system_services.h"
 #include "platform/text_file.h"

@@ -3,7 +3,7 @@
 // "C:/MyMorvantiqueOrders"; here it is the folder given by the installation
 // (MyMorvantiqueOrders in the home folder unless configured), and every
 // message shows the real path.
-#include "app/program_settings.h"
+#include "run/program_settings.h"
 
 #include <functional>
 #include <string>

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
 #include "platform/twips_unit.h"
+#include "run/selected_item.h"
 
 #include <array>
 #include <cstdint>
@@ -12,18 +13,6 @@
 #include <string_view>
 
 namespace mvq {
-
-// The item chosen last in the result columns; 0 until the first selection.
-struct SelectedItem {
-    std::int32_t cataloguePosition = 0;
-    std::string composerName;
-    std::string title;
-    std::string itemNumber;
-    std::string unitPrice;   // formatAmount of the price, 10 characters
-    std::string weightGrams; // whole grams, empty for 0
-    std::string subjectCode; // decimal digits, empty for 0
-    std::string taxClass;    // decimal digits
-};
 
 // The labels of List1 and List2; they change only with the language.
 struct DetailLabels {
@@ -54,10 +43,6 @@ struct ItemSelection {
     SelectedItem item;
     ItemDetail detail;
 };
-
-// The values the shopping list takes over from the item at a position, with
-// the price written with the given decimal separator.
-SelectedItem shoppingValues(const CatalogueItemView &item, std::int32_t position, char decimalSeparator);
 
 // yellowClick's values for the item at a position (1 to itemCount). The
 // decimal separator is the machine's; prices hold it.

@@ -1,8 +1,5 @@
 #include "browse/search_index.h"
 
-#include "catalogue/normalisation.h"
-#include "platform/case_map.h"
-
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -29,35 +26,7 @@ std::size_t optionKey(const SearchOptions &o) {
            (o.caseSensitive ? 8u : 0u);
 }
 
-// Appends the text's normalised form to out, in place: a search index makes
-// no string per text. scratch holds the folded text between the two steps.
-void appendNormalised(std::string &out, std::string_view text, const SearchOptions &options,
-                      std::string &scratch) {
-    const std::size_t start = out.size();
-    if (options.accentSensitive) {
-        if (options.wholeWord)
-            appendNoSigns(out, text);
-        else
-            out.append(text);
-    } else if (!options.wholeWord) {
-        appendNoAccents(out, text, options.extendedRules);
-    } else {
-        scratch.clear();
-        appendNoAccents(scratch, text, options.extendedRules);
-        appendNoSigns(out, scratch);
-    }
-    if (!options.caseSensitive)
-        for (std::size_t i = start; i < out.size(); ++i)
-            out[i] = static_cast<char>(upperCaseByte(static_cast<unsigned char>(out[i])));
-}
-
 } // namespace
-
-std::string normaliseForSearch(std::string_view text, const SearchOptions &options) {
-    std::string out, scratch;
-    appendNormalised(out, text, options, scratch);
-    return out;
-}
 
 void SearchIndex::invalidate() {
     for (auto &built : built_)

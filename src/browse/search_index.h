@@ -4,6 +4,7 @@
 // plain substring scan of one buffer.
 #include "browse/browse_filters.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/search_form.h"
 
 #include <array>
 #include <cstdint>
@@ -13,20 +14,6 @@
 #include <vector>
 
 namespace mvq {
-
-// The search options; only wholeWord is on the panel, the other three boxes
-// are never shown and stay unticked.
-struct SearchOptions {
-    bool wholeWord = true;
-    bool accentSensitive = false; // chkAccentSensitive: accents are folded unless ticked
-    bool extendedRules = false;   // chkExtendedRules: the extended accent table
-    bool caseSensitive = false;   // chkSearchTitleCaseSensitive: case is ignored unless ticked
-};
-
-// One field's copy as the search compares it: noAccents (unless accent
-// sensitive), noSigns with whole words, then upper case (unless case
-// sensitive).
-std::string normaliseForSearch(std::string_view text, const SearchOptions &options);
 
 // Built lazily per option combination on the first search that needs it;
 // invalidate() after the catalogue is reloaded.

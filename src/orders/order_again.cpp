@@ -1,9 +1,9 @@
 #include "orders/order_again.h"
 
-#include "browse/item_detail.h"
 #include "orders/shopping_list.h"
 #include "platform/amount_format.h"
 #include "platform/text_util.h"
+#include "run/selected_item.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 #include "orders/order_code_index.h"
 
-#include "browse/search_index.h"
+#include "catalogue/search_form.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "orders/order_codes.h"
 
-#include "browse/item_detail.h"
 #include "orders/order_again.h"
 #include "orders/shopping_list.h"
 #include "platform/text_util.h"
+#include "run/selected_item.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_writes.h"
 #include "platform/text_util.h"
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "orders/shopping_customer.h"
 
 #include "platform/system_services.h"
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 namespace mvq {
 namespace {

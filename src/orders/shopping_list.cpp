@@ -1,7 +1,7 @@
 #include "orders/shopping_list.h"
 
-#include "browse/item_detail.h"
 #include "platform/text_file.h"
+#include "run/selected_item.h"
 
 #include <cstdio>
 
@@ -223,6 +223,17 @@ QuantityChange changeQuantity(ShoppingList &list, std::size_t index, std::string
         return QuantityChange::WriteFailed;
     list.shoppingListLineCount = static_cast<std::int32_t>(kept.size());
     return QuantityChange::Rewritten;
+}
+
+void countLinesRead(ShoppingList &list, std::int32_t lines, std::int32_t otherGoodsLines,
+                    std::int32_t printedMatterLines) {
+    list.shoppingListLineCount = lines;
+    list.otherGoodsLineCount = otherGoodsLines;
+    list.printedMatterLineCount = printedMatterLines;
+}
+
+void giveUpExportedList(ShoppingList &list) {
+    list.shoppingListLineCount = 0;
 }
 
 } // namespace mvq

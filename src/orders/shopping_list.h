@@ -9,6 +9,8 @@
 // tax class. Readers take only lines that begin with "D".
 #include "orders/money.h"
 #include "platform/system_services.h"
+#include "run/selected_item.h"
+#include "run/shopping_list_state.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,8 +19,6 @@
 #include <vector>
 
 namespace mvq {
-
-struct SelectedItem;
 
 inline constexpr const char *kWorkFileName = "MVQCATL.TXT";
 inline constexpr std::string_view kWorkFileColumnHeading =
@@ -53,15 +53,6 @@ struct ShoppingListLine {
 
     // Columns from 1; a short line gives what it has.
     std::string_view column(std::size_t first, std::size_t width) const;
-};
-
-// The current shopping list. The count is the number of detail lines in the
-// work file; the two goods counts are found when the list is read in full.
-struct ShoppingList {
-    std::string workFilePath;
-    std::int32_t shoppingListLineCount = 0;
-    std::int32_t otherGoodsLineCount = 0;
-    std::int32_t printedMatterLineCount = 0;
 };
 
 // "MM-DD-YYYY" and "hh:mm:ss", whatever the regional settings.
@@ -119,5 +110,12 @@ QuantityChange changeQuantity(ShoppingList &list, std::size_t index, std::string
 // The quantity field a typed quantity becomes: "007" gives "  007",
 // "1234567" gives "34567".
 std::string quantityFieldOf(std::string_view typed);
+
+// The counts found by reading the whole list.
+void countLinesRead(ShoppingList &list, std::int32_t lines, std::int32_t otherGoodsLines,
+                    std::int32_t printedMatterLines);
+// The order file holds the list now: it counts no lines any more, though
+// the work file stays until the next reset.
+void giveUpExportedList(ShoppingList &list);
 
 } // namespace mvq

@@ -1,6 +1,6 @@
-#include "app/name_normaliser.h"
+#include "run/name_normaliser.h"
 
-#include "app/app_state.h"
+#include "run/app_state.h"
 
 #include <gtest/gtest.h>
 

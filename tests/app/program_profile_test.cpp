@@ -1,6 +1,6 @@
-#include "app/program_profile.h"
+#include "run/program_profile.h"
 
-#include "app/app_state.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 

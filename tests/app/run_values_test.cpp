@@ -1,5 +1,5 @@
 // The build date of the about texts.
-#include "app/run_values.h"
+#include "run/run_values.h"
 
 #include <gtest/gtest.h>
 

@@ -47,9 +47,11 @@ TEST(AgreementText, LinesPerLanguage) {
     // at the places their line counts give.
     const std::size_t clauseStarts[] = {2, 6, 10, 13, 16, 19, 21, 28, 32};
     const char *numbers[] = {"1. ", "2. ", nullptr, nullptr, "5. ", nullptr, "7. ", nullptr, "9. "};
-    for (std::size_t i = 0; i < 9; ++i)
-        if (numbers[i])
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (numbers[i]) {
             EXPECT_EQ(english[clauseStarts[i]].rfind(numbers[i], 0), 0u) << english[clauseStarts[i]];
+        }
+    }
     EXPECT_EQ(english[30], "risk.");
 
     EXPECT_EQ(agreementLines("Deutsch"),

@@ -2,9 +2,9 @@
 // nothing; a completed export leaves one more order file.
 #include "orders/order_export.h"
 #include "orders/shopping_list.h"
+#include "run/user_profile.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
-#include "user/user_profile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include "filled_user.h"
 #include "platform/file_writes.h"

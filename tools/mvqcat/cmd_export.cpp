@@ -2,9 +2,6 @@
 // the order export of the working folder DIR without its questions, as if
 // each were answered Yes and no viewer were wanted. Prints the order file's
 // full name; a refusal exits 2 and a failure 1, neither changing anything.
-#include "app/installation_settings.h"
-#include "app/program_profile.h"
-#include "app/run_values.h"
 #include "commands.h"
 #include "folder_hold.h"
 #include "folder_loader.h"
@@ -15,7 +12,10 @@
 #include "platform/file_system.h"
 #include "platform/text_util.h"
 #include "platform/user_key_secret_store.h"
-#include "user/user_profile.h"
+#include "run/installation_settings.h"
+#include "run/program_profile.h"
+#include "run/run_values.h"
+#include "run/user_profile.h"
 
 #include <ctime>
 

@@ -9,9 +9,9 @@
 #include "sample_pictures.h"
 #include "sample_records.h"
 
-#include "app/run_values.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "run/run_values.h"
 
 #include <charconv>
 #include <cstdio>

@@ -2,7 +2,6 @@
 // and bank values in plain form.
 // mvqcat user save DIR [--language L]: the user information panel's Return,
 // with the panel's fields given on standard input as controlName=value lines.
-#include "app/run_values.h"
 #include "commands.h"
 #include "folder_hold.h"
 #include "output.h"
@@ -10,8 +9,9 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/user_key_secret_store.h"
+#include "run/run_values.h"
+#include "run/user_profile.h"
 #include "user/user_checks.h"
-#include "user/user_profile.h"
 
 #include <cstdio>
 

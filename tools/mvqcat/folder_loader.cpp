@@ -3,11 +3,11 @@
 #include "console_dialogs.h"
 #include "name_case.h"
 
-#include "app/data_loading.h"
-#include "app/run_values.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/file_system.h"
+#include "run/data_loading.h"
+#include "run/run_values.h"
 
 #include <filesystem>
 

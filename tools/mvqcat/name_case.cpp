@@ -1,8 +1,8 @@
 #include "name_case.h"
 
-#include "app/installation_settings.h"
-#include "app/name_normaliser.h"
 #include "platform/file_system.h"
+#include "run/installation_settings.h"
+#include "run/name_normaliser.h"
 
 namespace mvqcat {
 

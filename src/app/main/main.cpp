@@ -1,7 +1,5 @@
 // Morvantique Offline Catalogue: wires the application object to the
 // platform and runs it in the working folder.
-#include "app/app_state.h"
-#include "app/installation_settings.h"
 #include "app/panels/application.h"
 #include "app/panels/panel_shots.h"
 #include "app/start_folder.h"
@@ -14,6 +12,8 @@
 #include "platform/qt/qt_folder_lock.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/running_program.h"
+#include "run/app_state.h"
+#include "run/installation_settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,10 +1,10 @@
 #include "app/panels/application.h"
 
-#include "app/app_state.h"
 #include "app/panels/panel_shots.h"
 #include "app/panels/selection_panel.h"
 #include "app/panels/start_panel.h"
 #include "platform/platform.h"
+#include "run/app_state.h"
 
 #include <QEvent>
 

@@ -1,7 +1,5 @@
 #include "app/panels/help_menu.h"
 
-#include "app/app_state.h"
-#include "app/data_loading.h"
 #include "app/help_texts.h"
 #include "app/panels/help_text_panel.h"
 #include "app/panels/selection_menus.h"
@@ -9,6 +7,8 @@
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
+#include "run/app_state.h"
+#include "run/data_loading.h"
 
 #include <QAction>
 #include <QDateTime>

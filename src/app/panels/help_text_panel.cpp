@@ -1,6 +1,5 @@
 #include "app/panels/help_text_panel.h"
 
-#include "app/app_state.h"
 #include "app/help_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
@@ -9,6 +8,7 @@
 #include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 #include "platform/text_file.h"
+#include "run/app_state.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,14 +1,14 @@
 #include "app/panels/panel_sizing.h"
 
-#include "app/app_state.h"
 #include "app/panel_size.h"
 #include "app/panels/selection_menus.h"
-#include "app/program_profile.h"
 #include "browse/panels/selection_controls.h"
-#include "browse/panels/text_list.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/text_list.h"
 #include "platform/qt/twips.h"
+#include "run/app_state.h"
+#include "run/program_profile.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,9 +1,7 @@
 #include "app/panels/selection_panel.h"
 
-#include "app/app_state.h"
 #include "app/build_date.h"
-#include "app/data_loading.h"
-#include "app/name_normaliser.h"
+#include "app/panels/display_options_controller.h"
 #include "app/panels/help_menu.h"
 #include "app/panels/panel_sizing.h"
 #include "app/program_exit.h"
@@ -20,7 +18,9 @@
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
-#include "user/panels/display_options_controller.h"
+#include "run/app_state.h"
+#include "run/data_loading.h"
+#include "run/name_normaliser.h"
 #include "user/panels/user_information_panel.h"
 
 #include <QAction>
@@ -61,7 +61,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     SSTab1_->setAccessibleName(QStringLiteral("Search and shopping list"));
     SSTab1_->tabBar()->setAccessibleName(QStringLiteral("Search and shopping list"));
 
-    controls_ = buildSelectionControls(searchTab, shoppingTab, central);
+    controls_ = buildSelectionControls(searchTab, central);
 
     cmdMinimize_ = new QPushButton(QStringLiteral("Minimize"), central);
     cmdMinimize_->setObjectName(QStringLiteral("cmdMinimize"));
@@ -81,7 +81,8 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
                                    menus_.mnuCopySecondary, this);
     displayCatalogue = [this] { browse_->displayCatalogue(); };
-    shopping_ = new ShoppingController(state_, platform_, controls_, *browse_, SSTab1_, this);
+    shopping_ = new ShoppingController(state_, platform_, SSTab1_, this);
+    connectBrowsingToShopping();
     orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
     // "View postage rules" on the user information panel; Return shows that panel again.
     openPostageRules = [this](UserInformationPanel &user) {
@@ -103,6 +104,18 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     makeKeyboardFriendly(this, [this] { orderShoppingTabForExport(shopping_->tab()); });
 }
 
+// The shopping list takes the item the browsing controls selected; once it
+// is added, the selection is used up.
+void SelectionPanel::connectBrowsingToShopping() {
+    connect(browse_, &BrowseController::itemSelected, shopping_, &ShoppingController::setSelectedItem);
+    connect(browse_, &BrowseController::selectionShown, shopping_, &ShoppingController::setAddEnabled);
+    connect(browse_, &BrowseController::addToListConfirmed, shopping_,
+            &ShoppingController::cmdShopListYes_Click);
+    connect(shopping_, &ShoppingController::itemAdded, browse_, &BrowseController::clearAfterAdding);
+    connect(shopping_, &ShoppingController::itemAddedByQuestion, browse_,
+            &BrowseController::lstSelection_Click);
+}
+
 SelectionPanel::~SelectionPanel() {
     delete userPanel_;
 }
@@ -120,8 +133,8 @@ void SelectionPanel::selectionPanelLoad() {
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
     if (german) {
-        mainPanelGerman();
-        shopping_->applyGerman();
+        applyGermanCaptions();
+        shopping_->applyGermanCaptions();
     }
     displayOptions_->applyPanelBackground();
 
@@ -184,7 +197,7 @@ void SelectionPanel::tellCatalogueChanges() {
     shopping_->tellPriceChanges(comparison.changes.repriced);
 }
 
-void SelectionPanel::mainPanelGerman() {
+void SelectionPanel::applyGermanCaptions() {
     showMenuLanguage(menus_, true);
     cmdExit_->setText(QStringLiteral("Ende"));
     cmdMinimize_->setText(QStringLiteral("Minimal"));
@@ -192,7 +205,7 @@ void SelectionPanel::mainPanelGerman() {
     SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
     SSTab1_->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
     SSTab1_->tabBar()->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
-    applyGermanCaptions(controls_);
+    mvq::applyGermanCaptions(controls_);
 }
 
 void SelectionPanel::fillAccentExplanation() {

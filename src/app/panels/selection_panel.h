@@ -40,7 +40,7 @@ public:
     void exitGerman();
     void minimizeClicked();
     // German captions and the German menu bar; the panel is designed in English.
-    void mainPanelGerman();
+    void applyGermanCaptions();
 
     // The first tab's page, where the browsing controls live.
     QWidget *searchPage() const;
@@ -69,6 +69,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void connectBrowsingToShopping();
     void leaveProgram(bool german);
     // Once a run, after the first load: the catalogue compared with the one
     // loaded last from this folder, the new items offered above the result

@@ -1,11 +1,8 @@
 #include "app/panels/start_panel.h"
 
-#include "app/app_state.h"
-#include "app/data_loading.h"
 #include "app/developer_password.h"
 #include "app/message_lines.h"
 #include "app/order_folder.h"
-#include "app/program_profile.h"
 #include "app/version.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -15,7 +12,10 @@
 #include "platform/qt/screen_pixmap.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
-#include "user/user_profile.h"
+#include "run/app_state.h"
+#include "run/data_loading.h"
+#include "run/program_profile.h"
+#include "run/user_profile.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -56,8 +56,8 @@ private:
     QLabel *imaLogo_;
     QLabel *lblMorvantique_;
     QLabel *lblPrivilegedUser_;
-    QLabel *Label1_;
-    QLabel *Label2_;
+    QLabel *Label1_; // "Thank you for choosing our digital catalogue."
+    QLabel *Label2_; // "Please accept the license agreement."
     QLabel *lblLicensee_;
     QLabel *lblLine1_;
     QLabel *lblLine2_;

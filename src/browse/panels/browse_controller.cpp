@@ -1,16 +1,16 @@
 #include "browse/panels/browse_controller.h"
 
-#include "app/app_state.h"
 #include "browse/clipboard_copy.h"
 #include "browse/panels/contents_panel.h"
 #include "browse/panels/picture_panel.h"
 #include "browse/panels/suggestion_offer.h"
-#include "browse/panels/text_list.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/screen_pixmap.h"
+#include "platform/qt/text_list.h"
 #include "platform/qt/twips.h"
+#include "run/app_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +135,7 @@ void BrowseController::connectControls() {
             lstSelection_Click();
     });
     connect(c_.cmdShopListNo, &QPushButton::clicked, this, &BrowseController::lstSelection_Click);
+    connect(c_.cmdShopListYes, &QPushButton::clicked, this, &BrowseController::addToListConfirmed);
 
     connect(c_.cmdSearchAnywhere, &QPushButton::clicked, this, &BrowseController::cmdSearchAnywhere_Click);
     connect(c_.cmdClearSearchAnywhere, &QPushButton::clicked, this,
@@ -321,6 +322,7 @@ void BrowseController::yellowClick(std::int32_t position) {
                                        state_.workingFolder);
     if (!outcome)
         return;
+    emit itemSelected(outcome->selection.item);
     const auto &detail = outcome->selection.detail;
     auto labels = detailLabels(state_.settings.Language);
     c_.List1->setLines(toVector(labels.list1));
@@ -339,7 +341,7 @@ void BrowseController::applyControls(const ControlChanges &changes) {
         c_.fraAddToList->setVisible(*changes.questionShown);
     if (changes.selectionShown) {
         c_.fraSelection->setVisible(*changes.selectionShown);
-        c_.cmdAddToList->setEnabled(*changes.selectionShown);
+        emit selectionShown(*changes.selectionShown);
         if (!*changes.selectionShown)
             removePicture();
     }
@@ -465,6 +467,9 @@ void BrowseController::lstSelection_Click() {
 void BrowseController::clearAfterAdding() {
     applyControls(addedToListChanges());
     clearColumns(true);
+    // The question goes with the selection, so the item cannot be added
+    // again by mistake.
+    c_.fraAddToList->hide();
 }
 
 void BrowseController::mnuCopyPrimary_Click() {

@@ -43,7 +43,8 @@ public:
     void cmdSearchAnywhere_Click();
     void cmdClearSearchAnywhere_Click();
     void lstSelection_Click(); // also the shopping list question's "No"
-    // The selection display after "Add selection to list" took the item.
+    // The selection display and the question after "Add selection to list"
+    // took the item.
     void clearAfterAdding();
     void Image1_Click();
     void txtSelection_Click();
@@ -58,6 +59,15 @@ public:
     // The natural size of the picture shown last, in twips.
     std::int32_t pictureWidth() const { return pictureWidth_; }
     std::int32_t pictureHeight() const { return pictureHeight_; }
+
+signals:
+    // An item was chosen; its values are what "Add selection to list" takes.
+    void itemSelected(const mvq::SelectedItem &item);
+    // The detail frame was shown or hidden: while it shows, the selected
+    // item may be added to the shopping list.
+    void selectionShown(bool shown);
+    // "Yes" to the question whether to add the selected item.
+    void addToListConfirmed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,7 @@
 #include "browse/panels/selection_controls.h"
 
-#include "browse/panels/text_list.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/text_list.h"
 #include "platform/qt/twips.h"
 
 #include <QCheckBox>
@@ -263,13 +263,9 @@ void nameForScreenReaders(SelectionControls &c, bool german) {
 
 } // namespace
 
-SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *shoppingPage, QWidget *panelArea) {
+SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *panelArea) {
     SelectionControls c{};
     buildSearchTab(c, searchPage);
-    c.cmdAddToList = named(new QPushButton(q("Add selection to list"), shoppingPage), "cmdAddToList");
-    c.cmdAddToList->setGeometry(4, 8, 180, 28);
-    c.cmdAddToList->setToolTip(q("The item selected will be added to the shopping list."));
-    c.cmdAddToList->setEnabled(false);
     buildFilters(c, panelArea);
     buildLists(c, panelArea);
     buildDetail(c, panelArea);
@@ -383,9 +379,6 @@ void applyGermanCaptions(SelectionControls &c) {
                                  "ern. Danach "
                                  "nochmal drucken zum weitergehen."));
     c.fraSelection->setTitle(q("Auswahl"));
-    c.cmdAddToList->setText(q("Auswahl nach Liste"));
-    c.cmdAddToList->setToolTip(q("Auswahl nach Bestellformular \xFC"
-                                 "bertragen."));
     nameForScreenReaders(c, true);
 }
 

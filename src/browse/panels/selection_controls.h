@@ -64,26 +64,23 @@ struct SelectionControls {
 
     // Detail.
     QGroupBox *fraSelection;
-    TextList *List1;
+    TextList *List1; // the headings beside lstSelection: composer, title ... edition
     TextList *lstSelection;
-    TextList *List2;
-    TextList *List3;
+    TextList *List2; // the headings beside List3: pages, date ... price
+    TextList *List3; // the selected item's pages, date ... price
     QPlainTextEdit *txtSelection;
-    QLabel *Image1;
+    QLabel *Image1; // the selected item's picture
 
     // The shopping list question.
     QGroupBox *fraAddToList;
     QLabel *lblAddToList;
     QPushButton *cmdShopListYes;
     QPushButton *cmdShopListNo;
-
-    // Second tab: the shopping list commands.
-    QPushButton *cmdAddToList;
 };
 
-// Builds the controls: searchPage and shoppingPage are the tab strip's two
-// pages, panelArea the panel's area below the tab strip.
-SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *shoppingPage, QWidget *panelArea);
+// Builds the controls: searchPage is the tab strip's first page, panelArea
+// the panel's area below the tab strip.
+SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *panelArea);
 
 // Places the filter frames that are shown at the right of the entry lists,
 // as high as the lists (less the new items link below them while it is

@@ -1,6 +1,5 @@
 #include "orders/panels/history_panel.h"
 
-#include "app/data_loading.h"
 #include "orders/order_file_name.h"
 #include "orders/order_history.h"
 #include "platform/platform.h"
@@ -9,6 +8,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
+#include "run/data_loading.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -147,7 +147,7 @@ void HistoryPanel::highlightLine(int row) {
     }
 }
 
-void HistoryPanel::germanCaptions() {
+void HistoryPanel::applyGermanCaptions() {
     lblFilename_->setText(QStringLiteral("Dateiname"));
     Label2_->setText(QStringLiteral("Datum/Zeit"));
     Label3_->setText(QStringLiteral("Bestellnr."));
@@ -167,7 +167,7 @@ void HistoryPanel::load() {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     if (german_)
-        germanCaptions();
+        applyGermanCaptions();
     makeKeyboardFriendly(this);
     scan_ = scanOrderFolder(orderFolder_);
     txtFolderWhere_->setText(toQString(orderFolder_));

@@ -48,7 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void germanCaptions();
+    void applyGermanCaptions();
     void highlightLine(int row);
     // "Add to shopping list" is usable while an order file is selected.
     void enableOrderAgain();
@@ -62,17 +62,17 @@ private:
     OrderFolderScan scan_;
 
     QLabel *lblFilename_;
-    QLabel *Label1_;
-    QLabel *Label2_;
-    QLabel *Label3_;
-    QLabel *Label4_;
-    QLabel *Label5_;
-    QLabel *Label6_;
-    QLabel *Label7_;
-    QListWidget *List1_;
-    QListWidget *List2_;
-    QListWidget *List3_;
-    QListWidget *List4_;
+    QLabel *Label1_;     // "Folder where My Morvantique Orders are kept" heading
+    QLabel *Label2_;     // "Date/time stamp" heading of List2
+    QLabel *Label3_;     // "User order number" heading of List3
+    QLabel *Label4_;     // "Total amount (excl. postage)" heading of List4
+    QLabel *Label5_;     // "Number of shopping list files" caption
+    QLabel *Label6_;     // "Highest number" caption
+    QLabel *Label7_;     // "Next shopping list will have number" caption
+    QListWidget *List1_; // the order files' names
+    QListWidget *List2_; // each order's date and time
+    QListWidget *List3_; // each order's user order number
+    QListWidget *List4_; // each order's total without postage
     QLineEdit *txtFolderWhere_;
     QLineEdit *txtNumber_;
     QLineEdit *txtHighest_;

@@ -1,6 +1,5 @@
 #include "orders/panels/order_code_panel.h"
 
-#include "app/app_state.h"
 #include "orders/order_codes.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
@@ -8,6 +7,7 @@
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "run/app_state.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

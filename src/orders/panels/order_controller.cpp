@@ -1,17 +1,18 @@
 #include "orders/panels/order_controller.h"
 
-#include "app/app_state.h"
-#include "app/data_loading.h"
 #include "orders/order_again.h"
 #include "orders/order_export.h"
 #include "orders/order_history.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/shopping_controller.h"
+#include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
+#include "run/app_state.h"
+#include "run/data_loading.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,8 +23,9 @@ OrderController::OrderController(AppState &state, Platform &platform, ShoppingCo
                                  QWidget *selectionPanel, std::function<void()> setUpAgain)
     : QObject(selectionPanel), state_(state), platform_(platform), shopping_(shopping),
       selectionPanel_(selectionPanel), setUpAgain_(std::move(setUpAgain)) {
-    shopping_.showHistory = [this] { cmdHistory_Click(); };
-    shopping_.exportShoppingList = [this] { cmdExportShoppingList_Click(); };
+    connect(&shopping_, &ShoppingController::historyRequested, this, &OrderController::cmdHistory_Click);
+    connect(&shopping_, &ShoppingController::exportRequested, this,
+            &OrderController::cmdExportShoppingList_Click);
 }
 
 HistoryPanel *OrderController::historyPanel() const {
@@ -111,7 +113,7 @@ void OrderController::cmdExportShoppingList_Click() {
     }
 
     // The order file is in place: only now is the list given up.
-    state_.shoppingList.shoppingListLineCount = 0;
+    giveUpExportedList(state_.shoppingList);
     shopping_.showCount();
     shopping_.setViewButton();
     if (platform_.dialogs.messageBox(orderSavedQuestion(result.orderFilePath, german), MessageIcon::Warning,

@@ -1,12 +1,12 @@
 #include "orders/panels/postage_rules_panel.h"
 
-#include "app/app_state.h"
 #include "orders/postage.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/return_on_close.h"
 #include "platform/text_util.h"
+#include "run/app_state.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

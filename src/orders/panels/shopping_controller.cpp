@@ -1,8 +1,5 @@
 #include "orders/panels/shopping_controller.h"
 
-#include "app/app_state.h"
-#include "browse/panels/browse_controller.h"
-#include "browse/panels/selection_controls.h"
 #include "orders/left_shopping_list.h"
 #include "orders/list_price_changes.h"
 #include "orders/panels/order_code_panel.h"
@@ -10,6 +7,7 @@
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
+#include "run/app_state.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -20,19 +18,16 @@
 
 namespace mvq {
 
-ShoppingController::ShoppingController(AppState &state, Platform &platform, SelectionControls &selection,
-                                       BrowseController &browse, QTabWidget *tabs, QWidget *selectionPanel)
-    : QObject(selectionPanel), state_(state), platform_(platform), selection_(selection), browse_(browse),
-      tabs_(tabs), selectionPanel_(selectionPanel) {
-    tab_ = buildShoppingTab(tabs_->widget(1), selection_.cmdAddToList);
+ShoppingController::ShoppingController(AppState &state, Platform &platform, QTabWidget *tabs,
+                                       QWidget *selectionPanel)
+    : QObject(selectionPanel), state_(state), platform_(platform), tabs_(tabs),
+      selectionPanel_(selectionPanel) {
+    tab_ = buildShoppingTab(tabs_->widget(1));
     connect(tab_.cmdAddToList, &QPushButton::clicked, this, &ShoppingController::addSelectedItem);
     connect(tab_.cmdViewList, &QPushButton::clicked, this, &ShoppingController::cmdViewList_Click);
     connect(tab_.cmdClearShoppingList, &QPushButton::clicked, this,
             &ShoppingController::cmdClearShoppingList_Click);
-    connect(tab_.cmdExportShoppingList, &QPushButton::clicked, this, [this] {
-        if (exportShoppingList)
-            exportShoppingList();
-    });
+    connect(tab_.cmdExportShoppingList, &QPushButton::clicked, this, &ShoppingController::exportRequested);
     // Enter in the order fields, once they are filled in, is the export.
     for (QLineEdit *field : {tab_.txtUserOrder, tab_.txtRemark})
         connect(field, &QLineEdit::returnPressed, this, [this] {
@@ -40,12 +35,7 @@ ShoppingController::ShoppingController(AppState &state, Platform &platform, Sele
                 tab_.cmdExportShoppingList->click();
         });
     connect(tab_.cmdAddByCode, &QPushButton::clicked, this, &ShoppingController::cmdAddByCode_Click);
-    connect(tab_.cmdHistory, &QPushButton::clicked, this, [this] {
-        if (showHistory)
-            showHistory();
-    });
-    connect(selection_.cmdShopListYes, &QPushButton::clicked, this,
-            &ShoppingController::cmdShopListYes_Click);
+    connect(tab_.cmdHistory, &QPushButton::clicked, this, &ShoppingController::historyRequested);
     // The order fields show while an item is selected, so follow the add
     // button's enabling, whoever changes it.
     tab_.cmdAddToList->installEventFilter(this);
@@ -56,14 +46,22 @@ ShoppingListPanel *ShoppingController::shoppingListPanel() const {
     return shoppingListPanel_.data();
 }
 
+void ShoppingController::setSelectedItem(const SelectedItem &item) {
+    selectedItem_ = item;
+}
+
+void ShoppingController::setAddEnabled(bool enabled) {
+    tab_.cmdAddToList->setEnabled(enabled);
+}
+
 bool ShoppingController::eventFilter(QObject *watched, QEvent *event) {
     if (watched == tab_.cmdAddToList && event->type() == QEvent::EnabledChange)
         setViewButton();
     return QObject::eventFilter(watched, event);
 }
 
-void ShoppingController::applyGerman() {
-    applyShoppingTabGerman(tab_);
+void ShoppingController::applyGermanCaptions() {
+    mvq::applyGermanCaptions(tab_);
     tabs_->setTabText(1, toQString("Einkaufsliste"));
 }
 
@@ -112,18 +110,16 @@ void ShoppingController::addSelectedItem() {
         platform_.dialogs.critical(noOrderFolderMessage(german));
         platform_.programEnd.endProgram(1);
     }
-    const auto &item = browse_.session().selectedItem();
-    if (item.cataloguePosition == 0)
+    if (selectedItem_.cataloguePosition == 0)
         return;
-    if (!mvq::addSelectedItem(state_.shoppingList, item)) {
+    if (!mvq::addSelectedItem(state_.shoppingList, selectedItem_)) {
         platform_.dialogs.inform(addFailedMessage(german));
         return;
     }
     showCount();
-    // The selection is used up: the result lists and the detail go, and so
-    // does the question, so the item cannot be added again by mistake.
-    browse_.clearAfterAdding();
-    selection_.fraAddToList->hide();
+    // The selection is used up: the result lists, the detail and the
+    // question go.
+    emit itemAdded();
     setViewButton();
 }
 
@@ -132,7 +128,7 @@ void ShoppingController::cmdShopListYes_Click() {
     addSelectedItem();
     if (state_.shoppingList.shoppingListLineCount == before)
         return; // not added: the selection stays for another try
-    browse_.lstSelection_Click();
+    emit itemAddedByQuestion();
     tabs_->setCurrentIndex(1);
 }
 

@@ -5,11 +5,11 @@
 // shopping buttons.
 #include "catalogue/catalogue_changes.h"
 #include "orders/panels/shopping_tab.h"
+#include "run/selected_item.h"
 
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 
 class QTabWidget;
@@ -18,20 +18,17 @@ namespace mvq {
 
 struct AppState;
 struct Platform;
-struct SelectionControls;
-class BrowseController;
 class OrderCodePanel;
 class ShoppingListPanel;
 
 class ShoppingController : public QObject {
     Q_OBJECT
 public:
-    ShoppingController(AppState &state, Platform &platform, SelectionControls &selection,
-                       BrowseController &browse, QTabWidget *tabs, QWidget *selectionPanel);
+    ShoppingController(AppState &state, Platform &platform, QTabWidget *tabs, QWidget *selectionPanel);
 
     ShoppingTabControls &tab() { return tab_; }
     // German captions of the tab (the panel is designed in English).
-    void applyGerman();
+    void applyGermanCaptions();
 
     // A fresh work file and count 0; false when the file could not be written.
     bool resetShoppingList();
@@ -57,10 +54,20 @@ public:
     // The shopping list panel while it is open.
     ShoppingListPanel *shoppingListPanel() const;
 
-    // The handlers of "Export list" and "History"; the order export and the
-    // order history set them.
-    std::function<void()> exportShoppingList;
-    std::function<void()> showHistory;
+    // The item the browsing controls chose last; "Add selection to list"
+    // takes it.
+    void setSelectedItem(const mvq::SelectedItem &item);
+    // "Add selection to list" is enabled while an item is selected.
+    void setAddEnabled(bool enabled);
+
+signals:
+    // The selected item is on the list now: the selection is used up.
+    void itemAdded();
+    // Added by "Yes" to the question below the lists.
+    void itemAddedByQuestion();
+    // "Export list" and "History"; the order controller answers them.
+    void exportRequested();
+    void historyRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,8 +77,7 @@ private:
 
     AppState &state_;
     Platform &platform_;
-    SelectionControls &selection_;
-    BrowseController &browse_;
+    SelectedItem selectedItem_;
     QTabWidget *tabs_;
     QWidget *selectionPanel_;
     ShoppingTabControls tab_;

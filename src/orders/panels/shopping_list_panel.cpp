@@ -1,8 +1,5 @@
 #include "orders/panels/shopping_list_panel.h"
 
-#include "app/app_state.h"
-#include "app/data_loading.h"
-#include "browse/panels/text_list.h"
 #include "orders/print_file.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
@@ -10,7 +7,10 @@
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/return_on_close.h"
+#include "platform/qt/text_list.h"
 #include "platform/text_util.h"
+#include "run/app_state.h"
+#include "run/data_loading.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -65,7 +65,7 @@ ShoppingListPanel::ShoppingListPanel(AppState &state, Platform &platform, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     if (german())
-        GermanText();
+        applyGermanCaptions();
 }
 
 bool ShoppingListPanel::german() const {
@@ -260,7 +260,7 @@ bool ShoppingListPanel::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-void ShoppingListPanel::GermanText() {
+void ShoppingListPanel::applyGermanCaptions() {
     lblLicensee2_->setText(q("Lizenzhaber"));
     for (int i = 0; i < 6; ++i)
         headings_[i]->setText(q(kHeadingsGerman[i]));
@@ -336,10 +336,8 @@ void ShoppingListPanel::panelLoad() {
     for (std::size_t i = 0; i < 7; ++i)
         lists_[i]->setLines(std::move(view_.lists[i]));
     txtLines_->setText(q(view_.linesText));
-    auto &list = state_.shoppingList;
-    list.shoppingListLineCount = view_.totals.lineCount;
-    list.otherGoodsLineCount = view_.totals.otherGoodsLineCount;
-    list.printedMatterLineCount = view_.totals.printedMatterLineCount;
+    countLinesRead(state_.shoppingList, view_.totals.lineCount, view_.totals.otherGoodsLineCount,
+                   view_.totals.printedMatterLineCount);
     txtPostage_->setText(q(view_.postageText));
     txtTotal_->setText(q(view_.totalText));
     txtSubTotal_->setText(q(view_.subTotalText));

@@ -49,7 +49,7 @@ signals:
 private:
     void buildControls();
     void highlightLine(int row);
-    void GermanText();
+    void applyGermanCaptions();
     void showUser();
     void clearShown();
     char decimalSeparator() const;
@@ -66,25 +66,25 @@ private:
     QLabel *lblLine1_;
     QLabel *lblLine2_;
     QLabel *lblPostage_;
-    QLabel *Label17_;
-    QLabel *Label12_;
-    QLabel *Label10_;
-    std::array<QLabel *, 6> headings_; // Label1 ... Label6
+    QLabel *Label17_;                  // "To export this list ..." pointer to the Export button
+    QLabel *Label12_;                  // "Click on the quantity to change it."
+    QLabel *Label10_;                  // "To delete a line, change the quantity to zero."
+    std::array<QLabel *, 6> headings_; // Label1 ... Label6: the column headings above List1 ... List6
     QLabel *lblRebate_;
-    std::array<TextList *, 7> lists_; // List1 ... List7
-    QLabel *Label9_;
+    std::array<TextList *, 7> lists_; // List1 ... List7: one column of the list each, List7 the rebate
+    QLabel *Label9_;                  // "Total weight" heading
     QLineEdit *txtTotalWeight_;
     QLabel *lblGrams_;
-    QLabel *Label8_;
+    QLabel *Label8_; // "Lines" heading
     QLineEdit *txtLines_;
     QLabel *lblSubTotal_;
     QLineEdit *txtSubTotal_;
-    QLabel *Label11_;
+    QLabel *Label11_; // "Postage charge" heading
     QLineEdit *txtPostage_;
-    QLabel *Label7_;
+    QLabel *Label7_; // "Total" heading
     QLineEdit *txtTotal_;
     QPushButton *cmdPrintShopList_;
-    QPushButton *Command1_;
+    QPushButton *Command1_; // "Add more items": back to the selection panel
     QPushButton *cmdClearTheList_;
     QPushButton *cmdReturn_;
     QLabel *lblHintPrint_;

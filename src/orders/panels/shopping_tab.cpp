@@ -36,13 +36,15 @@ QPushButton *button(QWidget *page, const char *name, const char *caption, int x,
 
 } // namespace
 
-ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList) {
+ShoppingTabControls buildShoppingTab(QWidget *page) {
     ShoppingTabControls c{};
     // Two rows of commands with their "?" labels, the order fields to the
     // right; everything stays in the upper part of the page, clear of the
     // entry lists' headings below the tab strip.
-    c.cmdAddToList = cmdAddToList;
-    c.cmdAddToList->setGeometry(4, 4, 160, 28);
+    c.cmdAddToList = button(page, "cmdAddToList", "Add selection to list", 4, 4);
+    c.cmdAddToList->setToolTip(q("The item selected will be added to the shopping list."));
+    // Enabled while an item is selected.
+    c.cmdAddToList->setEnabled(false);
     c.lblHintAddToList =
         hintLabel(page, "lblHintAddToList", 166, 4, "This button is disabled until an item is selected.");
     c.cmdViewList = button(page, "cmdViewList", "View shopping list", 186, 4);
@@ -96,7 +98,7 @@ ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList) {
     return c;
 }
 
-void applyShoppingTabGerman(ShoppingTabControls &c) {
+void applyGermanCaptions(ShoppingTabControls &c) {
     c.cmdAddToList->setText(q("Auswahl nach Liste"));
     c.cmdAddToList->setToolTip(q("Auswahl nach Bestellformular \xFC"
                                  "bertragen."));

@@ -34,9 +34,8 @@ struct ShoppingTabControls {
     QLineEdit *txtRemark;
 };
 
-// Builds the tab's controls on its page; cmdAddToList exists already (the
-// browsing controls enable it) and is placed here.
-ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList);
+// Builds the tab's controls on its page.
+ShoppingTabControls buildShoppingTab(QWidget *page);
 
 // Tab goes from "Clear list" to the order's two fields and then to
 // "Export list" and "History": the fields stand between the two rows of
@@ -45,6 +44,6 @@ ShoppingTabControls buildShoppingTab(QWidget *page, QPushButton *cmdAddToList);
 void orderShoppingTabForExport(const ShoppingTabControls &controls);
 
 // German captions and hints of the tab.
-void applyShoppingTabGerman(ShoppingTabControls &controls);
+void applyGermanCaptions(ShoppingTabControls &controls);
 
 } // namespace mvq

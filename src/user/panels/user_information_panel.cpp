@@ -1,6 +1,5 @@
 #include "user/panels/user_information_panel.h"
 
-#include "app/app_state.h"
 #include "platform/file_store.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -9,6 +8,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
+#include "run/app_state.h"
 #include "user/panels/payment_information_panel.h"
 #include "user/panels/user_panel_texts.h"
 #include "user/user_checks.h"
@@ -29,6 +29,7 @@
 #include <QScrollBar>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace mvq {
 namespace {
@@ -353,6 +354,9 @@ std::string UserInformationPanel::userFilePath() const {
 void UserInformationPanel::fail(const std::string &message) {
     platform_.dialogs.critical(message);
     platform_.programEnd.endProgram(1);
+    // endProgram does not return; a call through the seam's interface does
+    // not tell every compiler so.
+    std::abort();
 }
 
 void UserInformationPanel::openPanel() {

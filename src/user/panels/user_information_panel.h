@@ -3,7 +3,7 @@
 // delivery kind, customer type, card and bank data, with the raw view of the
 // file beside it in the wide form. Opened from the selection panel's "User"
 // menu; every way out closes it and emits finished().
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include <QWidget>
 
@@ -110,7 +110,8 @@ private:
     QLabel *lblBank_, *lblBLZ_, *lblKonto_;
     QLabel *lblLastUpdated_, *lblNotice_;
     QLineEdit *txtLastUpdated_;
-    QListWidget *List1_, *List2_;
+    QListWidget *List1_; // the raw view: the keys of the user information file
+    QListWidget *List2_; // the raw view: the lines of the file beside their keys
 };
 
 } // namespace mvq

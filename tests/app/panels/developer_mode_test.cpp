@@ -1,9 +1,9 @@
 // Developer mode: a double-click on the address asks for the password; only
 // the answer that matches the installation's hash turns the mode on.
-#include "app/app_state.h"
 #include "app/developer_password.h"
 #include "app/panels/start_panel.h"
 #include "mini_folder.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 
 #include <QLabel>

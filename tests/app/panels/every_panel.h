@@ -2,11 +2,9 @@
 // Every panel of the program, built and loaded as the run does it, for the
 // checks that hold for all panels alike (captions that fit, keyboard use,
 // names for screen readers). A new panel joins them by one entry here.
-#include "app/app_state.h"
 #include "app/panels/help_text_panel.h"
 #include "app/panels/selection_panel.h"
 #include "app/panels/start_panel.h"
-#include "app/program_profile.h"
 #include "browse/item_detail.h"
 #include "browse/panels/contents_panel.h"
 #include "browse/panels/picture_panel.h"
@@ -17,6 +15,8 @@
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
 #include "platform/text_file.h"
+#include "run/app_state.h"
+#include "run/program_profile.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 #include "user/panels/colour_selection_panel.h"

@@ -1,6 +1,6 @@
 // The selection panel's size from the work area, the View menu's panel size
 // and task bar entries, and the dimensions report.
-#include "browse/panels/text_list.h"
+#include "platform/qt/text_list.h"
 #include "platform/qt/twips.h"
 #include "selection_panel_fixture.h"
 
@@ -44,8 +44,9 @@ TEST_F(PanelSizingTest, PanelSizeEntryFollowsTheWorkArea) {
         state.settings.BypassScreenSizeMsg = 1;
         load(c.workArea);
         EXPECT_EQ(caption("mnuPanelSize"), c.english);
-        if (c.german)
+        if (c.german) {
             EXPECT_EQ(caption("mnuDeutschPanelSize"), c.german);
+        }
         EXPECT_EQ(action("mnuPanelSize")->isEnabled(), c.enabled);
         EXPECT_EQ(action("mnuDeutschPanelSize")->isEnabled(), c.enabled);
     }

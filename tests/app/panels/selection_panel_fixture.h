@@ -1,11 +1,11 @@
 #pragma once
 // A selection panel on the tiny working folder, loaded on the offscreen
 // platform with the scripted doubles, found by the names of its widgets.
-#include "app/app_state.h"
 #include "app/panels/selection_panel.h"
-#include "app/program_profile.h"
 #include "mini_folder.h"
 #include "platform/qt/qstring_convert.h"
+#include "run/app_state.h"
+#include "run/program_profile.h"
 #include "scripted_platform.h"
 
 #include <QAction>

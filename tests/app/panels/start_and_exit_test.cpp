@@ -1,11 +1,11 @@
 // The run from the start panel to the selection panel and out again, on the
 // offscreen platform with the scripted platform doubles.
-#include "app/app_state.h"
 #include "app/panels/application.h"
 #include "app/panels/panel_shots.h"
 #include "app/panels/selection_panel.h"
 #include "app/panels/start_panel.h"
 #include "mini_folder.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 // The start panel's captions follow the language read from the profile; an
 // unknown language selects no option and keeps the design captions.
-#include "app/app_state.h"
 #include "app/panels/start_panel.h"
 #include "platform/qt/qstring_convert.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 

@@ -1,10 +1,10 @@
 // What the start panel shows and where: the layout from the work area and
 // its compact form, the agreement list per language, the licensee lines,
 // the screen dimensions box and the logo's double-click.
-#include "app/app_state.h"
 #include "app/panels/start_panel.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 

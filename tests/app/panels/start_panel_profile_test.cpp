@@ -1,8 +1,8 @@
 // The program profile as the start panel's load and check boxes write it.
 #include "app/panels/start_panel.h"
 
-#include "app/app_state.h"
-#include "app/program_profile.h"
+#include "run/app_state.h"
+#include "run/program_profile.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 

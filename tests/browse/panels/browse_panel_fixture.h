@@ -2,11 +2,11 @@
 // The selection panel loaded on a small catalogue of its own, shown on the
 // offscreen platform, with helpers that click its widgets by their names the
 // way a mouse does (press and release), so that the wiring is exercised.
-#include "app/app_state.h"
 #include "app/panels/selection_panel.h"
-#include "browse/panels/text_list.h"
 #include "mini_folder.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/text_list.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 

@@ -1,13 +1,13 @@
 // "Export list" and "History" on the loaded selection panel, with the
 // scripted platform: the hints of the scan, a completed export, and an
 // export that cannot write keeping the list and the program.
-#include "app/app_state.h"
 #include "app/panels/selection_panel.h"
 #include "mini_folder.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/order_controller.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_list.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 
 #include <QLabel>

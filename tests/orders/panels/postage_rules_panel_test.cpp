@@ -1,8 +1,8 @@
 // The postage rules panel in both languages, with the EU countries of the
 // code tables.
-#include "app/app_state.h"
 #include "orders/panels/postage_rules_panel.h"
 #include "platform/qt/qstring_convert.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 
 #include <QGroupBox>

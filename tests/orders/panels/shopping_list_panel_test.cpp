@@ -1,17 +1,17 @@
 // The shopping list panel on a work file and user information file of its
 // own, driven through its widgets on the offscreen platform.
-#include "app/app_state.h"
-#include "browse/panels/text_list.h"
 #include "faulty_file_store.h"
 #include "fixed_pitch.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/print_file.h"
 #include "orders/shopping_list.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/text_list.h"
 #include "platform/text_file.h"
+#include "run/app_state.h"
+#include "run/user_profile.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
-#include "user/user_profile.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // case, and the stored choices applied by the panel's load.
 #include "../../browse/panels/browse_panel_fixture.h"
 
+#include "app/panels/display_options_controller.h"
 #include "user/panels/colour_selection_panel.h"
-#include "user/panels/display_options_controller.h"
 #include "user/panels/font_options_panel.h"
 
 #include <QFontInfo>

@@ -1,13 +1,13 @@
 // The user information panel on Qt's offscreen platform: opening on a new or
 // existing file, the card frame, Return, Cancel, Clear, the two widths, the
 // German captions and the payment information panel.
-#include "app/app_state.h"
 #include "platform/qt/twips.h"
+#include "run/app_state.h"
+#include "run/user_profile.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 #include "user/panels/payment_information_panel.h"
 #include "user/panels/user_information_panel.h"
-#include "user/user_profile.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The selection panel's "User" and "Benutzer" entries: the selection panel
 // hides while the user information panel is open and shows again after it.
-#include "app/app_state.h"
 #include "app/panels/selection_panel.h"
+#include "run/app_state.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 #include "user/panels/user_information_panel.h"

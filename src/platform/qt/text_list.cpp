@@ -1,6 +1,6 @@
-#include "browse/panels/text_list.h"
+#include "platform/qt/text_list.h"
 
-#include "browse/panels/lines_model.h"
+#include "platform/qt/lines_model.h"
 #include "platform/qt/qstring_convert.h"
 
 #include <QFocusEvent>

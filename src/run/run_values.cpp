@@ -1,4 +1,4 @@
-#include "app/run_values.h"
+#include "run/run_values.h"
 
 #include <cstdio>
 #include <string>

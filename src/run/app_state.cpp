@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "run/app_state.h"
 
 #include "platform/file_system.h"
 

@@ -1,10 +1,10 @@
-#include "app/program_profile.h"
+#include "run/program_profile.h"
 
-#include "app/app_state.h"
 #include "platform/case_map.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
+#include "run/app_state.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 // The program profile MVQCATP.TXT: the user's settings kept between runs.
-#include "app/program_settings.h"
-#include "app/run_values.h"
 #include "platform/system_services.h"
+#include "run/program_settings.h"
+#include "run/run_values.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "user/user_profile.h"
+#include "run/user_profile.h"
 
 #include "platform/case_map.h"
 #include "platform/system_services.h"

@@ -2,8 +2,8 @@
 // The shaping of catalogue names while the catalogue loads: the family-name
 // case setting and the installation's exception list, put together for the
 // loader.
-#include "app/installation_settings.h"
 #include "catalogue/normalisation.h"
+#include "run/installation_settings.h"
 
 #include <functional>
 #include <string>

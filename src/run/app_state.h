@@ -1,13 +1,13 @@
 #pragma once
 // Everything the run owns: settings, values of the run, code tables and the
 // catalogue. One instance lives from start to end; panels get a reference.
-#include "app/installation_settings.h"
-#include "app/program_settings.h"
-#include "app/run_values.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
-#include "orders/shopping_list.h"
-#include "user/user_profile.h"
+#include "run/installation_settings.h"
+#include "run/program_settings.h"
+#include "run/run_values.h"
+#include "run/shopping_list_state.h"
+#include "run/user_profile.h"
 
 #include <functional>
 #include <string>

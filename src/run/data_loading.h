@@ -1,7 +1,7 @@
 #pragma once
 // The data steps of the selection panel's load: the code tables and the
 // catalogue, with their fatal messages.
-#include "app/app_state.h"
+#include "run/app_state.h"
 
 #include <functional>
 #include <string>

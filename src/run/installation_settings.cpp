@@ -1,4 +1,4 @@
-#include "app/installation_settings.h"
+#include "run/installation_settings.h"
 
 #include "platform/file_system.h"
 #include "platform/text_file.h"

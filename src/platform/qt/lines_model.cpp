@@ -1,4 +1,4 @@
-#include "browse/panels/lines_model.h"
+#include "platform/qt/lines_model.h"
 
 namespace mvq {
 

@@ -1,4 +1,4 @@
-#include "app/data_loading.h"
+#include "run/data_loading.h"
 
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"

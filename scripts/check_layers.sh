@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Checks who includes whom under src/, bottom to top:
+#   platform (its Qt side platform/qt) < catalogue < run < browse, orders, user < app
+# Each folder includes only its own headers and those of the layers below it;
+# the cores include no Qt; a subsystem's panels include no other subsystem;
+# only app, the shell, knows every subsystem. Prints every include that
+# breaks this and fails then.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+find . \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 grep -HE '^#include [<"]' | sed 's|^\./||' | awk '
+function allowed(folder, header) {
+  below = "^(platform/[^q]|platform/q[^t])"
+  if (folder == "platform/qt") return header ~ /^platform\//
+  if (folder == "platform") return header ~ below
+  if (folder == "catalogue") return header ~ below || header ~ /^catalogue\//
+  if (folder == "run") return header ~ below || header ~ /^(catalogue|run)\//
+  if (folder ~ /^(browse|orders|user)$/)
+    return header ~ below || header ~ /^(catalogue|run)\// || (index(header, folder "/") == 1 && header !~ /\/panels\//)
+  if (folder ~ /^(browse|orders|user)\/panels$/) {
+    sub(/\/panels$/, "", folder)
+    return header ~ /^(platform|catalogue|run)\// || index(header, folder "/") == 1
+  }
+  if (folder ~ /^app(\/main|\/panels)?$/) return header ~ /^(platform|catalogue|run|browse|orders|user|app)\//
+  return 0
+}
+{
+  split($0, parts, ":")
+  file = parts[1]
+  line = substr($0, length(file) + 2)
+  folder = file
+  sub(/\/[^\/]*$/, "", folder)
+  if (line ~ /^#include </) {
+    # The cores are plain C++: Qt only on the Qt side of the seam, in the panels and in main.
+    if (line ~ /^#include <Q/ && folder !~ /(^platform\/qt|\/panels|^app\/main)$/) {
+      print file ": a Qt-free core includes Qt"; bad = 1
+    }
+    next
+  }
+  header = line
+  sub(/^#include "/, "", header)
+  sub(/".*$/, "", header)
+  if (header !~ /\//) next # a generated header beside the file
+  if (!allowed(folder, header)) { print file ": includes " header; bad = 1 }
+}
+END { exit bad }'

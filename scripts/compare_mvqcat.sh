@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Runs every mvqcat command on sample folders of two seeds and writes what it
+# printed (standard output, standard error, exit code) and the files it wrote
+# to one transcript, so that two builds can be compared byte for byte:
+#   compare_mvqcat.sh record MVQCAT FILE   the transcript of MVQCAT into FILE
+#   compare_mvqcat.sh check MVQCAT FILE    fails when MVQCAT's differs from FILE
+# Dates and times of the moment of the run are masked; random salts and
+# sealed values are left out (hash-password and the sealed user file).
+set -euo pipefail
+mode=${1:-}
+mvqcat=$(realpath "${2:-}")
+saved=${3:-}
+[[ ($mode == record || $mode == check) && -x $mvqcat && -n $saved ]] || {
+  echo "usage: $0 record|check MVQCAT FILE" >&2
+  exit 64
+}
+
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+out=$work/transcript
+
+mask() { sed -E 's#[0-9]{2}[-./][0-9]{2}[-./][0-9]{4}#DATE#g; s#[0-9]{2}:[0-9]{2}(:[0-9]{2})?#TIME#g' \
+  | sed -E "s#$work#WORK#g"; }
+
+run() { # a command line and what came of it
+  {
+    echo "\$ mvqcat $*"
+    set +e
+    (cd "$work" && "$mvqcat" "$@" <"${input:-/dev/null}" >"$work/stdout" 2>"$work/stderr")
+    echo "exit $?"
+    set -e
+    echo "--- stdout"
+    cat "$work/stdout"
+    echo "--- stderr"
+    cat "$work/stderr"
+  } | mask >>"$out"
+}
+
+files() { # the files of a folder with their contents
+  (cd "$1" && find . -type f | LC_ALL=C sort | while read -r f; do
+    echo "=== $f $(stat -c %a "$f")"
+    case "$f" in
+      *.jpg | *.png | *.svg) md5sum <"$f" ;;
+      */MVQCATU.TXT | ./MVQCATU.TXT) grep -av MVQSEALED1 "$f" ;;
+      *) cat -v "$f" ;;
+    esac
+  done) | mask >>"$out"
+}
+
+run --version
+run --help
+run help
+run nonsense
+for command in sample scramble unscramble load hash-password lists select search icon list postage user copy \
+  history export; do
+  run "$command" --help
+done
+
+for seed in 3 11; do
+  dir=$work/s$seed
+  run sample --out "s$seed" --items 400 --seed "$seed"
+  files "$dir"
+  for options in "" "--upper-case-names" "--decimal-comma" "--count" "--upper-case-names --decimal-comma --count"; do
+    # shellcheck disable=SC2086
+    run load "s$seed" $options
+  done
+  for language in English Deutsch Castellano; do
+    run lists "s$seed" --language "$language"
+  done
+  for criterion in none ins pub edi gra sty; do
+    run lists "s$seed" --criterion "$criterion"
+  done
+  run lists "s$seed" --catalogues none
+  run lists "s$seed" --catalogues 1,3
+  for letter in A m Z; do
+    run lists "s$seed" --letter "$letter"
+  done
+  # The first three entries of every list, selected and copied.
+  for list in com pro sub; do
+    "$mvqcat" lists "$dir" >"$work/lists" 2>/dev/null || true
+    mapfile -t texts < <(awk -v want="$list" '
+      /^\[/ { section = tolower($0); next }
+      index(section, want) && NF { print; if (++n == 3) exit }' "$work/lists")
+    for text in "${texts[@]}"; do
+      run select "s$seed" --list "$list" --text "$text"
+      run select "s$seed" --list "$list" --text "$text" --language Deutsch
+      run copy "s$seed" --list "$list" --text "$text"
+    done
+  done
+  for criterion in ins pub edi gra sty; do
+    run select "s$seed" --list cri --text "1" --criterion "$criterion"
+  done
+  for text in bach sonate "=MVE4" ab xy "--help" "Ã©tude"; do
+    run search "s$seed" -- "$text"
+    run search "s$seed" --whole-word on -- "$text"
+  done
+  run search "s$seed" --criterion gra --catalogues 1 -- son
+  run list new "s$seed"
+  run list add "s$seed" 1 2 3 5 8 13 21 34 55 89 144
+  run list add "s$seed" --decimal-comma --upper-case-names 7 400 0 401
+  run list show "s$seed"
+  run list show "s$seed" --language Deutsch --decimal-comma
+  run list print "s$seed"
+  run list print "s$seed" --decimal-comma
+  files "$dir"
+done
+
+for area in germany eu non-eu outside none; do
+  for delivery in airmail surface both none; do
+    for value in 0 9.99 49.99 50.00 119.99 150.00 1234.56; do
+      run postage "$value" --area "$area" --delivery "$delivery"
+    done
+    run postage 40.00 --area "$area" --delivery "$delivery" --dealer
+    run postage 40.00 --area "$area" --delivery "$delivery" --other-goods
+  done
+done
+run postage 1,50 --area eu --delivery surface
+
+printf 'Hello, World!\r\nZweite Zeile \xe4\xf6\xfc\r\n' >"$work/plain.txt"
+input=$work/plain.txt run scramble
+cp "$work/stdout" "$work/scrambled.txt"
+input=$work/scrambled.txt run unscramble
+run scramble plain.txt
+run unscramble s3/MVQCATD.TXT
+run icon --out icons --name example.morvantique.OfflineCatalogue
+files "$work/icons"
+
+mkdir -p "$work/u"
+run user show u
+printf 'txtFirstName=Anna\n' >"$work/fields1"
+input=$work/fields1 run user save u
+printf 'txtFirstName=Anna\ntxtLastName=Beispiel\ntxtStreet=Lindenweg 4\ntxtCity=Freiburg\ntxtCountry=Germany\ntxtEmail=anna@example.org\ncmbCard=Amex\ntxt361=41\ntxt362=2222\ntxtKonto=998877\noptGermany=True\noptFastest=True\noptIndividual=True\n' >"$work/fields2"
+input=$work/fields2 run user save u --language Deutsch
+run user show u
+files "$work/u"
+
+mkdir -p "$work/orders"
+cp "$work/u/MVQCATU.TXT" "$work/s3/"
+run export s3 --orders orders --user-order " PO-17 " --remark "Bitte bis Juni"
+run export s3 --orders orders
+run list add s3 4 6
+run export s3 --orders orders --user-order X
+run history orders
+run history nowhere
+files "$work/orders"
+files "$work/s3"
+
+if [[ $mode == record ]]; then
+  cp "$out" "$saved"
+  echo "recorded $(grep -c '^\$ mvqcat' "$out") commands in $saved"
+else
+  diff -u "$saved" "$out" >&2 || { echo "mvqcat prints other things than before" >&2; exit 1; }
+  echo "mvqcat: $(grep -c '^\$ mvqcat' "$out") commands print what they printed before"
+fi
