@@ -17,6 +17,8 @@ saved=${3:-}
 
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+# The record of catalogue changes is kept under the user's configuration.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 out=$work/transcript
 
 mask() { sed -E 's#[0-9]{2}[-./][0-9]{2}[-./][0-9]{4}#DATE#g; s#[0-9]{2}:[0-9]{2}(:[0-9]{2})?#TIME#g' \
@@ -51,8 +53,8 @@ run --version
 run --help
 run help
 run nonsense
-for command in sample scramble unscramble load hash-password lists select search icon list postage user copy \
-  history export; do
+for command in sample scramble unscramble load hash-password lists select search suggest icon list postage user \
+  copy history export changes pdf; do
   run "$command" --help
 done
 
@@ -95,6 +97,13 @@ for seed in 3 11; do
     run search "s$seed" --whole-word on -- "$text"
   done
   run search "s$seed" --criterion gra --catalogues 1 -- son
+  for text in Tschaikowsky Beethofen "Bach Sonata" sonat qqqq; do
+    run suggest "s$seed" -- "$text"
+    run suggest "s$seed" --whole-word off --language Deutsch -- "$text"
+  done
+  run changes "s$seed"
+  run changes "s$seed" --record
+  run changes "s$seed"
   run list new "s$seed"
   run list add "s$seed" 1 2 3 5 8 13 21 34 55 89 144
   run list add "s$seed" --decimal-comma --upper-case-names 7 400 0 401
@@ -129,7 +138,7 @@ mkdir -p "$work/u"
 run user show u
 printf 'txtFirstName=Anna\n' >"$work/fields1"
 input=$work/fields1 run user save u
-printf 'txtFirstName=Anna\ntxtLastName=Beispiel\ntxtStreet=Lindenweg 4\ntxtCity=Freiburg\ntxtCountry=Germany\ntxtEmail=anna@example.org\ncmbCard=Amex\ntxt361=41\ntxt362=2222\ntxtKonto=998877\noptGermany=True\noptFastest=True\noptIndividual=True\n' >"$work/fields2"
+printf 'txtFirstName=Anna\ntxtLastName=Beispiel\ntxtStreet=Lindenweg 4\ntxtCity=Freiburg\ntxtCountry=Germany\ntxtTelephone=0761 1234\ntxtEmail=anna@example.org\ncmbCard=Amex\ntxt361=41\ntxt362=2222\ntxt363=3333\ntxt364=4444\ntxt365=09\ntxt366=29\ntxtNameOnCard=A Beispiel\ntxtCheckValue=7373\ntxtKonto=998877\noptGermany=True\noptFastest=True\noptIndividual=True\n' >"$work/fields2"
 input=$work/fields2 run user save u --language Deutsch
 run user show u
 files "$work/u"
@@ -143,6 +152,17 @@ run export s3 --orders orders --user-order X
 run history orders
 run history nowhere
 files "$work/orders"
+order=$(cd "$work/orders" && find . -type f | LC_ALL=C sort | head -1)
+run list new s3
+run list add-order s3 "orders/$order"
+run list add-order s3 "orders/$order" --decimal-comma --upper-case-names
+# Order codes as a customer pastes them: item numbers of the catalogue with
+# quantities, one unknown code and a blank line.
+"$mvqcat" load "$work/s3" 2>/dev/null | awk -F'\t' 'NR == 3 { print $3 } NR == 5 { print $3 " 4" }' >"$work/codes"
+printf 'nonsense 3\n\n' >>"$work/codes"
+input=$work/codes run list paste s3
+run list show s3
+run pdf s3/MVQCATH.TXT page.pdf
 files "$work/s3"
 
 if [[ $mode == record ]]; then
