@@ -132,7 +132,7 @@ int listAdd(const ListArguments &a) {
 bool workFileReady(mvq::ShoppingList &list) {
     if (mvq::fileExists(list.workFilePath)) {
         auto lines = mvq::readWorkFile(list.workFilePath);
-        list.shoppingListLineCount = lines ? static_cast<std::int32_t>(lines->size()) : 0;
+        mvq::countLinesRead(list, lines ? static_cast<std::int32_t>(lines->size()) : 0, 0, 0);
         return true;
     }
     return mvq::resetShoppingList(list, now());

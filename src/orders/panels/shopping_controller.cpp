@@ -4,6 +4,7 @@
 #include "orders/list_price_changes.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
+#include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
@@ -83,10 +84,9 @@ bool ShoppingController::keepLeftShoppingList() {
     if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, state_.settings.german()),
                                      MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return false;
-    list.shoppingListLineCount = left->lineCount;
-    // Found again when the list is read in full.
-    list.otherGoodsLineCount = 0;
-    list.printedMatterLineCount = 0;
+    // The other goods and printed matter are counted when the list is read
+    // in full.
+    countLinesRead(list, left->lineCount, 0, 0);
     showCount();
     setViewButton();
     return true;
