@@ -1,6 +1,8 @@
 #include "catalogue/scrambling.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace mvq {
 namespace {
@@ -17,6 +19,43 @@ std::int64_t groupValue(std::string_view group) {
     return value;
 }
 
+// The character of a group's value less the line's oddness: its two 4-bit
+// halves exchanged for 0..255. The AND is taken on the two's complement, the
+// division truncates toward zero; outside 0..255 there is none.
+std::optional<char> characterOf(std::int64_t d) {
+    const std::int64_t c = (d & 15) * 16 + d / 16;
+    if (c < 0 || c > 255)
+        return std::nullopt;
+    return static_cast<char>(c);
+}
+
+// The character of every three-digit group, on even and on odd lines; -1
+// where there is none.
+struct ThreeDigitGroups {
+    std::array<std::array<std::int16_t, 1000>, 2> characterOf{};
+};
+
+const ThreeDigitGroups &threeDigitGroups() {
+    static const ThreeDigitGroups groups = [] {
+        ThreeDigitGroups made;
+        for (int oddness = 0; oddness < 2; ++oddness)
+            for (int a = 0; a < 1000; ++a) {
+                const auto c = characterOf(a - oddness);
+                made.characterOf[oddness][a] =
+                    c ? static_cast<std::int16_t>(static_cast<unsigned char>(*c)) : -1;
+            }
+        return made;
+    }();
+    return groups;
+}
+
+bool allDigits(std::string_view text) {
+    unsigned notDigit = 0;
+    for (char ch : text)
+        notDigit |= static_cast<unsigned>(static_cast<unsigned char>(ch) - '0') >= 10 ? 1u : 0u;
+    return notDigit == 0;
+}
+
 } // namespace
 
 bool unscrambleInto(std::string_view line, std::int64_t k, std::string &plain) {
@@ -28,25 +67,32 @@ bool unscrambleInto(std::string_view line, std::int64_t k, std::string &plain) {
     const std::int64_t oddness = k % 2; // 1 on odd line numbers, 0 on even ones
     plain.resize((body.size() + 2) / 3);
     std::size_t out = plain.size();
-    const char *p = body.data();
-    for (std::size_t pos = 0; pos < body.size(); pos += 3) {
-        std::int64_t a;
-        // Three digits is what the publisher writes; anything else takes
-        // the general reading.
-        if (pos + 3 <= body.size() && static_cast<unsigned>(p[pos] - '0') < 10 &&
-            static_cast<unsigned>(p[pos + 1] - '0') < 10 && static_cast<unsigned>(p[pos + 2] - '0') < 10)
-            a = (p[pos] - '0') * 100 + (p[pos + 1] - '0') * 10 + (p[pos + 2] - '0');
-        else
-            a = groupValue(body.substr(pos, 3));
-        std::int64_t d = a - oddness;
-        // Exchanges the two 4-bit halves for 0..255; the AND is taken on the
-        // two's complement, the division truncates toward zero.
-        std::int64_t c = (d & 15) * 16 + d / 16;
-        if (c < 0 || c > 255) {
+    std::size_t pos = 0;
+    // The publisher writes three digits per character: those groups go
+    // through a table, without a check per digit.
+    const std::size_t whole = body.size() / 3 * 3;
+    if ((oddness == 0 || oddness == 1) && allDigits(body.substr(0, whole))) {
+        const auto &table = threeDigitGroups().characterOf[oddness];
+        std::int16_t bad = 0;
+        const char *p = body.data();
+        for (; pos < whole; pos += 3) {
+            const std::int16_t c = table[(p[pos] - '0') * 100 + (p[pos + 1] - '0') * 10 + (p[pos + 2] - '0')];
+            bad |= c;
+            plain[--out] = static_cast<char>(c);
+        }
+        if (bad < 0) {
             plain.assign(line);
             return false;
         }
-        plain[--out] = static_cast<char>(c);
+    }
+    // Anything else takes the general reading.
+    for (; pos < body.size(); pos += 3) {
+        const auto c = characterOf(groupValue(body.substr(pos, 3)) - oddness);
+        if (!c) {
+            plain.assign(line);
+            return false;
+        }
+        plain[--out] = *c;
     }
     return true;
 }
