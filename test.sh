@@ -18,7 +18,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0
 
 CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMVQ_SANITIZE=ON -DMVQ_BUILD_FUZZ=ON >/dev/null
+  -DMVQ_SANITIZE=ON -DMVQ_BUILD_FUZZ=ON -DMVQ_WARNINGS_AS_ERRORS=ON >/dev/null
 ninja -C build-test -j"$jobs"
 # The faces of many desktops, for the panel suites' second run.
 scripts/desktop_fonts.sh build-test/desktop-fonts

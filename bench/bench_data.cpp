@@ -25,6 +25,7 @@ std::string sampleFolder(int items) {
     std::vector<std::string> args = {MVQCAT_PATH,           "sample", "--out", folder, "--items",
                                      std::to_string(items), "--seed", "2007"};
     std::vector<char *> argv;
+    argv.reserve(args.size() + 1);
     for (auto &a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang lld clang-format libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang lld clang-format clang-tidy libclang-rt-14-dev pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev libicu-dev
   xvfb xauth xdotool xclip fontconfig fonts-dejavu-core fonts-dejavu-extra python3 xdg-utils
   desktop-file-utils appstream dpkg-dev file qt6ct qt6-translations-l10n openbox wmctrl

@@ -187,9 +187,9 @@ std::vector<std::string> codeTableViewLines(CodeView view, const CodeTables &tab
         add(tables.subjects);
     else
         add(tables.products);
-    lines.push_back(" ");
+    lines.emplace_back(" ");
     if (subjects)
-        lines.push_back("Codes 1-74 are printed matter.");
+        lines.emplace_back("Codes 1-74 are printed matter.");
     return lines;
 }
 

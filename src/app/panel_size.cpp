@@ -131,13 +131,13 @@ std::string dimensionsReport(const PanelDimensions &d, bool screenTooSmall, bool
             "mehr.",
         };
         if (taskbarHidden) {
-            lines.push_back("Taskbar wird nicht gezeigt.");
+            lines.emplace_back("Taskbar wird nicht gezeigt.");
         } else {
-            lines.push_back(
+            lines.emplace_back(
                 "Taskbar wird gezeigt. Taskbar kann zeitlich unterdruckt werden (Aussicht men\xFC) um "
                 "vertikales Raum optimal zu benutzen.");
-            lines.push_back("Es wird zur\xFC"
-                            "ckgestellt bei Programmende.");
+            lines.emplace_back("Es wird zur\xFC"
+                               "ckgestellt bei Programmende.");
         }
         return joinMessageLines(lines);
     }

@@ -45,7 +45,7 @@ std::string chooseStartFolder(const std::optional<std::string> &commandLineFolde
     };
     if (holdsCatalogue(currentFolder))
         return currentFolder;
-    const std::string remembered = rememberedFolder(configFolder);
+    std::string remembered = rememberedFolder(configFolder);
     if (holdsCatalogue(remembered))
         return remembered;
     auto picked = askForFolder(isDirectory(remembered) ? remembered : currentFolder);

@@ -29,7 +29,8 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
         classes[c] = Separator;
     for (int c = 'A'; c <= 'Z'; ++c) {
         classes[static_cast<std::size_t>(c)] = Typeable | Letter;
-        classes[static_cast<std::size_t>(c - 'A' + 'a')] = Typeable | Letter;
+        const int lower = c - 'A' + 'a';
+        classes[static_cast<std::size_t>(lower)] = Typeable | Letter;
     }
     for (int c = '0'; c <= '9'; ++c)
         classes[static_cast<std::size_t>(c)] = Typeable;
@@ -370,6 +371,7 @@ std::vector<SuggestionCandidate> SuggestionIndex::closest(const std::vector<std:
     if (typedWords.empty())
         return found;
     std::vector<std::string> keys;
+    keys.reserve(typedWords.size());
     for (const auto &word : typedWords)
         keys.push_back(spellingKey(word));
     if (keys.size() == 1)

@@ -203,6 +203,7 @@ private:
         // catalogue takes them over once every thread has finished.
         std::vector<TextArena> texts(static_cast<std::size_t>(threads));
         std::vector<std::jthread> workers;
+        workers.reserve(static_cast<std::size_t>(threads));
         for (int t = 0; t < threads; ++t)
             workers.emplace_back([&, &arena = texts[static_cast<std::size_t>(t)]] {
                 std::unique_lock lock(mutex);

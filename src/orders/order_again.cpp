@@ -81,13 +81,14 @@ std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view content
             return std::nullopt;
         PastOrderLine line;
         line.itemNumber = trimBlanks(*block.number);
-        const auto quantity = isAllDigits(*block.quantity) && block.quantity->size() <= 5
-                                  ? digitsValue(*block.quantity)
-                                  : std::nullopt;
+        // A quantity that is not one to five digits counts as none; none stops the order.
+        const std::int64_t quantity = isAllDigits(*block.quantity) && block.quantity->size() <= 5
+                                          ? digitsValue(*block.quantity).value_or(0)
+                                          : 0;
         const auto price = commaAmount(*block.price);
-        if (line.itemNumber.empty() || !quantity || *quantity < 1 || !price)
+        if (line.itemNumber.empty() || quantity < 1 || !price)
             return std::nullopt;
-        line.quantity = *quantity;
+        line.quantity = quantity;
         line.unitPrice = *price;
         lines.push_back(std::move(line));
     }

@@ -79,11 +79,11 @@ OrderFileContents makeOrderFile(const OrderFileInput &input) {
     lines.push_back("TotalPos=" + std::to_string(out.detailLines));
     lines.push_back("TotalAnz=" + std::to_string(out.quantitySum));
     lines.push_back("TotalPreis=" + germanFormatCents(out.total));
-    lines.push_back("TotalNetto=");
+    lines.emplace_back("TotalNetto=");
     lines.push_back("TotalSumme=" + germanFormatCents(out.total));
-    lines.push_back("TotalSteuer=");
+    lines.emplace_back("TotalSteuer=");
     lines.push_back("Remark=" + oneLine(input.remark));
-    lines.push_back("AGBCommit=0");
+    lines.emplace_back("AGBCommit=0");
     return out;
 }
 

@@ -21,13 +21,13 @@ std::vector<std::string> printFileLines(const std::vector<ShoppingListLine> &lin
     std::vector<std::string> out;
     out.reserve(lines.size() + 16);
     out.push_back("Shopping list - " + fileDateText(today));
-    out.push_back(" ");
+    out.emplace_back(" ");
     out.push_back(licensee.line1);
     out.push_back(licensee.line2);
-    out.push_back(" ");
+    out.emplace_back(" ");
     out.push_back(eu ? std::string(kHeading) : std::string(kHeading) + "  TaxRebate");
     out.push_back(eu ? std::string(kUnderline) : std::string(kUnderline) + "  ---------");
-    out.push_back(" ");
+    out.emplace_back(" ");
     for (const auto &line : lines) {
         auto amounts = lineAmounts(line, eu);
         std::string printed = padRight(line.nameToQuantity(), 85);
@@ -39,7 +39,7 @@ std::vector<std::string> printFileLines(const std::vector<ShoppingListLine> &lin
         out.push_back(std::move(printed));
     }
     auto totals = computeTotals(lines, choice);
-    out.push_back(" ");
+    out.emplace_back(" ");
     out.push_back("Postage Charge:" + std::string(70, ' ') + formatCents(totals.postage, decimalSeparator));
     out.push_back("Total euro:    " + std::string(70, ' ') + formatCents(totals.total, decimalSeparator));
     out.push_back("Number of detail lines: " + signedNumberText(totals.lineCount) + " ");

@@ -39,7 +39,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
         return;
     // Lines are gathered and written in large blocks.
     pending_.append(bytes);
-    if (pending_.size() >= 256 * 1024)
+    if (pending_.size() >= std::size_t{256} * 1024)
         spill();
 }
 

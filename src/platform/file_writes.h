@@ -87,9 +87,9 @@ int listFolder(const std::string &folder, std::vector<FolderEntry> &entries);
 int removeLeftoverTemporaryFiles(const std::string &folder);
 
 // Limits for reading data files whole, by kind.
-inline constexpr std::uint64_t kSmallFileLimit = 512 * 1024;      // user, profile, settings
-inline constexpr std::uint64_t kListFileLimit = 64 * 1024 * 1024; // work file, order files
-inline constexpr std::uint64_t kNoFileLimit = UINT64_MAX;         // the catalogue
+inline constexpr std::uint64_t kSmallFileLimit = std::uint64_t{512} * 1024;      // user, profile, settings
+inline constexpr std::uint64_t kListFileLimit = std::uint64_t{64} * 1024 * 1024; // work file, order files
+inline constexpr std::uint64_t kNoFileLimit = UINT64_MAX;                        // the catalogue
 FileRead readDataFile(const std::string &path, std::uint64_t limit, std::string &bytes);
 
 } // namespace mvq

@@ -77,8 +77,9 @@ TEST(OrderCodes, ReadsCodesAndQuantitiesAsPasted) {
         EXPECT_EQ(line.code, c.code) << c.line;
         EXPECT_EQ(line.position.value_or(0), c.position) << c.line;
         EXPECT_EQ(line.quantityValid, c.quantityValid) << c.line;
-        if (c.quantityValid)
+        if (c.quantityValid) {
             EXPECT_EQ(line.quantity, c.quantity) << c.line;
+        }
         EXPECT_EQ(line.usable(), c.position != 0 && c.quantityValid) << c.line;
     }
 }

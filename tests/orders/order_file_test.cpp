@@ -238,8 +238,9 @@ TEST_F(OrderFileWriting, AKillAtAnyStepLeavesNoCardNumberOutsideTheOrder) {
         for (const auto &entry : std::filesystem::directory_iterator(killed.path())) {
             const std::string name = entry.path().filename().string();
             EXPECT_EQ(name, "MORVANTIQUE0001.VUZ") << "a file left beside the order";
-            if (name == "MORVANTIQUE0001.VUZ")
+            if (name == "MORVANTIQUE0001.VUZ") {
                 EXPECT_EQ(killed.read(name), "CartDate=09-04-2007\r\nCashX361=4111 1111\r\nAGBCommit=0\r\n");
+            }
         }
     }
 }

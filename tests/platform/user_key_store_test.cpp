@@ -121,8 +121,9 @@ TEST(UserKey, AKeyFileThatCannotBeUsedIsReportedAndNeverReplaced) {
         EXPECT_NE(store.problem(true).find("nicht ersetzt"), std::string::npos);
 
         EXPECT_EQ(modeOf(key), before) << "the file is left as it was";
-        if (S_ISREG(before))
+        if (S_ISREG(before)) {
             EXPECT_EQ(std::filesystem::file_size(key), size);
+        }
     }
 }
 

@@ -137,7 +137,7 @@ std::string QtRegionalSettings::decimalSeparator() {
 
 std::string QtRegionalSettings::separatorOf(const QLocale &locale) {
     const QString point = locale.decimalPoint();
-    const std::string text = fromQString(point);
+    std::string text = fromQString(point);
     if (!point.isEmpty() && toQString(text) == point)
         return text;
     std::string codes;

@@ -101,8 +101,9 @@ TEST_F(WindowClose, EveryPanelGoesBackToItsOpenerAndTheListStays) {
             c.open(*this);
             QPointer<QWidget> closing = shown(c.panel);
             ASSERT_FALSE(closing.isNull()) << "not opened";
-            if (std::string(c.opener) != "SelectionPanel")
+            if (std::string(c.opener) != "SelectionPanel") {
                 EXPECT_EQ(topLevel(c.opener), nullptr) << "the opener hides";
+            }
 
             if (std::string(way) == "Escape")
                 QTest::keyClick(closing, Qt::Key_Escape);

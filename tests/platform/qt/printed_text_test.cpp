@@ -51,13 +51,15 @@ TEST(PrintedText, TheWidestLineFitsTheUprightPageAtTheLargestReadableSize) {
         EXPECT_EQ(fit.page.pageSize().id(), c.paper) << where;
         EXPECT_GE(fit.pointSize, kSmallestPrintedPointSize) << where;
         EXPECT_LE(fit.pointSize, kPrintedPointSize) << where;
-        if (c.fullSize)
+        if (c.fullSize) {
             EXPECT_DOUBLE_EQ(fit.pointSize, kPrintedPointSize) << where;
+        }
         const double room = fit.page.paintRect(QPageLayout::Point).width();
         EXPECT_LE(printedWidth(lines, fit.pointSize), room) << where << " is cut";
         // No smaller than it must be: a tenth of a point more would not fit.
-        if (!c.fullSize)
+        if (!c.fullSize) {
             EXPECT_GT(printedWidth(lines, fit.pointSize + 0.1), room) << where << " is smaller than needed";
+        }
     }
 }
 
