@@ -205,7 +205,7 @@ void SelectionPanel::applyGermanCaptions() {
     SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
     SSTab1_->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
     SSTab1_->tabBar()->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
-    mvq::applyGermanCaptions(controls_);
+    mvq::applyCaptions(controls_, true);
 }
 
 void SelectionPanel::fillAccentExplanation() {

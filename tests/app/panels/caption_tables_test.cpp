@@ -1,0 +1,59 @@
+// Every row of the selection panel's caption tables names exactly one widget
+// of the loaded panel, in English and in German: a table that no longer fits
+// its panel (a renamed widget, a name used twice) would leave a caption out.
+#include "browse/panels/selection_controls_texts.h"
+#include "platform/qt/caption_table.h"
+#include "selection_panel_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace mvq::test {
+namespace {
+
+class CaptionTablesTest : public SelectionPanelTest {};
+
+TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
+    const std::pair<const char *, std::function<std::span<const CaptionRow>()>> tables[] = {
+        {"selection controls", selectionControlsCaptions},
+    };
+    for (const char *language : {"English", "Deutsch"}) {
+        state.settings.Language = language;
+        load();
+        for (const auto &[table, rows] : tables)
+            EXPECT_EQ(applyCaptionTable({panel.get()}, rows(), state.settings.german()),
+                      std::vector<std::string>{})
+                << table << " in " << language;
+    }
+}
+
+TEST(CaptionTable, ReportsRowsThatNameNoWidgetOrTwo) {
+    QWidget root;
+    root.setObjectName(QStringLiteral("root"));
+    auto *first = new QLabel(&root);
+    first->setObjectName(QStringLiteral("lblTwice"));
+    auto *second = new QLabel(&root);
+    second->setObjectName(QStringLiteral("lblTwice"));
+    auto *button = new QPushButton(&root);
+    button->setObjectName(QStringLiteral("cmdOnce"));
+    const CaptionRow rows[] = {
+        {"lblTwice", TextRole::Caption, "Twice", "Zweimal"},
+        {"cmdOnce", TextRole::Caption, "Once", kAsEnglish},
+        {"cmdMissing", TextRole::Caption, "Missing", "Fehlt"},
+        {"root", TextRole::WindowTitle, "Root", "Wurzel"},
+    };
+    EXPECT_EQ(applyCaptionTable({&root}, rows, false), (std::vector<std::string>{"lblTwice", "cmdMissing"}));
+    EXPECT_EQ(button->text(), QStringLiteral("Once"));
+    EXPECT_EQ(root.windowTitle(), QStringLiteral("Root"));
+    // German leaves the English caption where the table says so.
+    EXPECT_EQ(applyCaptionTable({&root}, rows, true), (std::vector<std::string>{"lblTwice", "cmdMissing"}));
+    EXPECT_EQ(button->text(), QStringLiteral("Once"));
+    EXPECT_EQ(root.windowTitle(), QStringLiteral("Wurzel"));
+}
+
+} // namespace
+} // namespace mvq::test
