@@ -1,6 +1,8 @@
-// Every row of the selection panel's caption tables names exactly one widget
+// Every row of the panels' caption tables names exactly one widget
 // of the loaded panel, in English and in German: a table that no longer fits
 // its panel (a renamed widget, a name used twice) would leave a caption out.
+#include "app/panels/start_panel.h"
+#include "app/panels/start_panel_texts.h"
 #include "browse/panels/selection_controls_texts.h"
 #include "platform/qt/caption_table.h"
 #include "selection_panel_fixture.h"
@@ -29,6 +31,11 @@ TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
                       std::vector<std::string>{})
                 << table << " in " << language;
     }
+}
+
+TEST_F(CaptionTablesTest, TheStartPanelsDesignCaptionsNameOneWidgetEach) {
+    StartPanel start(state, doubles.platform);
+    EXPECT_EQ(applyCaptionTable({&start}, startPanelDesignCaptions(), false), std::vector<std::string>{});
 }
 
 TEST(CaptionTable, ReportsRowsThatNameNoWidgetOrTwo) {
