@@ -134,7 +134,7 @@ void SelectionPanel::selectionPanelLoad() {
     showMenuLanguage(menus_, german);
     if (german) {
         applyGermanCaptions();
-        shopping_->applyGermanCaptions();
+        shopping_->applyCaptions(true);
     }
     displayOptions_->applyPanelBackground();
 

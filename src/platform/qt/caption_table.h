@@ -19,6 +19,9 @@ enum class TextRole { Caption, ToolTip, AccessibleName, AccessibleDescription, W
 // German left out: the German panel keeps the text the English one was
 // built with (a state shown in a box, or a caption that is the same).
 inline constexpr const char *kAsEnglish = nullptr;
+// English left out: the English panel has no such text (a hint that only
+// German gives).
+inline constexpr const char *kNoEnglish = nullptr;
 
 struct CaptionRow {
     const char *objectName;

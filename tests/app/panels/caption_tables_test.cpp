@@ -4,6 +4,7 @@
 #include "app/panels/start_panel.h"
 #include "app/panels/start_panel_texts.h"
 #include "browse/panels/selection_controls_texts.h"
+#include "orders/panels/shopping_tab_texts.h"
 #include "platform/qt/caption_table.h"
 #include "selection_panel_fixture.h"
 
@@ -22,6 +23,7 @@ class CaptionTablesTest : public SelectionPanelTest {};
 TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
     const std::pair<const char *, std::function<std::span<const CaptionRow>()>> tables[] = {
         {"selection controls", selectionControlsCaptions},
+        {"shopping tab", shoppingTabCaptions},
     };
     for (const char *language : {"English", "Deutsch"}) {
         state.settings.Language = language;
