@@ -1,6 +1,7 @@
 // Every row of the panels' caption tables names exactly one widget
 // of the loaded panel, in English and in German: a table that no longer fits
 // its panel (a renamed widget, a name used twice) would leave a caption out.
+#include "app/panels/selection_panel_texts.h"
 #include "app/panels/start_panel.h"
 #include "app/panels/start_panel_texts.h"
 #include "browse/panels/selection_controls_texts.h"
@@ -22,6 +23,7 @@ class CaptionTablesTest : public SelectionPanelTest {};
 
 TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
     const std::pair<const char *, std::function<std::span<const CaptionRow>()>> tables[] = {
+        {"selection panel", selectionPanelCaptions},
         {"selection controls", selectionControlsCaptions},
         {"shopping tab", shoppingTabCaptions},
     };
