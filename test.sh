@@ -10,7 +10,10 @@ status=0
 # Every C++ file follows the project's .clang-format.
 scripts/check_format.sh || status=1
 
-export ASAN_OPTIONS=detect_leaks=1
+# clang 14's sanitizer runtime mistakes some dynamic TLS blocks (of the
+# image plugins' threads) for glibc 2.19's and its leak scan crashes on them;
+# without its __tls_get_addr interception the scan reads every block right.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0
 

@@ -30,6 +30,6 @@ function(mvq_test_suite name dir)
   target_compile_definitions(${name} PRIVATE MVQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              MVQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -3,7 +3,8 @@
 # list building, list clicks and searches on 32 700 and 200 000 items, and
 # the selection panel's load offscreen on 32 700 items, the user
 # information panel's opening on a full sealed file, and the shopping list on
-# 2 000 detail lines. Sample folders are
+# 2 000 detail lines, and the load as a whole process against `wc -l`
+# (scripts/load_against_wc.sh). Sample folders are
 # made once in build-bench/bench-data. Extra arguments go to every program
 # (e.g. --benchmark_filter=Search).
 set -euo pipefail
@@ -19,3 +20,7 @@ build-bench/bench/orders_bench --benchmark_repetitions=5 --benchmark_report_aggr
 build-bench/bench/orders_panel_bench "$@"
 build-bench/bench/order_export_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
 build-bench/bench/history_panel_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+# The load as a whole process against reading the data file once.
+for items in 200000 32700; do
+  scripts/load_against_wc.sh build-bench/tools/mvqcat "${MVQ_BENCH_DATA:-build-bench/bench-data}/$items"
+done

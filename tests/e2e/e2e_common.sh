@@ -49,6 +49,19 @@ add_picked_item_steps() {
   printf '%s\n' 'xdotool mousemove --window "$selection" 628 $((766 - bars)) click 1' 'sleep 1'
 }
 
+# Back on the selection panel: a screenshot (F12), then "Clear list" on the
+# shopping tab and Yes to its question.
+clear_list_steps() {
+  cat <<'STEPS'
+xdotool windowfocus --sync "$selection" key F12
+sleep 1
+xdotool mousemove --window "$selection" 449 68 click 1
+box=$(wait_window "$message_box") || fail "no clear list question"
+xdotool windowfocus --sync "$box" key Return
+sleep 0.5
+STEPS
+}
+
 # For the scripts that start the program on a display of their own: the
 # display helpers, and a cleanup that ends the program ($app_pid) and the
 # display before the scratch folder goes.
@@ -61,4 +74,32 @@ end_program_and_display() {
   [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null || true
   stop_display
   rm -rf "$out"
+}
+
+# Windows of the running program ($app_pid) by title, and keys typed into
+# one: the first visible window whose title matches; waiting up to 15 s for
+# one to show (while the program lives) and up to 5 s for one to go.
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
+wait_window() {
+  local id
+  for _ in $(seq 150); do
+    id=$(visible "$1")
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    kill -0 "$app_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 50); do
+    [[ -z "$(visible "$1")" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+keys() { # window keys...
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window" key --delay 60 "$@"
+  sleep 0.4
 }

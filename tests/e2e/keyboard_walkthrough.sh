@@ -42,30 +42,6 @@ export QT_QPA_PLATFORM=xcb
 start_program "$out" "$out/app.log" "$program" "$out/folder" --screenshots "$out/shots" ||
   fail "the program could not reach the virtual display"
 
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
-wait_window() {
-  local id
-  for _ in $(seq 150); do
-    id=$(visible "$1")
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 50); do
-    [[ -z "$(visible "$1")" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-keys() { # window keys...
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window" key --delay 60 "$@"
-  sleep 0.4
-}
 focused() { tail -1 "$out/shots/focus.txt" 2>/dev/null || true; }
 # Tab until the focus stands on the control ("Panel control").
 tab_to() { # window "Panel control"

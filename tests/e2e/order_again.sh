@@ -78,13 +78,8 @@ grep -ac '^D' "$folder/MVQCATL.TXT" >>"$out/counts" || true
 # Return, the shopping tab with its count, then "Clear list" and Yes.
 xdotool mousemove --window "\$history" 552 454 click 1
 sleep 1
-xdotool windowfocus --sync "\$selection" key F12
-sleep 1
-xdotool mousemove --window "\$selection" 449 68 click 1
-box=\$(wait_window "\$message_box") || fail "no clear list question"
-xdotool windowfocus --sync "\$box" key Return
-sleep 0.5
 EXTRA
+  clear_list_steps
 }
 
 run() { # language, panel title, exit keys, start steps

@@ -44,13 +44,8 @@ sleep 1
 # Return, then "Clear list" and Yes.
 xdotool mousemove --window "\$shopping" 895 611 click 1
 sleep 1
-xdotool windowfocus --sync "\$selection" key F12
-sleep 1
-xdotool mousemove --window "\$selection" 449 68 click 1
-box=\$(wait_window "\$message_box") || fail "no clear list question"
-xdotool windowfocus --sync "\$box" key Return
-sleep 0.5
 EXTRA
+clear_list_steps >>"$out/extra.sh"
 MVQ_DRIVE_EXTRA="$out/extra.sh" "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$out/folder" "$out/shots"
 
 printed=$out/folder/PRNTFILE.TXT

@@ -33,30 +33,6 @@ export QT_QPA_PLATFORM=xcb
 start_display "$out" || fail "no virtual display"
 wmctrl -m | grep -q '^Name: Openbox' || fail "no window manager on the display"
 
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
-wait_window() {
-  local id
-  for _ in $(seq 150); do
-    id=$(visible "$1")
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    kill -0 "$app_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 50); do
-    [[ -z "$(visible "$1")" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-keys() { # window keys...
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window" key --delay 60 "$@"
-  sleep 0.4
-}
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 lines() { grep -ac '^D' "$out/folder/MVQCATL.TXT" || true; }
 message_box='^Morvantique Offline Catalogue$'

@@ -1,6 +1,6 @@
 # Runs mvqcat end to end: a sample folder loads with the numbers the sample
 # promises, unscrambling and scrambling give the data file back byte for
-# byte, the same seed gives the same file, and a folder without code tables
+# byte, the same seed gives the same file with every compiler, and a folder without code tables
 # fails with the program's own message.
 # Called with -DMVQCAT=<tool> -DWORK=<scratch folder>.
 
@@ -69,6 +69,13 @@ run_checked("${CMAKE_COMMAND}" -E compare_files "${WORK}/a/MVQCATD.TXT" "${WORK}
 
 run_checked("${MVQCAT}" sample --out "${WORK}/b" --items 500 --seed 7)
 run_checked("${CMAKE_COMMAND}" -E compare_files "${WORK}/a/MVQCATD.TXT" "${WORK}/b/MVQCATD.TXT")
+# And the same file with every compiler: this digest was taken from a g++ and
+# a clang build alike. A change to the generator made on purpose takes the
+# new digest here.
+file(SHA256 "${WORK}/a/MVQCATD.TXT" digest)
+if(NOT digest STREQUAL "1a381b332d79b79ffcad1a987731f386f0d09bf830ef95e2ba1552e737f29ea9")
+  message(FATAL_ERROR "seed 7 no longer gives the sample's data file: ${digest}")
+endif()
 
 file(MAKE_DIRECTORY "${WORK}/empty")
 execute_process(COMMAND "${MVQCAT}" load "${WORK}/empty" RESULT_VARIABLE result ERROR_VARIABLE err)

@@ -60,7 +60,11 @@ bool writeSamplePicture(const std::string &path, const SamplePicture &picture, s
     QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor base = QColor::fromHsv(random.between(0, 359), random.between(60, 200), random.between(120, 230));
+    // One draw per statement: the order of a call's arguments differs between compilers.
+    const int hue = random.between(0, 359);
+    const int saturation = random.between(60, 200);
+    const int value = random.between(120, 230);
+    QColor base = QColor::fromHsv(hue, saturation, value);
     QLinearGradient background(0, 0, width, height);
     background.setColorAt(0, base.lighter(140));
     background.setColorAt(1, base.darker(130));

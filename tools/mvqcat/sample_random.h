@@ -4,6 +4,9 @@
 // distributions do not promise.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace mvqcat {
 
@@ -29,5 +32,15 @@ public:
 private:
     std::uint64_t state_;
 };
+
+// Texts joined in the order written. The parts of a braced list are made
+// left to right, where the operands of + are not sequenced: a text with two
+// draws in it must come out the same with every compiler.
+inline std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
 
 } // namespace mvqcat

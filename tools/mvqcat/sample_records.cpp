@@ -81,7 +81,8 @@ std::string priceText(int cents) {
 // A price as shops write it: whole euros and a few typical endings.
 std::string samplePrice(SampleRandom &random, int lowEuros, int highEuros) {
     static const int kEndings[] = {0, 0, 50, 90, 95, 20, 80};
-    return priceText(random.between(lowEuros, highEuros) * 100 + random.pick(kEndings));
+    const int euros = random.between(lowEuros, highEuros);
+    return priceText(euros * 100 + random.pick(kEndings));
 }
 
 std::string year(SampleRandom &random, int from, int to) {
@@ -207,8 +208,8 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         field(9) = use.instrumentation;
         field(10) = edition(random_);
         if (product == 9)
-            field(5) = std::to_string(random_.between(6, 60)) + " \xC9tudes, Op. " +
-                       std::to_string(random_.between(1, 90));
+            field(5) = joined({std::to_string(random_.between(6, 60)), " \xC9tudes, Op. ",
+                               std::to_string(random_.between(1, 90))});
         else if (product == 8)
             field(5) =
                 std::string(random_.chance(50) ? "Method for " : "Schule f\xFCr ") + use.instrumentation;
@@ -221,8 +222,9 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
             field(21) = sampleAlbumContents(random_, composer, use.subject);
         else if (random_.chance(product == 6 || product == 5 ? 85 : 60))
             field(21) = sampleMovementList(random_);
-        field(11) = "979-0-" + std::to_string(random_.between(2001, 2099)) + "-" +
-                    std::to_string(random_.between(1000, 9999)) + "-" + std::to_string(random_.between(0, 9));
+        field(11) =
+            joined({"979-0-", std::to_string(random_.between(2001, 2099)), "-",
+                    std::to_string(random_.between(1000, 9999)), "-", std::to_string(random_.between(0, 9))});
         field(12) = samplePrice(random_, 3, pages > 100 ? 69 : 24);
         field(14) = musicPublisher(random_);
         static const int kCategories[] = {1, 1, 2, 2, 2, 4, 5, 6, 7, 8};
@@ -251,8 +253,8 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         field(9) = random_.pick(kForces);
         static const char *const kCases[] = {"Jewel case", "Digipak", "2-CD set", "Budget series"};
         field(10) = random_.pick(kCases);
-        field(11) = "4" + std::to_string(random_.between(100000, 999999)) +
-                    std::to_string(random_.between(100000, 999999));
+        field(11) = joined({"4", std::to_string(random_.between(100000, 999999)),
+                            std::to_string(random_.between(100000, 999999))});
         field(12) = samplePrice(random_, 7, 24);
         field(14) = kSamplePublishers[random_.chance(70) ? 9 : 7];
         field(16) = year(random_, 1985, 2007);
@@ -277,10 +279,11 @@ std::vector<std::string> SampleRecordSource::itemFields(int catalogueCode) {
         field(16) = year(random_, 1998, 2007);
         field(17) = std::to_string(composer.styleCode);
         field(19) = std::to_string(random_.between(110, 240));
-        field(21) = "Running time " + std::to_string(random_.between(55, 190)) +
+        field(21) =
+            joined({"Running time ", std::to_string(random_.between(55, 190)),
                     " min. Subtitles: English, Deutsch, Fran\xE7"
-                    "ais, Espa\xF1ol. Sound: PCM stereo, DTS 5.1. " +
-                    (random_.chance(50) ? "Bonus: interviews and a documentary on the production." : "");
+                    "ais, Espa\xF1ol. Sound: PCM stereo, DTS 5.1. ",
+                    random_.chance(50) ? "Bonus: interviews and a documentary on the production." : ""});
         break;
     }
     case 40: {

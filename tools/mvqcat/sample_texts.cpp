@@ -294,18 +294,18 @@ std::string sampleWorkTitle(SampleRandom &random, const SampleComposer &composer
         if (const char *work = famousWork(random, composer))
             return work;
     if (subjectCode <= 3)
-        return random.pick(kPianoForms) + keyAndNumber(random, composer);
+        return joined({random.pick(kPianoForms), keyAndNumber(random, composer)});
     if (subjectCode <= 5)
-        return random.pick(kKeyboardForms) + keyAndNumber(random, composer);
+        return joined({random.pick(kKeyboardForms), keyAndNumber(random, composer)});
     if (subjectCode <= 20)
-        return random.pick(kSoloForms) + keyAndNumber(random, composer);
+        return joined({random.pick(kSoloForms), keyAndNumber(random, composer)});
     if (subjectCode <= 23)
-        return random.pick(kChamberForms) + keyAndNumber(random, composer);
+        return joined({random.pick(kChamberForms), keyAndNumber(random, composer)});
     if (subjectCode <= 25)
-        return random.pick(kOrchestraForms) + keyAndNumber(random, composer);
+        return joined({random.pick(kOrchestraForms), keyAndNumber(random, composer)});
     if (subjectCode == 26)
-        return std::string(random.pick(kVocalForms)) + ", vol. " + std::to_string(random.between(1, 4));
-    return random.pick(kChoralForms) + keyAndNumber(random, composer);
+        return joined({random.pick(kVocalForms), ", vol. ", std::to_string(random.between(1, 4))});
+    return joined({random.pick(kChoralForms), keyAndNumber(random, composer)});
 }
 
 std::string sampleMovementList(SampleRandom &random) {
@@ -339,7 +339,7 @@ std::string sampleAlbumContents(SampleRandom &random, const SampleComposer &comp
         if (random.chance(40))
             text += sampleWorkTitle(random, composer, subjectCode);
         else
-            text += std::string(random.pick(kShortPieces)) + " in " + random.pick(kKeys);
+            text += joined({random.pick(kShortPieces), " in ", random.pick(kKeys)});
     }
     text += ".";
     return text;
@@ -357,14 +357,14 @@ std::string sampleTrackList(SampleRandom &random, const SampleComposer &composer
         for (int m = 0; m < movements; ++m) {
             if (m > 0)
                 text += ", ";
-            text += std::string(random.pick(kTempos)) + " (" + duration(random) + ")";
+            text += joined({random.pick(kTempos), " (", duration(random), ")"});
         }
         text += ". ";
         track += movements;
     }
-    text += "Total time " + std::to_string(random.between(44, 79)) + ":" +
-            std::to_string(random.between(10, 59)) + ". Recorded " +
-            std::to_string(random.between(1988, 2006)) + ".";
+    text += joined({"Total time ", std::to_string(random.between(44, 79)), ":",
+                    std::to_string(random.between(10, 59)), ". Recorded ",
+                    std::to_string(random.between(1988, 2006)), "."});
     return text;
 }
 
@@ -398,9 +398,9 @@ std::string sampleStringContents(SampleRandom &random, int subjectCode) {
     const char *strings = subjectCode == 94   ? "E, A, D, G, H, e"
                           : subjectCode == 93 ? "G, D, A, E"
                                               : "E, A, D, G";
-    return std::string("Set of strings ") + strings + ": " + random.pick(kCores) + ", " +
-           random.pick(kWindings) + ", " + random.pick(kTensions) +
-           " tension, ball end. Warm and focused sound, quick to settle in.";
+    return joined({"Set of strings ", strings, ": ", random.pick(kCores), ", ", random.pick(kWindings), ", ",
+                   random.pick(kTensions),
+                   " tension, ball end. Warm and focused sound, quick to settle in."});
 }
 
 std::string sampleAccessoryContents(SampleRandom &random, int productCode) {
@@ -408,15 +408,15 @@ std::string sampleAccessoryContents(SampleRandom &random, int productCode) {
     case 17:
         return "Rosin in a wooden box with cloth; dark, for violin, viola and violoncello.";
     case 18:
-        return std::string("Folding music stand, height ") + std::to_string(random.between(60, 80)) + "-" +
-               std::to_string(random.between(120, 150)) + " cm, with carrying bag.";
+        return joined({"Folding music stand, height ", std::to_string(random.between(60, 80)), "-",
+                       std::to_string(random.between(120, 150)), " cm, with carrying bag."});
     case 19:
         return "Mechanical metronome with bell, 40-208 beats per minute, walnut finish.";
     case 20:
         return "Clip-on tuner with display, calibration 430-450 Hz.";
     default:
-        return std::to_string(random.between(16, 64)) + " pages, " + std::to_string(random.between(10, 12)) +
-               " staves, A4 upright.";
+        return joined({std::to_string(random.between(16, 64)), " pages, ",
+                       std::to_string(random.between(10, 12)), " staves, A4 upright."});
     }
 }
 

@@ -43,7 +43,8 @@ BrowseController::BrowseController(AppState &state, Platform &platform, Selectio
                                    QAction *copyPrimary, QAction *copySecondary, QWidget *panel)
     : QObject(panel), state_(state), platform_(platform), c_(controls), copyPrimary_(copyPrimary),
       copySecondary_(copySecondary), panel_(panel), session_(state.catalogue, state.codeTables),
-      offer_(new SuggestionOffer(controls.lstCom->parentWidget(), controls.txtSearchAnywhere)) {
+      offer_(new SuggestionOffer(controls.lstCom->parentWidget(), controls.txtSearchAnywhere,
+                                 controls.chkWholeWord)) {
     connectControls();
     connect(copyPrimary_, &QAction::triggered, this, &BrowseController::mnuCopyPrimary_Click);
     connect(copySecondary_, &QAction::triggered, this, &BrowseController::mnuCopySecondary_Click);

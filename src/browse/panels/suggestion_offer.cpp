@@ -16,8 +16,8 @@
 
 namespace mvq {
 
-SuggestionOffer::SuggestionOffer(QWidget *panelArea, QLineEdit *searchBox)
-    : QObject(panelArea), area_(panelArea), searchBox_(searchBox) {
+SuggestionOffer::SuggestionOffer(QWidget *panelArea, QLineEdit *searchBox, QWidget *options)
+    : QObject(panelArea), area_(panelArea), searchBox_(searchBox), options_(options) {
     fraSuggestions_ = new QFrame(panelArea);
     fraSuggestions_->setObjectName(QStringLiteral("fraSuggestions"));
     fraSuggestions_->setFrameShape(QFrame::Box);
@@ -62,7 +62,9 @@ void SuggestionOffer::offer(const std::vector<std::string> &texts, std::string_v
     const QMargins margins = fraSuggestions_->layout()->contentsMargins();
     const int width = std::max({searchBox_->width(), textWidth + margins.left() + margins.right(),
                                 lblSuggestions_->sizeHint().width() + margins.left() + margins.right()});
-    fraSuggestions_->move(searchBox_->mapTo(area_, QPoint(0, searchBox_->height() + 2)));
+    const int left = searchBox_->mapTo(area_, QPoint(0, 0)).x();
+    const int top = options_->mapTo(area_, QPoint(0, options_->height() + 2)).y();
+    fraSuggestions_->move(left, top);
     fraSuggestions_->resize(width, fraSuggestions_->layout()->sizeHint().height());
     fraSuggestions_->show();
     fraSuggestions_->raise();

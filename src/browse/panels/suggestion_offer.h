@@ -1,7 +1,9 @@
 #pragma once
 // The offer under the search box after a search that found nothing: a
 // caption ("Did you mean:") and up to five texts, standing over the lists
-// below the box until the next search or until the box is emptied. A click
+// below the box until the next search or until the box is emptied. It hangs
+// below the search's own options, which stay at hand: "Whole word" off is
+// the other way to find more. A click
 // on a text, or Enter on the chosen one (the first when the list is reached
 // from the box), hands it back; the controller then searches for it.
 #include <QObject>
@@ -21,8 +23,9 @@ namespace mvq {
 class SuggestionOffer : public QObject {
     Q_OBJECT
 public:
-    // panelArea: the widget the offer stands on; searchBox: the box it hangs from.
-    SuggestionOffer(QWidget *panelArea, QLineEdit *searchBox);
+    // panelArea: the widget the offer stands on; searchBox: the box it lines
+    // up with; options: the controls under the box that it leaves uncovered.
+    SuggestionOffer(QWidget *panelArea, QLineEdit *searchBox, QWidget *options);
 
     // Shows the texts (Windows-1252) under the caption of the language;
     // hides the offer when there are none.
@@ -41,6 +44,7 @@ protected:
 private:
     QWidget *area_;
     QLineEdit *searchBox_;
+    QWidget *options_;
     QFrame *fraSuggestions_;
     QLabel *lblSuggestions_;
     QListWidget *lstSuggestions_;

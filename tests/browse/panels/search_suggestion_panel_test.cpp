@@ -3,6 +3,7 @@
 // and the offer going at the next search or when the box is emptied.
 #include "browse_panel_fixture.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QListWidget>
 
@@ -42,6 +43,10 @@ TEST_F(SearchSuggestionPanel, AClickOnTheOfferSearchesForIt) {
     const QPoint boxBottom = searchBox()->mapTo(widget<QFrame>("fraSuggestions")->parentWidget(),
                                                 QPoint(0, searchBox()->height()));
     EXPECT_GE(under.top(), boxBottom.y()) << "under the search box";
+    QCheckBox *wholeWord = widget<QCheckBox>("chkWholeWord");
+    const QRect wholeWordBox(wholeWord->mapTo(widget<QFrame>("fraSuggestions")->parentWidget(), QPoint(0, 0)),
+                             wholeWord->size());
+    EXPECT_FALSE(under.intersects(wholeWordBox)) << "\"Whole word\" stays in sight and at hand";
 
     QListWidget *offer = offerList();
     QTest::mouseClick(offer->viewport(), Qt::LeftButton, Qt::NoModifier,
