@@ -1,10 +1,18 @@
 // Every row of the panels' caption tables names exactly one widget
 // of the loaded panel, in English and in German: a table that no longer fits
 // its panel (a renamed widget, a name used twice) would leave a caption out.
+#include "app/panels/help_text_panel.h"
+#include "app/panels/help_text_panel_texts.h"
 #include "app/panels/selection_panel_texts.h"
 #include "app/panels/start_panel.h"
 #include "app/panels/start_panel_texts.h"
+#include "browse/panels/contents_panel.h"
+#include "browse/panels/contents_panel_texts.h"
 #include "browse/panels/selection_controls_texts.h"
+#include "orders/panels/order_code_panel.h"
+#include "orders/panels/order_code_panel_texts.h"
+#include "orders/panels/postage_rules_panel.h"
+#include "orders/panels/postage_rules_panel_texts.h"
 #include "orders/panels/shopping_tab_texts.h"
 #include "platform/qt/caption_table.h"
 #include "selection_panel_fixture.h"
@@ -40,6 +48,25 @@ TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
 TEST_F(CaptionTablesTest, TheStartPanelsDesignCaptionsNameOneWidgetEach) {
     StartPanel start(state, doubles.platform);
     EXPECT_EQ(applyCaptionTable({&start}, startPanelDesignCaptions(), false), std::vector<std::string>{});
+}
+
+TEST_F(CaptionTablesTest, ThePanelsOpenedFromTheSelectionPanelFitTheirTables) {
+    for (bool german : {false, true}) {
+        state.settings.Language = german ? "Deutsch" : "English";
+        PostageRulesPanel postage(state, doubles.platform);
+        OrderCodePanel orderCode(state, doubles.platform);
+        ContentsPanel contents(QString(), QFont(), german, nullptr);
+        HelpTextPanel help(state, doubles.platform, nullptr);
+        const std::pair<QWidget *, std::span<const CaptionRow>> tables[] = {
+            {&postage, postageRulesPanelCaptions()},
+            {&orderCode, orderCodePanelCaptions()},
+            {&contents, contentsPanelCaptions()},
+            {&help, helpTextPanelCaptions()},
+        };
+        for (const auto &[panel, rows] : tables)
+            EXPECT_EQ(applyCaptionTable({panel}, rows, german), std::vector<std::string>{})
+                << panel->objectName().toStdString() << (german ? " in German" : " in English");
+    }
 }
 
 TEST(CaptionTable, ReportsRowsThatNameNoWidgetOrTwo) {
