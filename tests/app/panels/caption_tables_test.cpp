@@ -16,6 +16,8 @@
 #include "orders/panels/shopping_tab_texts.h"
 #include "platform/qt/caption_table.h"
 #include "selection_panel_fixture.h"
+#include "user/panels/payment_information_panel.h"
+#include "user/panels/payment_information_panel_texts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,11 +59,11 @@ TEST_F(CaptionTablesTest, ThePanelsOpenedFromTheSelectionPanelFitTheirTables) {
         OrderCodePanel orderCode(state, doubles.platform);
         ContentsPanel contents(QString(), QFont(), german, nullptr);
         HelpTextPanel help(state, doubles.platform, nullptr);
+        PaymentInformationPanel payment(german, doubles.platform);
         const std::pair<QWidget *, std::span<const CaptionRow>> tables[] = {
-            {&postage, postageRulesPanelCaptions()},
-            {&orderCode, orderCodePanelCaptions()},
-            {&contents, contentsPanelCaptions()},
-            {&help, helpTextPanelCaptions()},
+            {&postage, postageRulesPanelCaptions()},       {&orderCode, orderCodePanelCaptions()},
+            {&contents, contentsPanelCaptions()},          {&help, helpTextPanelCaptions()},
+            {&payment, paymentInformationPanelCaptions()},
         };
         for (const auto &[panel, rows] : tables)
             EXPECT_EQ(applyCaptionTable({panel}, rows, german), std::vector<std::string>{})
