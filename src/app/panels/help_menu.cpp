@@ -1,5 +1,7 @@
 #include "app/panels/help_menu.h"
 
+#include "app/panels/help_menu_texts.h"
+
 #include "app/help_texts.h"
 #include "app/panels/help_text_panel.h"
 #include "app/panels/selection_menus.h"
@@ -42,12 +44,9 @@ HelpMenu::HelpMenu(AppState &state, Platform &platform, QWidget &panel, Selectio
     connect(menus.mnuHintergrund, &QAction::triggered, this, [this] { aboutClicked(true); });
 
     // These hints stay English in German mode as well.
-    controls_.lblProduct->setToolTip(QStringLiteral("Click this word to see the Product code table."));
-    controls_.lblSubject->setToolTip(QStringLiteral("Click this word to see the Subject code table."));
-    controls_.criterionOptions[kGradeOption]->setToolTip(
-        QStringLiteral("Ctrl+Click this word twice to see the Grade code table."));
-    controls_.criterionOptions[kStyleOption]->setToolTip(
-        QStringLiteral("Ctrl+Click twice this word to see the Style code table."));
+    applyCaptionTable({controls_.lblProduct, controls_.lblSubject, controls_.criterionOptions[kGradeOption],
+                       controls_.criterionOptions[kStyleOption]},
+                      helpMenuHints(), false);
     for (QObject *watched :
          {static_cast<QObject *>(controls_.lblProduct), static_cast<QObject *>(controls_.lblSubject),
           static_cast<QObject *>(controls_.criterionOptions[kGradeOption]),
@@ -92,7 +91,7 @@ void HelpMenu::aboutClicked(bool german) {
 void HelpMenu::showCodeView(CodeView view) {
     const std::string path = state_.pathOf(kCodeViewFileName);
     if (!writeTextLines(path, codeTableViewLines(view, state_.codeTables))) {
-        platform_.dialogs.inform("Could not create work file");
+        platform_.dialogs.inform(kWorkFileNotCreated);
         return;
     }
     showInViewer(platform_, path);

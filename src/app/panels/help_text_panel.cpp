@@ -1,5 +1,7 @@
 #include "app/panels/help_text_panel.h"
 
+#include "app/panels/help_text_panel_texts.h"
+
 #include "app/help_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
@@ -20,13 +22,13 @@ HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform, QWidget *retur
       platform_(platform), returnTo_(returnTo) {
     setObjectName(QStringLiteral("HelpTextPanel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Morvantique Offline Catalog - Help text"));
     lstHelp_ = new QListWidget(this);
     lstHelp_->setObjectName(QStringLiteral("lstHelp"));
     setFixedBackground(lstHelp_, QColor(0xFF, 0xFF, 0xE0));
     lstHelp_->setSelectionMode(QAbstractItemView::NoSelection);
-    cmdReturn_ = new QPushButton(QStringLiteral("Return"), this);
+    cmdReturn_ = new QPushButton(this);
     cmdReturn_->setObjectName(QStringLiteral("cmdReturn"));
+    applyCaptions(false);
     connect(cmdReturn_, &QPushButton::clicked, this, &HelpTextPanel::returnClicked);
     makeKeyboardFriendly(this);
     setEnterAndEscape(this, cmdReturn_, cmdReturn_);
@@ -43,12 +45,7 @@ void HelpTextPanel::helpTextPanelLoad() {
     const auto screen = platform_.screen.fullScreenPixels();
     move(std::max(0, (screen.width - width()) / 2), std::max(0, (screen.height - height()) / 2));
 
-    if (state_.settings.german())
-        cmdReturn_->setText(toQString("Zur\xFC"
-                                      "ck"));
-
-    lstHelp_->setAccessibleName(state_.settings.german() ? QStringLiteral("Hilfetext")
-                                                         : QStringLiteral("Help text"));
+    applyCaptions(state_.settings.german());
     lstHelp_->clear();
     // A missing help text file leaves the list empty; there is nothing else
     // to tell the user.
@@ -57,6 +54,10 @@ void HelpTextPanel::helpTextPanelLoad() {
         return;
     for (const auto &line : helpTextLines(*lines, state_.settings.Language))
         lstHelp_->addItem(toQString(line));
+}
+
+void HelpTextPanel::applyCaptions(bool german) {
+    applyCaptionTable({this}, helpTextPanelCaptions(), german);
 }
 
 void HelpTextPanel::returnClicked() {

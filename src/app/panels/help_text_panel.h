@@ -22,6 +22,7 @@ public:
     void returnClicked();
 
 private:
+    void applyCaptions(bool german);
     AppState &state_;
     Platform &platform_;
     QWidget *returnTo_;

@@ -1,5 +1,8 @@
 #include "app/panels/selection_menus.h"
 
+#include "app/panels/selection_menus_texts.h"
+#include "platform/qt/qstring_convert.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,21 +11,21 @@
 namespace mvq {
 namespace {
 
-QMenu *addMenu(QMenuBar *bar, const char *name, const QString &caption) {
-    QMenu *menu = bar->addMenu(caption);
+QMenu *addMenu(QMenuBar *bar, const char *name) {
+    QMenu *menu = bar->addMenu(toQString(menuCaption(name)));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
     return menu;
 }
 
-QAction *addEntry(QMenu *menu, const char *name, const QString &caption) {
-    QAction *action = menu->addAction(caption);
+QAction *addEntry(QMenu *menu, const char *name) {
+    QAction *action = menu->addAction(toQString(menuCaption(name)));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-QAction *addBarEntry(QMenuBar *bar, const char *name, const QString &caption) {
-    QAction *action = bar->addAction(caption);
+QAction *addBarEntry(QMenuBar *bar, const char *name) {
+    QAction *action = bar->addAction(toQString(menuCaption(name)));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -31,57 +34,50 @@ QAction *addBarEntry(QMenuBar *bar, const char *name, const QString &caption) {
 
 SelectionMenus buildSelectionMenus(QMenuBar *bar) {
     SelectionMenus m{};
-    m.mnuFile = addMenu(bar, "mnuFile", QStringLiteral("&File"));
-    m.mnuCopyPrimary =
-        addEntry(m.mnuFile, "mnuCopyPrimary", QStringLiteral("Copy &primary selection to clipboard"));
-    m.mnuCopySecondary =
-        addEntry(m.mnuFile, "mnuCopySecondary", QStringLiteral("Copy &secondary selection to clipboard"));
-    m.mnuExit = addEntry(m.mnuFile, "mnuExit", QStringLiteral("E&xit"));
+    m.mnuFile = addMenu(bar, "mnuFile");
+    m.mnuCopyPrimary = addEntry(m.mnuFile, "mnuCopyPrimary");
+    m.mnuCopySecondary = addEntry(m.mnuFile, "mnuCopySecondary");
+    m.mnuExit = addEntry(m.mnuFile, "mnuExit");
 
-    m.mnuView = addMenu(bar, "mnuView", QStringLiteral("&View"));
-    m.mnuTaskbar = addEntry(m.mnuView, "mnuTaskbar", QStringLiteral("Hide &taskbar"));
-    m.mnuPanelSize = addEntry(m.mnuView, "mnuPanelSize", QStringLiteral("Maximum &panel"));
+    m.mnuView = addMenu(bar, "mnuView");
+    m.mnuTaskbar = addEntry(m.mnuView, "mnuTaskbar");
+    m.mnuPanelSize = addEntry(m.mnuView, "mnuPanelSize");
     m.mnuView->addSeparator();
-    m.mnuFamilyUpper = addEntry(m.mnuView, "mnuFamilyUpper", QStringLiteral("&Upper case family names"));
-    m.mnuPanelColor = addEntry(m.mnuView, "mnuPanelColor", QStringLiteral("Background colour"));
-    m.mnuFont = addEntry(m.mnuView, "mnuFont", QStringLiteral("Font details"));
+    m.mnuFamilyUpper = addEntry(m.mnuView, "mnuFamilyUpper");
+    m.mnuPanelColor = addEntry(m.mnuView, "mnuPanelColor");
+    m.mnuFont = addEntry(m.mnuView, "mnuFont");
 
-    m.mnuUser = addBarEntry(bar, "mnuUser", QStringLiteral("&User"));
+    m.mnuUser = addBarEntry(bar, "mnuUser");
 
-    m.mnuHelpText = addMenu(bar, "mnuHelpText", QStringLiteral("&Help"));
-    m.mnuMenu = addEntry(m.mnuHelpText, "mnuMenu", QStringLiteral("&Menu"));
-    m.mnuHelp = addEntry(m.mnuHelpText, "mnuHelp", QStringLiteral("&Help text"));
-    m.mnuRegional = addEntry(m.mnuHelpText, "mnuRegional", QStringLiteral("&Regional settings"));
-    m.mnuScreen = addEntry(m.mnuHelpText, "mnuScreen", QStringLiteral("Main &panel size"));
-    m.mnuClipboardHelp = addEntry(m.mnuHelpText, "mnuClipboardHelp", QStringLiteral("&Clipboard help"));
+    m.mnuHelpText = addMenu(bar, "mnuHelpText");
+    m.mnuMenu = addEntry(m.mnuHelpText, "mnuMenu");
+    m.mnuHelp = addEntry(m.mnuHelpText, "mnuHelp");
+    m.mnuRegional = addEntry(m.mnuHelpText, "mnuRegional");
+    m.mnuScreen = addEntry(m.mnuHelpText, "mnuScreen");
+    m.mnuClipboardHelp = addEntry(m.mnuHelpText, "mnuClipboardHelp");
     m.mnuHelpText->addSeparator();
-    m.mnuAbout = addEntry(m.mnuHelpText, "mnuAbout", QStringLiteral("&About"));
+    m.mnuAbout = addEntry(m.mnuHelpText, "mnuAbout");
 
-    m.mnuDatei = addMenu(bar, "mnuDatei", QStringLiteral("&Datei"));
-    m.mnuEnde = addEntry(m.mnuDatei, "mnuEnde", QStringLiteral("&Ende"));
+    m.mnuDatei = addMenu(bar, "mnuDatei");
+    m.mnuEnde = addEntry(m.mnuDatei, "mnuEnde");
 
-    m.mnuAussicht = addMenu(bar, "mnuAussicht", QStringLiteral("&Aussicht"));
-    m.mnuDeutschTaskbar =
-        addEntry(m.mnuAussicht, "mnuDeutschTaskbar", QStringLiteral("&Taskleiste verbergen"));
-    m.mnuDeutschPanelSize =
-        addEntry(m.mnuAussicht, "mnuDeutschPanelSize", QStringLiteral("&Maximales Panel"));
+    m.mnuAussicht = addMenu(bar, "mnuAussicht");
+    m.mnuDeutschTaskbar = addEntry(m.mnuAussicht, "mnuDeutschTaskbar");
+    m.mnuDeutschPanelSize = addEntry(m.mnuAussicht, "mnuDeutschPanelSize");
     m.mnuAussicht->addSeparator();
-    m.mnuDeutschFamily =
-        addEntry(m.mnuAussicht, "mnuDeutschFamily", QStringLiteral("&Familienname [GROSS/Klein]"));
-    m.mnuDeutschFarbe = addEntry(m.mnuAussicht, "mnuDeutschFarbe", QStringLiteral("&Hintergrund Farbe"));
-    m.mnuSchrift = addEntry(m.mnuAussicht, "mnuSchrift", QStringLiteral("&Schrift"));
+    m.mnuDeutschFamily = addEntry(m.mnuAussicht, "mnuDeutschFamily");
+    m.mnuDeutschFarbe = addEntry(m.mnuAussicht, "mnuDeutschFarbe");
+    m.mnuSchrift = addEntry(m.mnuAussicht, "mnuSchrift");
 
-    m.mnuBenutzer = addBarEntry(bar, "mnuBenutzer", QStringLiteral("&Benutzer"));
+    m.mnuBenutzer = addBarEntry(bar, "mnuBenutzer");
 
-    m.mnuHilfe = addMenu(bar, "mnuHilfe", QStringLiteral("&Hilfe"));
-    m.mnuDeutschMenu = addEntry(m.mnuHilfe, "mnuDeutschMenu", QStringLiteral("&Menü"));
-    m.mnuDeutschHilfeTekst = addEntry(m.mnuHilfe, "mnuDeutschHilfeTekst", QStringLiteral("&Hilfe Tekst"));
-    m.mnuDeutschRegional =
-        addEntry(m.mnuHilfe, "mnuDeutschRegional", QStringLiteral("&Regionale Einstellung"));
-    m.mnuDeutschHauptPanelSize =
-        addEntry(m.mnuHilfe, "mnuDeutschHauptPanelSize", QStringLiteral("&Hauptpanelgröße"));
+    m.mnuHilfe = addMenu(bar, "mnuHilfe");
+    m.mnuDeutschMenu = addEntry(m.mnuHilfe, "mnuDeutschMenu");
+    m.mnuDeutschHilfeTekst = addEntry(m.mnuHilfe, "mnuDeutschHilfeTekst");
+    m.mnuDeutschRegional = addEntry(m.mnuHilfe, "mnuDeutschRegional");
+    m.mnuDeutschHauptPanelSize = addEntry(m.mnuHilfe, "mnuDeutschHauptPanelSize");
     m.mnuHilfe->addSeparator();
-    m.mnuHintergrund = addEntry(m.mnuHilfe, "mnuHintergrund", QStringLiteral("Impressum"));
+    m.mnuHintergrund = addEntry(m.mnuHilfe, "mnuHintergrund");
 
     showMenuLanguage(m, false);
     return m;

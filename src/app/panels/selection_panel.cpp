@@ -1,5 +1,7 @@
 #include "app/panels/selection_panel.h"
 
+#include "app/panels/selection_panel_texts.h"
+
 #include "app/build_date.h"
 #include "app/panels/display_options_controller.h"
 #include "app/panels/help_menu.h"
@@ -12,6 +14,7 @@
 #include "orders/panels/order_controller.h"
 #include "orders/panels/postage_rules_panel.h"
 #include "orders/panels/shopping_controller.h"
+#include "orders/panels/shopping_tab_texts.h"
 #include "orders/shopping_texts.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -56,17 +59,15 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     searchTab->setObjectName(QStringLiteral("tabSearch"));
     auto *shoppingTab = new QWidget;
     shoppingTab->setObjectName(QStringLiteral("tabShopping"));
-    SSTab1_->addTab(searchTab, QStringLiteral("Search && Filter"));
-    SSTab1_->addTab(shoppingTab, QStringLiteral("Shopping list"));
-    SSTab1_->setAccessibleName(QStringLiteral("Search and shopping list"));
-    SSTab1_->tabBar()->setAccessibleName(QStringLiteral("Search and shopping list"));
+    SSTab1_->addTab(searchTab, QString());
+    SSTab1_->addTab(shoppingTab, QString());
 
     controls_ = buildSelectionControls(searchTab, central);
 
-    cmdMinimize_ = new QPushButton(QStringLiteral("Minimize"), central);
+    cmdMinimize_ = new QPushButton(central);
     cmdMinimize_->setObjectName(QStringLiteral("cmdMinimize"));
     cmdMinimize_->setGeometry(twipsRect(11400, 10950, 1500, 420));
-    cmdExit_ = new QPushButton(QStringLiteral("Exit"), central);
+    cmdExit_ = new QPushButton(central);
     cmdExit_->setObjectName(QStringLiteral("cmdExit"));
     cmdExit_->setGeometry(twipsRect(13020, 10950, 1500, 420));
 
@@ -75,6 +76,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     lstCaseSensitiveText_->hide();
 
     menus_ = buildSelectionMenus(menuBar());
+    applyCaptions(false);
     // The panel's twips layout starts below the menu bar.
     setFixedSize(px(kDesignWidthTwips), px(kMinimumHeightTwips) + menuBar()->sizeHint().height());
 
@@ -126,15 +128,14 @@ QWidget *SelectionPanel::searchPage() const {
 
 void SelectionPanel::selectionPanelLoad() {
     auto &run = state_.run;
-    setWindowTitle(toQString("Morvantique Offline Catalogue - Selection panel - " + run.versionText + " - " +
-                             run.revisionText));
+    setWindowTitle(toQString(kSelectionPanelTitle + run.versionText + " - " + run.revisionText));
     run.buildDateText = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY);
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
     if (german) {
-        applyGermanCaptions();
-        shopping_->applyGermanCaptions();
+        applyCaptions(true);
+        shopping_->applyCaptions(true);
     }
     displayOptions_->applyPanelBackground();
 
@@ -197,15 +198,13 @@ void SelectionPanel::tellCatalogueChanges() {
     shopping_->tellPriceChanges(comparison.changes.repriced);
 }
 
-void SelectionPanel::applyGermanCaptions() {
-    showMenuLanguage(menus_, true);
-    cmdExit_->setText(QStringLiteral("Ende"));
-    cmdMinimize_->setText(QStringLiteral("Minimal"));
-    SSTab1_->setTabText(0, QStringLiteral("Suchen und Filter"));
-    SSTab1_->setTabText(1, QStringLiteral("Einkaufsliste"));
-    SSTab1_->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
-    SSTab1_->tabBar()->setAccessibleName(QStringLiteral("Suchen und Einkaufsliste"));
-    mvq::applyGermanCaptions(controls_);
+void SelectionPanel::applyCaptions(bool german) {
+    showMenuLanguage(menus_, german);
+    applyCaptionTable({this}, selectionPanelCaptions(), german);
+    SSTab1_->setTabText(0, toQString(kSearchTabTitle.in(german)));
+    SSTab1_->setTabText(1, toQString(kShoppingTabTitle.in(german)));
+    SSTab1_->tabBar()->setAccessibleName(toQString(kTabStripName.in(german)));
+    mvq::applyCaptions(controls_, german);
 }
 
 void SelectionPanel::fillAccentExplanation() {

@@ -39,8 +39,8 @@ public:
     void exitEnglish();
     void exitGerman();
     void minimizeClicked();
-    // German captions and the German menu bar; the panel is designed in English.
-    void applyGermanCaptions();
+    // Captions and the menu bar in the language; the panel is designed in English.
+    void applyCaptions(bool german);
 
     // The first tab's page, where the browsing controls live.
     QWidget *searchPage() const;

@@ -1,5 +1,7 @@
 #include "app/panels/start_panel.h"
 
+#include "app/panels/start_panel_texts.h"
+
 #include "app/developer_password.h"
 #include "app/message_lines.h"
 #include "app/order_folder.h"
@@ -33,45 +35,6 @@
 
 namespace mvq {
 namespace {
-
-struct StartTexts {
-    const char *cancel;
-    const char *accept;
-    const char *screen;
-    const char *licensee;
-    const char *doNotShow;
-    const char *suppress;
-    const char *thankYou;
-    const char *pleaseAccept;
-};
-
-constexpr StartTexts kEnglish{"Cancel",
-                              "Accept",
-                              "Screen dimensions",
-                              "Licensee",
-                              "Do not show license agreement next time",
-                              "Suppress screen size warning",
-                              "Thank you for choosing our offline catalogue.",
-                              "Please accept the license agreement."};
-constexpr StartTexts kGerman{"Abbruch",
-                             "Weiter",
-                             "Bildschirmgr\xF6\xDF"
-                             "e",
-                             "Lizenzhaber",
-                             "Lizenztext nicht mehr zeigen",
-                             ("Bildschirmgr\xF6\xDF"
-                              "enwarnung unterdr\xFC"
-                              "cken"),
-                             ("Vielen Dank da\xDF Sie unseren Offline-Katalog gew\xE4hlt haben."),
-                             "Bitte akzeptieren Sie den Lizenzvertrag."};
-constexpr StartTexts kSpanish{"Cancelar",
-                              "Acceptar",
-                              "Tama\xF1o de la pantalla",
-                              "Concesionario",
-                              "No muestre la licencia la pr\xF3xima vez",
-                              "Suprima la advertencia del tama\xF1o de pantalla",
-                              "Gracias para seleccionar nuestro cat\xE1logo offline.",
-                              "Por favor accepta el acuerdo de licencia."};
 
 constexpr int kLicenseTopTwips = 3360;
 
@@ -112,9 +75,9 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
     auto *languageFrame = new QGroupBox(this);
     languageFrame->setObjectName(QStringLiteral("fraLanguage"));
     languageFrame->setGeometry(twipsRect(5280, 1440, 4932, 420));
-    optEnglish_ = new QRadioButton(QStringLiteral("English"), languageFrame);
-    optGerman_ = new QRadioButton(QStringLiteral("Deutsch"), languageFrame);
-    optSpanish_ = new QRadioButton(QStringLiteral("Castellano"), languageFrame);
+    optEnglish_ = new QRadioButton(languageFrame);
+    optGerman_ = new QRadioButton(languageFrame);
+    optSpanish_ = new QRadioButton(languageFrame);
     optEnglish_->setObjectName(QStringLiteral("optEnglish"));
     optGerman_->setObjectName(QStringLiteral("optGerman"));
     optSpanish_->setObjectName(QStringLiteral("optSpanish"));
@@ -122,31 +85,28 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
     optGerman_->setGeometry(112, 4, 100, 20);
     optSpanish_->setGeometry(216, 4, 100, 20);
 
-    lblPrivilegedUser_ = new QLabel(QStringLiteral("Privileged User"), this);
+    lblPrivilegedUser_ = new QLabel(this);
     lblPrivilegedUser_->setObjectName(QStringLiteral("lblPrivilegedUser"));
     lblPrivilegedUser_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     setFixedTextColour(lblPrivilegedUser_, Qt::red);
-    lblPrivilegedUser_->setToolTip(QStringLiteral(
-        "The privileged user can copy information to the clipboard. Normal users do not have this feature."));
     lblPrivilegedUser_->move(px(120), px(1900));
     lblPrivilegedUser_->hide();
 
-    // The design captions, until a language option sets its own.
     const QString blueHeading = QStringLiteral("font-size: 12pt; font-weight: bold;");
-    Label1_ = new QLabel(QStringLiteral("Thank you for choosing our digital catalogue. "), this);
+    Label1_ = new QLabel(this);
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setGeometry(twipsRect(120, 2100, width - 240, 300));
     Label1_->setAlignment(Qt::AlignHCenter);
     Label1_->setStyleSheet(blueHeading);
     setFixedTextColour(Label1_, Qt::blue);
-    Label2_ = new QLabel(QStringLiteral("Please accept the license agreement."), this);
+    Label2_ = new QLabel(this);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label2_->setGeometry(twipsRect(1800, 2400, width - 3600, 300));
     Label2_->setAlignment(Qt::AlignHCenter);
     Label2_->setStyleSheet(blueHeading);
     setFixedTextColour(Label2_, Qt::blue);
 
-    lblLicensee_ = new QLabel(QStringLiteral("Licensee"), this);
+    lblLicensee_ = new QLabel(this);
     lblLicensee_->setObjectName(QStringLiteral("lblLicensee"));
     lblLicensee_->setGeometry(twipsRect(120, 2520, 1600, 240));
     lblLine1_ = new QLabel(this);
@@ -160,10 +120,9 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
     for (auto *label : {lblLicensee_, lblLine1_, lblLine2_})
         label->hide();
 
-    cmdScreen_ = new QPushButton(QStringLiteral("Screen dimensions"), this);
+    cmdScreen_ = new QPushButton(this);
     cmdScreen_->setObjectName(QStringLiteral("cmdScreen"));
     cmdScreen_->setGeometry(twipsRect(8160, 3000 - 60, 2052, 360));
-    cmdScreen_->setToolTip(QStringLiteral("Information on the size of your screen for this application."));
 
     lstLicense_ = new QListWidget(this);
     lstLicense_->setObjectName(QStringLiteral("lstLicense"));
@@ -173,18 +132,17 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
     // Reached by Tab so that the agreement can be scrolled with the keys.
     lstLicense_->setFocusPolicy(Qt::StrongFocus);
 
-    chkDoNotShowSLA_ = new QCheckBox(QStringLiteral("Do not show license agreement next time"), this);
+    chkDoNotShowSLA_ = new QCheckBox(this);
     chkDoNotShowSLA_->setObjectName(QStringLiteral("chkDoNotShowSLA"));
-    chkSuppressScreenSizeMsg_ = new QCheckBox(QStringLiteral("Suppress screen size warning"), this);
+    chkSuppressScreenSizeMsg_ = new QCheckBox(this);
     chkSuppressScreenSizeMsg_->setObjectName(QStringLiteral("chkSuppressScreenSizeMsg"));
-    chkSuppressScreenSizeMsg_->setToolTip(QStringLiteral(
-        "When your physical screen size is not big enough you get a warning. To switch of this warning "
-        "for subsequent runs, set this option."));
 
-    cmdAgree_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdAgree_ = new QPushButton(this);
     cmdAgree_->setObjectName(QStringLiteral("cmdAgree"));
-    cmdNotAgree_ = new QPushButton(QStringLiteral("Continue"), this);
+    cmdNotAgree_ = new QPushButton(this);
     cmdNotAgree_->setObjectName(QStringLiteral("cmdNotAgree"));
+    // The design captions, until a language option sets its own.
+    applyCaptionTable({this}, startPanelDesignCaptions(), false);
 
     connect(cmdNotAgree_, &QPushButton::clicked, this, &StartPanel::continueClicked);
     connect(cmdAgree_, &QPushButton::clicked, this, &StartPanel::cancelClicked);
@@ -226,8 +184,7 @@ void StartPanel::startPanelLoad() {
     if (settings.Language == "English" || settings.Language == "Deutsch" || settings.Language == "Castellano")
         selectLanguage(settings.Language);
 
-    setWindowTitle(toQString("Morvantique Offline Catalogue - Start panel - " + run.versionText + " - " +
-                             run.revisionText));
+    setWindowTitle(toQString(kStartPanelTitle + run.versionText + " - " + run.revisionText));
 
     QPixmap logo(QString::fromStdString(state_.pathOf(kLogoFileName)));
     if (!logo.isNull())
@@ -306,9 +263,7 @@ void StartPanel::selectLanguage(const std::string &language) {
 
 void StartPanel::applyLanguageTexts() {
     const auto &language = state_.settings.Language;
-    const StartTexts &texts = language == "Deutsch"      ? kGerman
-                              : language == "Castellano" ? kSpanish
-                                                         : kEnglish;
+    const StartLanguageTexts &texts = startLanguageTexts(language);
     cmdAgree_->setText(toQString(texts.cancel));
     cmdNotAgree_->setText(toQString(texts.accept));
     cmdScreen_->setText(toQString(texts.screen));
@@ -329,7 +284,7 @@ void StartPanel::applyLanguageTexts() {
     // Announced by its heading, the agreement's first line, never by the
     // licensee line above it.
     lstLicense_->setAccessibleName(lstLicense_->count() > 0 ? lstLicense_->item(0)->text().simplified()
-                                                            : QStringLiteral("License agreement"));
+                                                            : toQString(kLicenseListName));
 }
 
 void StartPanel::continueClicked() {
@@ -347,7 +302,7 @@ void StartPanel::cancelClicked() {
 }
 
 void StartPanel::addressDoubleClicked() {
-    auto answer = platform_.dialogs.inputBox("Enter developer password", {}, true);
+    auto answer = platform_.dialogs.inputBox(kDeveloperPasswordPrompt, {}, true);
     state_.run.developerAnswer = answer.value_or(std::string());
     // Checked once here against the installation's slow hash; the mode then
     // holds for the run (the answer can only change on this panel).

@@ -1,5 +1,7 @@
 #include "browse/panels/contents_panel.h"
 
+#include "browse/panels/contents_panel_texts.h"
+
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/twips.h"
 
@@ -17,12 +19,9 @@ ContentsPanel::ContentsPanel(const QString &text, const QFont &font, bool german
       selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("ContentsPanel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Contents"));
     setFixedSize(px(14820), px(10410));
 
-    auto *label = new QLabel(german ? QStringLiteral("Tekstraum drucken zum weitergehen")
-                                    : QStringLiteral("Click textbox to return to previous panel"),
-                             this);
+    auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     label->setGeometry(8, 6, width() - 16, 22);
@@ -35,9 +34,16 @@ ContentsPanel::ContentsPanel(const QString &text, const QFont &font, bool german
     txtBigContents_->setPlainText(text);
     txtBigContents_->viewport()->installEventFilter(this);
 
+    applyCaptions(false);
+    if (german)
+        applyCaptions(true);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     makeKeyboardFriendly(this);
+}
+
+void ContentsPanel::applyCaptions(bool german) {
+    applyCaptionTable({this}, contentsPanelCaptions(), german);
 }
 
 void ContentsPanel::open() {

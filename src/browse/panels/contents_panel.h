@@ -24,6 +24,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void applyCaptions(bool german);
     QWidget *selectionPanel_;
     QPlainTextEdit *txtBigContents_;
 };

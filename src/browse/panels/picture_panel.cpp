@@ -1,5 +1,7 @@
 #include "browse/panels/picture_panel.h"
 
+#include "browse/panels/picture_panel_texts.h"
+
 #include "browse/item_detail.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
@@ -26,7 +28,8 @@ PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFil
     imaLargePicture_->setGeometry(0, 0, px(widthTwips), px(heightTwips));
     imaLargePicture_->setPixmap(
         pixmapForWidget(picture, imaLargePicture_->size(), imaLargePicture_, Qt::IgnoreAspectRatio));
-    imaLargePicture_->setToolTip(QStringLiteral("Click on picture to close"));
+    // The panel shows no language of its own: its hint is the same in both.
+    applyCaptionTable({this}, picturePanelCaptions(), false);
     imaLargePicture_->installEventFilter(this);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -88,7 +88,8 @@ SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *panelArea
 // that is left. Runs when a frame is shown or hidden.
 void layOutFilterArea(SelectionControls &controls);
 
-// German captions and hints (the panel is designed in English).
-void applyGermanCaptions(SelectionControls &controls);
+// Captions, hints and screen reader names in the language (the panel is
+// designed in English; German also widens the clear button).
+void applyCaptions(SelectionControls &controls, bool german);
 
 } // namespace mvq

@@ -1,5 +1,7 @@
 #include "orders/panels/history_panel.h"
 
+#include "orders/panels/history_panel_texts.h"
+
 #include "orders/order_file_name.h"
 #include "orders/order_history.h"
 #include "platform/platform.h"
@@ -28,8 +30,8 @@ template <typename W> W *named(W *widget, const char *name) {
     return widget;
 }
 
-QLabel *heading(const char *text, const char *name, QWidget *parent, const QRect &where) {
-    auto *label = named(new QLabel(QString::fromLatin1(text), parent), name);
+QLabel *heading(const char *name, QWidget *parent, const QRect &where) {
+    auto *label = named(new QLabel(parent), name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label->setGeometry(where);
@@ -61,11 +63,9 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
       selectionPanel_(selectionPanel), closed_(std::move(closed)) {
     setObjectName(QStringLiteral("HistoryPanel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Shopping list history"));
     setFixedSize(px(10380), px(7200));
 
-    Label1_ = heading("Folder where My Morvantique Orders are kept", "Label1", this,
-                      twipsRect(120, 120, 10140, 300));
+    Label1_ = heading("Label1", this, twipsRect(120, 120, 10140, 300));
     txtFolderWhere_ = readOnlyBox("txtFolderWhere", this, twipsRect(120, 420, 10140, 330));
 
     // Each list under its heading; the headings take two lines where the
@@ -73,11 +73,10 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
     const int top = 1440, headingTop = 930, listHeight = 3900;
     const int left[4] = {120, 2760, 5400, 8040};
     const int width[4] = {2580, 2580, 2580, 2220};
-    lblFilename_ = heading("Filename", "lblFilename", this, twipsRect(left[0], headingTop, width[0], 480));
-    Label2_ = heading("Date/time stamp", "Label2", this, twipsRect(left[1], headingTop, width[1], 480));
-    Label3_ = heading("User order number", "Label3", this, twipsRect(left[2], headingTop, width[2], 480));
-    Label4_ = heading("Total amount (excl. postage)", "Label4", this,
-                      twipsRect(left[3], headingTop, width[3], 480));
+    lblFilename_ = heading("lblFilename", this, twipsRect(left[0], headingTop, width[0], 480));
+    Label2_ = heading("Label2", this, twipsRect(left[1], headingTop, width[1], 480));
+    Label3_ = heading("Label3", this, twipsRect(left[2], headingTop, width[2], 480));
+    Label4_ = heading("Label4", this, twipsRect(left[3], headingTop, width[3], 480));
 
     // Fixed pitch, so that the totals line up on their decimal comma.
     const QFont fixed = designFixedFont();
@@ -90,31 +89,28 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         *lists[i] = list;
     }
-    List1_->setToolTip(QStringLiteral(
-        "Click a file name to view Shopping list file contents. ALT+Click to delete this file."));
     List1_->viewport()->installEventFilter(this);
 
     const int rowTop = 5520;
-    Label5_ = named(new QLabel(QStringLiteral("Number of shopping list files"), this), "Label5");
+    Label5_ = named(new QLabel(this), "Label5");
     Label5_->setGeometry(twipsRect(120, rowTop, 3900, 330));
     txtNumber_ = readOnlyBox("txtNumber", this, twipsRect(4080, rowTop, 1080, 330));
-    Label6_ = named(new QLabel(QStringLiteral("Highest number"), this), "Label6");
+    Label6_ = named(new QLabel(this), "Label6");
     Label6_->setGeometry(twipsRect(120, rowTop + 420, 3900, 330));
     txtHighest_ = readOnlyBox("txtHighest", this, twipsRect(4080, rowTop + 420, 1080, 330));
-    Label7_ = named(new QLabel(QStringLiteral("Next shopping list will have number"), this), "Label7");
+    Label7_ = named(new QLabel(this), "Label7");
     Label7_->setGeometry(twipsRect(120, rowTop + 840, 3900, 330));
     txtNext_ = readOnlyBox("txtNext", this, twipsRect(4080, rowTop + 840, 1080, 330));
 
-    cmdOrderAgain_ = named(new QPushButton(QStringLiteral("Add to shopping list"), this), "cmdOrderAgain");
-    cmdOrderAgain_->setToolTip(
-        QStringLiteral("Adds the lines of the selected order to the shopping list, at today's prices."));
+    cmdOrderAgain_ = named(new QPushButton(this), "cmdOrderAgain");
     cmdOrderAgain_->setGeometry(twipsRect(6300, rowTop, 3960, 420));
     cmdOrderAgain_->setEnabled(false);
-    cmdErase_ = named(new QPushButton(QStringLiteral("Erase all shopping lists"), this), "cmdErase");
-    cmdErase_->setToolTip(QStringLiteral("The last entry will be kept for numbering purposes."));
+    cmdErase_ = named(new QPushButton(this), "cmdErase");
     cmdErase_->setGeometry(twipsRect(6300, rowTop + 540, 3960, 420));
-    cmdReturn_ = named(new QPushButton(QStringLiteral("Return"), this), "cmdReturn");
+    cmdReturn_ = named(new QPushButton(this), "cmdReturn");
     cmdReturn_->setGeometry(twipsRect(6300, rowTop + 1080, 3960, 420));
+
+    applyCaptions(false);
 
     connect(cmdOrderAgain_, &QPushButton::clicked, this, &HistoryPanel::orderAgainClicked);
     connect(cmdErase_, &QPushButton::clicked, this, &HistoryPanel::eraseClicked);
@@ -147,33 +143,19 @@ void HistoryPanel::highlightLine(int row) {
     }
 }
 
-void HistoryPanel::applyGermanCaptions() {
-    lblFilename_->setText(QStringLiteral("Dateiname"));
-    Label2_->setText(QStringLiteral("Datum/Zeit"));
-    Label3_->setText(QStringLiteral("Bestellnr."));
-    Label4_->setText(QStringLiteral("Total Betrag ohne Postgeb\u00FChren"));
-    Label5_->setText(QStringLiteral("Anzahl Einkaufslistedateien"));
-    Label6_->setText(QStringLiteral("H\u00F6chste Nummer"));
-    Label7_->setText(QStringLiteral("N\u00E4chste Datei kriegt Nummer"));
-    Label1_->setText(QStringLiteral("Folder f\u00FCr Einkaufslistedateien"));
-    cmdErase_->setText(QStringLiteral("Entfernen aller Einkaufslistedateien"));
-    cmdOrderAgain_->setText(QStringLiteral("In die Einkaufsliste"));
-    cmdOrderAgain_->setToolTip(QStringLiteral(
-        "\u00DCbernimmt die Zeilen der gew\u00E4hlten Bestellung zu heutigen Preisen in die Einkaufsliste."));
-    cmdReturn_->setText(QStringLiteral("Zur\u00FCck"));
+void HistoryPanel::applyCaptions(bool german) {
+    applyCaptionTable({this}, historyPanelCaptions(), german);
 }
 
 void HistoryPanel::load() {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     if (german_)
-        applyGermanCaptions();
+        applyCaptions(true);
     makeKeyboardFriendly(this);
     scan_ = scanOrderFolder(orderFolder_);
     txtFolderWhere_->setText(toQString(orderFolder_));
-    lblFilename_->setToolTip(toQString(
-        (german_ ? "Pfad f\xFCr Einkaufslistedateien: " : "Directory path for Shopping list files: ") +
-        orderFolder_));
+    lblFilename_->setToolTip(toQString(kOrderFolderHint.in(german_) + orderFolder_));
     txtNumber_->setText(QString::number(scan_.count));
     txtHighest_->setText(QString::number(scan_.highest));
     txtNext_->setText(QString::number(scan_.nextNumber()));

@@ -48,7 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void applyGermanCaptions();
+    void applyCaptions(bool german);
     void highlightLine(int row);
     // "Add to shopping list" is usable while an order file is selected.
     void enableOrderAgain();

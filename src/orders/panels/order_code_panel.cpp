@@ -1,5 +1,7 @@
 #include "orders/panels/order_code_panel.h"
 
+#include "orders/panels/order_code_panel_texts.h"
+
 #include "orders/order_codes.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
@@ -25,8 +27,8 @@ template <typename W> W *named(W *widget, const char *name) {
     return widget;
 }
 
-QLabel *heading(const QString &text, const char *name, QWidget *parent, const QRect &where) {
-    auto *label = named(new QLabel(text, parent), name);
+QLabel *heading(const char *name, QWidget *parent, const QRect &where) {
+    auto *label = named(new QLabel(parent), name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label->setGeometry(where);
@@ -40,38 +42,33 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
       platform_(platform), index_(state.catalogue) {
     setObjectName(QStringLiteral("OrderCodePanel"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Add by order code"));
     setFixedSize(px(10200), px(6300));
 
-    lblOrderCodes_ = heading(QStringLiteral("Order codes, one a line, each with its quantity after a blank, "
-                                            "a tab or a semicolon"),
-                             "lblOrderCodes", this, twipsRect(120, 60, 3960, 660));
+    lblOrderCodes_ = heading("lblOrderCodes", this, twipsRect(120, 60, 3960, 660));
     txtOrderCodes_ = named(new QPlainTextEdit(this), "txtOrderCodes");
     txtOrderCodes_->setGeometry(twipsRect(120, 780, 3960, 4620));
     txtOrderCodes_->setTabChangesFocus(false);
     txtOrderCodes_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtOrderCodes_->setToolTip(QStringLiteral("For example: MV1234;3"));
     lblOrderCodes_->setBuddy(txtOrderCodes_);
 
-    lblFound_ =
-        heading(QStringLiteral("Found in this catalogue"), "lblFound", this, twipsRect(4200, 60, 5880, 660));
+    lblFound_ = heading("lblFound", this, twipsRect(4200, 60, 5880, 660));
     lstOrderCodes_ = named(new QListWidget(this), "lstOrderCodes");
     lstOrderCodes_->setGeometry(twipsRect(4200, 780, 5880, 4620));
     lblFound_->setBuddy(lstOrderCodes_);
 
-    cmdAdd_ = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
-    cmdAdd_->setToolTip(QStringLiteral("Adds the lines found to the shopping list."));
+    cmdAdd_ = named(new QPushButton(this), "cmdAdd");
     cmdAdd_->setGeometry(twipsRect(4200, 5580, 2820, 420));
     cmdAdd_->setEnabled(false);
-    cmdReturn_ = named(new QPushButton(QStringLiteral("Return"), this), "cmdReturn");
+    cmdReturn_ = named(new QPushButton(this), "cmdReturn");
     cmdReturn_->setGeometry(twipsRect(7260, 5580, 2820, 420));
 
     connect(txtOrderCodes_, &QPlainTextEdit::textChanged, this, &OrderCodePanel::codesChanged);
     connect(cmdAdd_, &QPushButton::clicked, this, &OrderCodePanel::addClicked);
     connect(cmdReturn_, &QPushButton::clicked, this, &OrderCodePanel::returnClicked);
 
+    applyCaptions(false);
     if (state_.settings.german())
-        germanCaptions();
+        applyCaptions(true);
     makeKeyboardFriendly(this);
     // Enter belongs to the text box (a new line); Escape adds nothing.
     setEnterAndEscape(this, nullptr, cmdReturn_);
@@ -79,16 +76,8 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
         move(screen->geometry().center() - rect().center());
 }
 
-void OrderCodePanel::germanCaptions() {
-    setWindowTitle(toQString("Morvantique Offline Catalogue - Nach Bestellnummer"));
-    lblOrderCodes_->setText(toQString("Bestellnummern, eine je Zeile, jede mit ihrer Menge nach einem "
-                                      "Leerzeichen, Tabulator oder Semikolon"));
-    txtOrderCodes_->setToolTip(toQString("Zum Beispiel: MV1234;3"));
-    lblFound_->setText(toQString("In diesem Katalog gefunden"));
-    cmdAdd_->setText(toQString("Hinzuf\xFCgen"));
-    cmdAdd_->setToolTip(toQString("Nimmt die gefundenen Zeilen in die Einkaufsliste auf."));
-    cmdReturn_->setText(toQString("Zur\xFC"
-                                  "ck"));
+void OrderCodePanel::applyCaptions(bool german) {
+    applyCaptionTable({this}, orderCodePanelCaptions(), german);
 }
 
 char OrderCodePanel::decimalSeparator() const {

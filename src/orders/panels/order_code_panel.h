@@ -37,7 +37,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void germanCaptions();
+    void applyCaptions(bool german);
     char decimalSeparator() const;
 
     AppState &state_;

@@ -1,5 +1,7 @@
 #include "orders/panels/postage_rules_panel.h"
 
+#include "orders/panels/postage_rules_panel_texts.h"
+
 #include "orders/postage.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
@@ -45,34 +47,33 @@ QString labelText(const std::string &cp1252) {
 PostageRulesPanel::PostageRulesPanel(AppState &state, Platform & /*platform*/, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state) {
     setObjectName(QStringLiteral("PostageRulesPanel"));
-    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Postage rules"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(900, 560);
 
     const QRect frame(10, 10, 580, 490);
     const QRect label(10, 22, 560, 460);
-    fraE_ = named(new QGroupBox(QStringLiteral("Postage charges for private customers"), this), "fraE");
+    fraE_ = named(new QGroupBox(this), "fraE");
     fraE_->setGeometry(frame);
     lblE_ = named(new QLabel(fraE_), "lblE");
     lblE_->setGeometry(label);
     lblE_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The German frame lies exactly over the English one.
-    fraD_ = named(new QGroupBox(toQString("Portokosten f\xFCr Privatkunden"), this), "fraD");
+    fraD_ = named(new QGroupBox(this), "fraD");
     fraD_->setGeometry(frame);
     lblD_ = named(new QLabel(fraD_), "lblD");
     lblD_->setGeometry(label);
     lblD_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    fraEU_ = named(new QGroupBox(QStringLiteral("EU countries"), this), "fraEU");
+    fraEU_ = named(new QGroupBox(this), "fraEU");
     fraEU_->setGeometry(600, 10, 290, 490);
     lstEU_ = named(new QListWidget(fraEU_), "lstEU");
     lstEU_->setGeometry(10, 22, 270, 458);
 
-    lblLastUpdated_ =
-        named(new QLabel(QStringLiteral("Last updated March 21, 2007"), this), "lblLastUpdated");
+    lblLastUpdated_ = named(new QLabel(this), "lblLastUpdated");
     lblLastUpdated_->setGeometry(10, 516, 300, 24);
-    cmdPostageReturn_ = named(new QPushButton(QStringLiteral("Return"), this), "cmdPostageReturn");
+    cmdPostageReturn_ = named(new QPushButton(this), "cmdPostageReturn");
     cmdPostageReturn_->setGeometry(740, 512, 150, 32);
+    applyCaptions(false);
     connect(cmdPostageReturn_, &QPushButton::clicked, this, &PostageRulesPanel::cmdPostageReturn_Click);
     makeKeyboardFriendly(this);
     // The panel only shows the rules: Enter and Escape both return.
@@ -96,18 +97,19 @@ void PostageRulesPanel::panelLoad() {
     lblE_->setText(labelText(joinLines(postageRulesLines(false))));
     lblD_->setText(labelText(joinLines(postageRulesLines(true))));
 
-    fraEU_->setTitle(german ? QStringLiteral("EU L") + QChar(0xE4) + QStringLiteral("nder")
-                            : QStringLiteral("EU countries"));
+    applyCaptions(german);
     lstEU_->clear();
     for (const auto &country : state_.codeTables.euCountries)
         lstEU_->addItem(toQString(country.code + " - " + country.name));
     const std::string count =
         signedNumberText(static_cast<std::int64_t>(state_.codeTables.euCountries.size()));
-    lstEU_->setToolTip(toQString((german ? "Anzahl Zeilen:" : "Number of entries:") + count));
-    cmdPostageReturn_->setText(german ? QStringLiteral("Zur") + QChar(0xFC) + QStringLiteral("ck")
-                                      : QStringLiteral("Return"));
+    lstEU_->setToolTip(toQString(kEntriesHint.in(german) + count));
     // The names for a screen reader follow the captions just set.
     makeKeyboardFriendly(this);
+}
+
+void PostageRulesPanel::applyCaptions(bool german) {
+    applyCaptionTable({this}, postageRulesPanelCaptions(), german);
 }
 
 void PostageRulesPanel::cmdPostageReturn_Click() {

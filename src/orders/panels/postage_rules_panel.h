@@ -31,6 +31,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void applyCaptions(bool german);
+
     AppState &state_;
     bool loaded_ = false;
     QGroupBox *fraE_;

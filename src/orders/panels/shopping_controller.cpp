@@ -4,6 +4,7 @@
 #include "orders/list_price_changes.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
+#include "orders/panels/shopping_tab_texts.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
@@ -61,9 +62,9 @@ bool ShoppingController::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ShoppingController::applyGermanCaptions() {
-    mvq::applyGermanCaptions(tab_);
-    tabs_->setTabText(1, toQString("Einkaufsliste"));
+void ShoppingController::applyCaptions(bool german) {
+    mvq::applyCaptions(tab_, german);
+    tabs_->setTabText(1, toQString(kShoppingTabTitle.in(german)));
 }
 
 bool ShoppingController::resetShoppingList() {

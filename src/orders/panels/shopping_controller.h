@@ -27,8 +27,8 @@ public:
     ShoppingController(AppState &state, Platform &platform, QTabWidget *tabs, QWidget *selectionPanel);
 
     ShoppingTabControls &tab() { return tab_; }
-    // German captions of the tab (the panel is designed in English).
-    void applyGermanCaptions();
+    // Captions of the tab and its page in the language (built in English).
+    void applyCaptions(bool german);
 
     // A fresh work file and count 0; false when the file could not be written.
     bool resetShoppingList();

@@ -1,5 +1,7 @@
 #include "orders/panels/shopping_list_panel.h"
 
+#include "orders/panels/shopping_list_panel_texts.h"
+
 #include "orders/print_file.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
@@ -38,20 +40,15 @@ QString q(const std::string &cp1252) {
 
 // Characters of each list: the work file's columns, then two amounts.
 constexpr int kListChars[7] = {20, 50, 10, 5, 10, 10, 10};
-const char *const kHeadingsEnglish[7] = {
-    "Composer/interpreter/author", "Title", "Item", "Quantity", "Unit price", "Price", "Non EU tax rebate"};
-const char *const kHeadingsGerman[7] = {
-    "Komponist, Interpret, Autor", "Titel", "Artikel", "Anzahl", "Einheitspreis", "Preis", "Rabatt nicht-EU"};
 constexpr int kListTop = 136;
 constexpr int kListHeight = 316;
 constexpr int kPanelWidth = 990;
 constexpr int kPanelHeight = 640;
 
-QLabel *hintLabel(QWidget *parent, const char *name, const char *hint) {
+QLabel *hintLabel(QWidget *parent, const char *name) {
     auto *label = named(new QLabel(QStringLiteral("?"), parent), name);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    label->setToolTip(q(hint));
     return label;
 }
 
@@ -61,11 +58,11 @@ ShoppingListPanel::ShoppingListPanel(AppState &state, Platform &platform, QWidge
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
       platform_(platform) {
     setObjectName(QStringLiteral("ShoppingListPanel"));
-    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - Shopping list"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    applyCaptions(false);
     if (german())
-        applyGermanCaptions();
+        applyCaptions(true);
 }
 
 bool ShoppingListPanel::german() const {
@@ -81,7 +78,7 @@ void ShoppingListPanel::buildControls() {
     const QFont fixed = designFixedFont();
     const QFontMetrics metrics(fixed);
 
-    lblLicensee2_ = named(new QLabel(QStringLiteral("Licensee"), this), "lblLicensee2");
+    lblLicensee2_ = named(new QLabel(this), "lblLicensee2");
     lblLicensee2_->setGeometry(10, 8, 90, 20);
     lblLine1_ = named(new QLabel(this), "lblLine1");
     lblLine1_->setGeometry(104, 8, 520, 20);
@@ -90,16 +87,11 @@ void ShoppingListPanel::buildControls() {
     lblPostage_ = named(new QLabel(this), "lblPostage");
     lblPostage_->setGeometry(630, 8, 350, 20);
     lblPostage_->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    Label17_ = named(
-        new QLabel(q("To export this list (prepare it for an email attachment), use the Export button on "
-                     "the previous panel."),
-                   this),
-        "Label17");
+    Label17_ = named(new QLabel(this), "Label17");
     Label17_->setGeometry(10, 54, 970, 20);
-    Label12_ = named(new QLabel(QStringLiteral("Click on the quantity to change it."), this), "Label12");
+    Label12_ = named(new QLabel(this), "Label12");
     Label12_->setGeometry(10, 76, 460, 20);
-    Label10_ =
-        named(new QLabel(QStringLiteral("To delete a line, change the quantity to zero."), this), "Label10");
+    Label10_ = named(new QLabel(this), "Label10");
     Label10_->setGeometry(480, 76, 500, 20);
 
     const char *headingNames[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
@@ -115,15 +107,15 @@ void ShoppingListPanel::buildControls() {
         // Room for every word of the heading in either language; a heading
         // of several words wraps onto a second line.
         const QFontMetrics headingMetrics(font());
-        for (const char *caption : {kHeadingsEnglish[i], kHeadingsGerman[i]})
+        const TextPair &both = shoppingListHeadings()[i];
+        for (const char *caption : {both.english, both.german})
             for (const QString &word : q(caption).split(QLatin1Char(' ')))
                 width = std::max(width, headingMetrics.horizontalAdvance(word) + 12);
         if (i == 6)
             width += list->verticalScrollBar()->sizeHint().width();
         list->setGeometry(left, kListTop, width, kListHeight);
         lists_[i] = list;
-        QLabel *heading =
-            named(new QLabel(q(kHeadingsEnglish[i]), this), i < 6 ? headingNames[i] : "lblRebate");
+        QLabel *heading = named(new QLabel(this), i < 6 ? headingNames[i] : "lblRebate");
         heading->setGeometry(left, kListTop - 36, width, 34);
         heading->setWordWrap(true);
         heading->setAlignment((i >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
@@ -136,7 +128,6 @@ void ShoppingListPanel::buildControls() {
             lblRebate_ = heading;
         left += width;
     }
-    lists_[3]->setToolTip(QStringLiteral("Click to change quantity. Set to zero to remove line. "));
     for (auto *list : lists_)
         connect(list, &TextList::scrolled, this, [this](int top) {
             for (auto *other : lists_)
@@ -163,55 +154,48 @@ void ShoppingListPanel::buildControls() {
         edit->setGeometry(x, y, width, 24);
         return edit;
     };
-    auto label = [&](const char *name, const char *text, int x, int y, int width) {
-        auto *l = named(new QLabel(q(text), this), name);
+    auto label = [&](const char *name, int x, int y, int width) {
+        auto *l = named(new QLabel(this), name);
         l->setGeometry(x, y, width, 24);
         return l;
     };
     const int totalsTop = kListTop + kListHeight + 10;
-    Label9_ = label("Label9", "Total weight", 10, totalsTop, 110);
+    Label9_ = label("Label9", 10, totalsTop, 110);
     txtTotalWeight_ = box("txtTotalWeight", 124, totalsTop, 110);
     txtTotalWeight_->setAlignment(Qt::AlignRight);
-    lblGrams_ = label("lblGrams", "grams", 240, totalsTop, 60);
-    Label8_ = label("Label8", "Lines", 10, totalsTop + 30, 110);
+    lblGrams_ = label("lblGrams", 240, totalsTop, 60);
+    Label8_ = label("Label8", 10, totalsTop + 30, 110);
     txtLines_ = box("txtLines", 124, totalsTop + 30, 110);
     txtLines_->setAlignment(Qt::AlignRight);
 
     const int amountLeft = lists_[5]->x();
     const int amountWidth = lists_[5]->width();
-    lblSubTotal_ = label("lblSubTotal", "Sub total", amountLeft - 170, totalsTop, 164);
+    lblSubTotal_ = label("lblSubTotal", amountLeft - 170, totalsTop, 164);
     txtSubTotal_ = box("txtSubTotal", amountLeft, totalsTop, amountWidth);
-    Label11_ = label("Label11", "Postage charge", amountLeft - 170, totalsTop + 30, 164);
-    Label11_->setToolTip(QStringLiteral("Estimation for individual customers. Not provided for dealers."));
+    Label11_ = label("Label11", amountLeft - 170, totalsTop + 30, 164);
     txtPostage_ = box("txtPostage", amountLeft, totalsTop + 30, amountWidth);
-    Label7_ = label("Label7", "Total", amountLeft - 170, totalsTop + 60, 164);
+    Label7_ = label("Label7", amountLeft - 170, totalsTop + 60, 164);
     txtTotal_ = box("txtTotal", amountLeft, totalsTop + 60, amountWidth);
     txtTotal_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     for (auto *l : {lblSubTotal_, Label11_, Label7_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const int buttonsTop = kPanelHeight - 44;
-    auto button = [&](const char *name, const char *text, int x) {
-        auto *b = named(new QPushButton(q(text), this), name);
+    auto button = [&](const char *name, int x) {
+        auto *b = named(new QPushButton(this), name);
         b->setGeometry(x, buttonsTop, 170, 30);
         return b;
     };
-    cmdPrintShopList_ = button("cmdPrintShopList", "Print", 10);
-    cmdPrintShopList_->setToolTip(QStringLiteral("Generate a text file of this list for your own records."));
-    lblHintPrint_ =
-        hintLabel(this, "lblHintPrint", "Generate a text file of this list for your own records.");
+    cmdPrintShopList_ = button("cmdPrintShopList", 10);
+    lblHintPrint_ = hintLabel(this, "lblHintPrint");
     lblHintPrint_->setGeometry(182, buttonsTop, 16, 30);
-    Command1_ = button("Command1", "Add more items", 210);
-    lblHintAddMore_ =
-        hintLabel(this, "lblHintAddMore", "Return to the previous panel. Identical to 'Return'.");
+    Command1_ = button("Command1", 210);
+    lblHintAddMore_ = hintLabel(this, "lblHintAddMore");
     lblHintAddMore_->setGeometry(382, buttonsTop, 16, 30);
-    cmdClearTheList_ = button("cmdClearTheList", "Clear the list", 410);
-    lblHintClear_ = hintLabel(
-        this, "lblHintClear",
-        "Clear (delete) all items in the current shopping list, then return to the previous panel.");
+    cmdClearTheList_ = button("cmdClearTheList", 410);
+    lblHintClear_ = hintLabel(this, "lblHintClear");
     lblHintClear_->setGeometry(582, buttonsTop, 16, 30);
-    cmdReturn_ = button("cmdReturn", "Return", kPanelWidth - 180);
-    cmdReturn_->setToolTip(QStringLiteral("Return to the previous panel. Identical to 'Add more items'."));
+    cmdReturn_ = button("cmdReturn", kPanelWidth - 180);
 
     connect(cmdPrintShopList_, &QPushButton::clicked, this, &ShoppingListPanel::cmdPrintShopList_Click);
     connect(Command1_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
@@ -260,30 +244,8 @@ bool ShoppingListPanel::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-void ShoppingListPanel::applyGermanCaptions() {
-    lblLicensee2_->setText(q("Lizenzhaber"));
-    for (int i = 0; i < 6; ++i)
-        headings_[i]->setText(q(kHeadingsGerman[i]));
-    lblRebate_->setText(q(kHeadingsGerman[6]));
-    Label9_->setText(q("Gewicht"));
-    lblGrams_->setText(q(" "));
-    Label8_->setText(q("Zeilen"));
-    cmdPrintShopList_->setText(q("Drucken"));
-    Command1_->setText(q("Artikel hinzuf\xFCgen"));
-    cmdClearTheList_->setText(q("Liste l\xF6schen"));
-    cmdReturn_->setText(q("Zur\xFC"
-                          "ck"));
-    Label11_->setText(q("Portokosten"));
-    lblHintPrint_->setToolTip(q("Tekstdatei generieren f\xFCr private Zwecke."));
-    lblHintAddMore_->setToolTip(q("Mehr Artikel w\xE4hlen. Identisch mit 'Zur\xFC"
-                                  "ck'."));
-    lblHintClear_->setToolTip(q("Alle Artikel entfernen von dieser Einkaufsliste und 'Zur\xFC"
-                                "ck'."));
-    Label17_->setText(
-        q("Zum exportieren dieser Liste (als Vorbereitung des Emailanhangs), benutzen Sie 'Liste "
-          "exportieren' im vorigem Panel."));
-    Label12_->setText(q("Klicken auf Anzahl um Wert zu \xE4ndern."));
-    Label10_->setText(q("Null erweitert die Zeile."));
+void ShoppingListPanel::applyCaptions(bool german) {
+    applyCaptionTable({this}, shoppingListPanelCaptions(), german);
 }
 
 void ShoppingListPanel::showUser() {
@@ -315,7 +277,7 @@ void ShoppingListPanel::panelLoad() {
     lblRebate_->setVisible(!eu);
     // Without the last list the scroll bar moves to the price list.
     lists_[5]->setVerticalScrollBarPolicy(eu ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    lblSubTotal_->setText(q(german() ? "SubTotal" : "Sub total"));
+    lblSubTotal_->setText(q(kSubTotalCaption.in(german())));
 
     auto label = postageLabel(customer_.postage, german());
     lblPostage_->setText(q(label.text));

@@ -49,7 +49,7 @@ signals:
 private:
     void buildControls();
     void highlightLine(int row);
-    void applyGermanCaptions();
+    void applyCaptions(bool german);
     void showUser();
     void clearShown();
     char decimalSeparator() const;

@@ -43,7 +43,7 @@ ShoppingTabControls buildShoppingTab(QWidget *page);
 // To be run after each setting of the panel's reading order.
 void orderShoppingTabForExport(const ShoppingTabControls &controls);
 
-// German captions and hints of the tab.
-void applyGermanCaptions(ShoppingTabControls &controls);
+// Captions and hints of the tab in the language.
+void applyCaptions(ShoppingTabControls &controls, bool german);
 
 } // namespace mvq

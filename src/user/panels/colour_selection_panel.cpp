@@ -1,5 +1,7 @@
 #include "user/panels/colour_selection_panel.h"
 
+#include "user/panels/colour_selection_panel_texts.h"
+
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/qstring_convert.h"
 #include "user/display_options.h"
@@ -18,14 +20,6 @@ constexpr int kFieldWidth = 56;
 constexpr int kFieldHeight = 36;
 constexpr int kFieldGap = 8;
 constexpr int kMargin = 16;
-
-// The fields show no text; a screen reader announces these names, in the
-// order of the fields.
-constexpr const char *kSpokenColours[2][12] = {
-    {"Pale red", "Pale orange", "Pale green", "Pale cyan", "Pale blue", "Pale magenta", "Light red",
-     "Light orange", "Light green", "Light cyan", "Light blue", "Light magenta"},
-    {"Blassrot", "Blassorange", "Blassgr\xFCn", "Blasst\xFCrkis", "Blassblau", "Blassviolett", "Hellrot",
-     "Hellorange", "Hellgr\xFCn", "Hellt\xFCrkis", "Hellblau", "Hellviolett"}};
 
 } // namespace
 
@@ -49,7 +43,8 @@ ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, bool germ
         box->setFlat(true);
         box->setAutoFillBackground(true);
         box->setFocusPolicy(Qt::StrongFocus);
-        box->setAccessibleName(toQString(kSpokenColours[german ? 1 : 0][i]));
+        // The fields show no text; a screen reader announces their names.
+        box->setAccessibleName(toQString(spokenColourNames()[i].in(german)));
         box->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; }"
                                           "QPushButton:focus { border: 2px solid #000000; }")
                                .arg(panelColour(field.value).name()));

@@ -10,7 +10,7 @@
 #include "platform/text_util.h"
 #include "run/app_state.h"
 #include "user/panels/payment_information_panel.h"
-#include "user/panels/user_panel_texts.h"
+#include "user/panels/user_information_panel_texts.h"
 #include "user/user_checks.h"
 
 #include <QButtonGroup>
@@ -36,8 +36,8 @@ namespace {
 
 constexpr int kPanelHeightPx = 600;
 
-QLabel *label(QWidget *parent, const char *objectName, const char *text, QRect geometry) {
-    auto *l = new QLabel(toQString(text), parent);
+QLabel *label(QWidget *parent, const char *objectName, QRect geometry) {
+    auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(objectName));
     l->setGeometry(geometry);
     return l;
@@ -50,24 +50,23 @@ QLineEdit *textBox(QWidget *parent, const char *objectName, QRect geometry) {
     return t;
 }
 
-QRadioButton *option(QWidget *parent, const char *objectName, const char *text, QRect geometry,
-                     QButtonGroup *group) {
-    auto *o = new QRadioButton(toQString(text), parent);
+QRadioButton *option(QWidget *parent, const char *objectName, QRect geometry, QButtonGroup *group) {
+    auto *o = new QRadioButton(parent);
     o->setObjectName(QString::fromLatin1(objectName));
     o->setGeometry(geometry);
     group->addButton(o);
     return o;
 }
 
-QPushButton *button(QWidget *parent, const char *objectName, const char *text, QRect geometry) {
-    auto *b = new QPushButton(toQString(text), parent);
+QPushButton *button(QWidget *parent, const char *objectName, QRect geometry) {
+    auto *b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(objectName));
     b->setGeometry(geometry);
     return b;
 }
 
-QGroupBox *frame(QWidget *parent, const char *objectName, const char *text, QRect geometry) {
-    auto *f = new QGroupBox(toQString(text), parent);
+QGroupBox *frame(QWidget *parent, const char *objectName, QRect geometry) {
+    auto *f = new QGroupBox(parent);
     f->setObjectName(QString::fromLatin1(objectName));
     f->setGeometry(geometry);
     return f;
@@ -87,8 +86,8 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
       platform_(platform) {
     setObjectName(QStringLiteral("UserInformationPanel"));
-    setWindowTitle(QStringLiteral("Morvantique Offline Catalogue - User information"));
     buildControls();
+    applyCaptions(false);
     setFixedSize(px(kNarrowTwips), kPanelHeightPx);
     List1_->hide();
     List2_->hide();
@@ -107,15 +106,10 @@ void UserInformationPanel::readingOrder() {
     const auto nameParts = [german](const QString &whole, std::initializer_list<QLineEdit *> parts) {
         int i = 0;
         for (QLineEdit *part : parts)
-            part->setAccessibleName(
-                (german ? QStringLiteral("%1, Teil %2 von %3") : QStringLiteral("%1, part %2 of %3"))
-                    .arg(whole)
-                    .arg(++i)
-                    .arg(parts.size()));
+            part->setAccessibleName(toQString(kPartOfName.in(german)).arg(whole).arg(++i).arg(parts.size()));
     };
     // The label beside the number says only "Number": the parts say whose.
-    nameParts(german ? QStringLiteral("Kartennummer") : QStringLiteral("Card number"),
-              {txt361_, txt362_, txt363_, txt364_});
+    nameParts(toQString(kCardNumberName.in(german)), {txt361_, txt362_, txt363_, txt364_});
     nameParts(caption(lblValid_), {txt365_, txt366_});
     cmbMister_->setAccessibleName(caption(lblTitle_));
     cmbMister_->lineEdit()->setAccessibleName(caption(lblTitle_));
@@ -140,14 +134,13 @@ UserInformationPanel::~UserInformationPanel() {
 }
 
 void UserInformationPanel::buildControls() {
-    const auto &t = englishUserPanelTexts();
     // Address: labels on the left, boxes beside them.
     const int labelX = 8, boxX = 116, boxW = 196, rowH = 26;
     int y = 10;
-    auto row = [&](QLabel *&l, const char *lname, const char *text) {
-        l = label(this, lname, text, QRect(labelX, y + 3, boxX - labelX - 4, 20));
+    auto row = [&](QLabel *&l, const char *lname) {
+        l = label(this, lname, QRect(labelX, y + 3, boxX - labelX - 4, 20));
     };
-    row(lblTitle_, "lblTitle", t.title);
+    row(lblTitle_, "lblTitle");
     cmbMister_ = new QComboBox(this);
     cmbMister_->setObjectName(QStringLiteral("cmbMister"));
     cmbMister_->setEditable(true);
@@ -157,131 +150,107 @@ void UserInformationPanel::buildControls() {
     y += rowH;
     // A labelled box of the address, then the next row; the box is boxW wide
     // unless a width is given.
-    auto boxRow = [&](QLabel *&l, const char *lname, const char *text, QLineEdit *&box, const char *boxName,
-                      int boxWidth = 0) {
-        row(l, lname, text);
+    auto boxRow = [&](QLabel *&l, const char *lname, QLineEdit *&box, const char *boxName, int boxWidth = 0) {
+        row(l, lname);
         box = textBox(this, boxName, QRect(boxX, y, boxWidth ? boxWidth : boxW, 22));
         y += rowH;
     };
-    boxRow(lblFirstName_, "lblFirstName", t.givenName, txtFirstName_, "txtFirstName");
-    boxRow(lblLastName_, "lblLastName", t.familyName, txtLastName_, "txtLastName");
-    boxRow(lblCompany_, "lblCompany", t.company, txtCompany1_, "txtCompany1");
+    boxRow(lblFirstName_, "lblFirstName", txtFirstName_, "txtFirstName");
+    boxRow(lblLastName_, "lblLastName", txtLastName_, "txtLastName");
+    boxRow(lblCompany_, "lblCompany", txtCompany1_, "txtCompany1");
     txtCompany2_ = textBox(this, "txtCompany2", QRect(boxX, y, boxW, 22));
-    // No label of its own: a screen reader announces these.
-    txtCompany2_->setAccessibleName(QStringLiteral("Company, second line"));
     y += rowH;
-    boxRow(lblStreet_, "lblStreet", t.street, txtStreet_, "txtStreet");
-    boxRow(lblZip_, "lblZip", t.zip, txtZip_, "txtZip", 90);
-    boxRow(lblCity_, "lblCity", t.city, txtCity_, "txtCity");
-    boxRow(lblCountry_, "lblCountry", t.country, txtCountry_, "txtCountry");
-    boxRow(lblTelephone_, "lblTelephone", t.telephone, txtTelephone_, "txtTelephone");
-    boxRow(lblEmail_, "lblEmail", t.email, txtEmail_, "txtEmail");
+    boxRow(lblStreet_, "lblStreet", txtStreet_, "txtStreet");
+    boxRow(lblZip_, "lblZip", txtZip_, "txtZip", 90);
+    boxRow(lblCity_, "lblCity", txtCity_, "txtCity");
+    boxRow(lblCountry_, "lblCountry", txtCountry_, "txtCountry");
+    boxRow(lblTelephone_, "lblTelephone", txtTelephone_, "txtTelephone");
+    boxRow(lblEmail_, "lblEmail", txtEmail_, "txtEmail");
     // The country code stays hidden: nothing but the order file's copy of
     // an old line uses it, and Return does not ask for it.
-    boxRow(lblCountryCode_, "lblCountryCode", t.countryCode, txtCountryCode_, "txtCountryCode", 60);
+    boxRow(lblCountryCode_, "lblCountryCode", txtCountryCode_, "txtCountryCode", 60);
     lblCountryCode_->hide();
     txtCountryCode_->hide();
 
     // Postage area, delivery kind, customer type and the buttons on the right.
     const int rightX = 322, rightW = 300;
-    fraPostage_ = frame(this, "fraPostage", t.postage, QRect(rightX, 4, rightW, 170));
+    fraPostage_ = frame(this, "fraPostage", QRect(rightX, 4, rightW, 170));
     areaGroup_ = new QButtonGroup(this);
-    optGermany_ = option(fraPostage_, "optGermany", t.germany, QRect(10, 22, 140, 20), areaGroup_);
-    optEuropeEU_ = option(fraPostage_, "optEuropeEU", t.europeEU, QRect(152, 22, 140, 20), areaGroup_);
-    optEuropeNonEU_ =
-        option(fraPostage_, "optEuropeNonEU", t.europeNonEU, QRect(10, 44, 140, 20), areaGroup_);
-    optROW_ = option(fraPostage_, "optROW", t.outsideEurope, QRect(152, 44, 140, 20), areaGroup_);
-    fraDelivery_ = frame(fraPostage_, "fraDelivery", t.delivery, QRect(8, 68, rightW - 16, 50));
+    optGermany_ = option(fraPostage_, "optGermany", QRect(10, 22, 140, 20), areaGroup_);
+    optEuropeEU_ = option(fraPostage_, "optEuropeEU", QRect(152, 22, 140, 20), areaGroup_);
+    optEuropeNonEU_ = option(fraPostage_, "optEuropeNonEU", QRect(10, 44, 140, 20), areaGroup_);
+    optROW_ = option(fraPostage_, "optROW", QRect(152, 44, 140, 20), areaGroup_);
+    fraDelivery_ = frame(fraPostage_, "fraDelivery", QRect(8, 68, rightW - 16, 50));
     deliveryGroup_ = new QButtonGroup(this);
-    optFastest_ = option(fraDelivery_, "optFastest", t.airmail, QRect(10, 22, 130, 20), deliveryGroup_);
-    optCheapest_ = option(fraDelivery_, "optCheapest", t.surface, QRect(144, 22, 130, 20), deliveryGroup_);
-    cmdViewPostage_ = button(fraPostage_, "cmdViewPostage", t.viewPostage, QRect(8, 128, rightW - 16, 30));
+    optFastest_ = option(fraDelivery_, "optFastest", QRect(10, 22, 130, 20), deliveryGroup_);
+    optCheapest_ = option(fraDelivery_, "optCheapest", QRect(144, 22, 130, 20), deliveryGroup_);
+    cmdViewPostage_ = button(fraPostage_, "cmdViewPostage", QRect(8, 128, rightW - 16, 30));
 
-    fraCustomerType_ = frame(this, "fraCustomerType", t.customerType, QRect(rightX, 180, rightW, 50));
+    fraCustomerType_ = frame(this, "fraCustomerType", QRect(rightX, 180, rightW, 50));
     customerGroup_ = new QButtonGroup(this);
-    optDealer_ = option(fraCustomerType_, "optDealer", t.dealer, QRect(10, 22, 130, 20), customerGroup_);
-    optIndividual_ =
-        option(fraCustomerType_, "optIndividual", t.individual, QRect(144, 22, 140, 20), customerGroup_);
+    optDealer_ = option(fraCustomerType_, "optDealer", QRect(10, 22, 130, 20), customerGroup_);
+    optIndividual_ = option(fraCustomerType_, "optIndividual", QRect(144, 22, 140, 20), customerGroup_);
 
-    cmdPaymentInfo_ = button(this, "cmdPaymentInfo", t.paymentInfo, QRect(rightX, 240, rightW, 30));
-    cmdClearUser_ = button(this, "cmdClearUser", t.clearUser, QRect(rightX, 276, rightW, 30));
+    cmdPaymentInfo_ = button(this, "cmdPaymentInfo", QRect(rightX, 240, rightW, 30));
+    cmdClearUser_ = button(this, "cmdClearUser", QRect(rightX, 276, rightW, 30));
 
     // Card data, shown for an individual only, and the bank beside it.
-    fraIndividual_ = frame(this, "fraIndividual", t.creditCard, QRect(8, 316, 392, 158));
+    fraIndividual_ = frame(this, "fraIndividual", QRect(8, 316, 392, 158));
     const int cardLabelW = 118, cardBoxX = 126;
-    lblCard_ = label(fraIndividual_, "lblCard", t.cardType, QRect(8, 25, cardLabelW, 20));
+    lblCard_ = label(fraIndividual_, "lblCard", QRect(8, 25, cardLabelW, 20));
     cmbCard_ = new QComboBox(fraIndividual_);
     cmbCard_->setObjectName(QStringLiteral("cmbCard"));
     cmbCard_->setEditable(true);
     cmbCard_->addItems({QStringLiteral("Visa"), QStringLiteral("Master"), QStringLiteral("Amex")});
     cmbCard_->setGeometry(cardBoxX, 22, 110, 22);
-    lblNumber_ = label(fraIndividual_, "lblNumber", t.number, QRect(8, 53, cardLabelW, 20));
+    lblNumber_ = label(fraIndividual_, "lblNumber", QRect(8, 53, cardLabelW, 20));
     txt361_ = textBox(fraIndividual_, "txt361", QRect(cardBoxX, 50, 56, 22));
     txt362_ = textBox(fraIndividual_, "txt362", QRect(cardBoxX + 64, 50, 56, 22));
     txt363_ = textBox(fraIndividual_, "txt363", QRect(cardBoxX + 128, 50, 56, 22));
     txt364_ = textBox(fraIndividual_, "txt364", QRect(cardBoxX + 192, 50, 56, 22));
-    lblValid_ = label(fraIndividual_, "lblValid", t.validUntil, QRect(8, 81, cardLabelW, 20));
+    lblValid_ = label(fraIndividual_, "lblValid", QRect(8, 81, cardLabelW, 20));
     txt365_ = textBox(fraIndividual_, "txt365", QRect(cardBoxX, 78, 36, 22));
     txt366_ = textBox(fraIndividual_, "txt366", QRect(cardBoxX + 44, 78, 56, 22));
-    lblNameOnCard_ = label(fraIndividual_, "lblNameOnCard", t.nameOnCard, QRect(8, 109, cardLabelW, 20));
+    lblNameOnCard_ = label(fraIndividual_, "lblNameOnCard", QRect(8, 109, cardLabelW, 20));
     txtNameOnCard_ = textBox(fraIndividual_, "txtNameOnCard", QRect(cardBoxX, 106, 248, 22));
-    lblCheckValue_ = label(fraIndividual_, "lblCheckValue", t.checkValue, QRect(8, 131, cardLabelW, 20));
+    lblCheckValue_ = label(fraIndividual_, "lblCheckValue", QRect(8, 131, cardLabelW, 20));
     txtCheckValue_ = textBox(fraIndividual_, "txtCheckValue", QRect(cardBoxX, 130, 56, 22));
 
-    fraBank_ = frame(this, "fraBank", t.bank, QRect(408, 316, 214, 158));
-    lblBank_ = label(fraBank_, "lblBank", "Bank/Geldinstitut", QRect(8, 20, 198, 18));
+    fraBank_ = frame(this, "fraBank", QRect(408, 316, 214, 158));
+    lblBank_ = label(fraBank_, "lblBank", QRect(8, 20, 198, 18));
     txtBank_ = textBox(fraBank_, "txtBank", QRect(8, 38, 198, 22));
-    lblBLZ_ = label(fraBank_, "lblBLZ", "BLZ", QRect(8, 64, 198, 18));
+    lblBLZ_ = label(fraBank_, "lblBLZ", QRect(8, 64, 198, 18));
     txtBLZ_ = textBox(fraBank_, "txtBLZ", QRect(8, 82, 198, 22));
-    lblKonto_ = label(fraBank_, "lblKonto", "Konto-Nr.", QRect(8, 108, 198, 18));
+    lblKonto_ = label(fraBank_, "lblKonto", QRect(8, 108, 198, 18));
     txtKonto_ = textBox(fraBank_, "txtKonto", QRect(8, 126, 198, 22));
 
-    fraNotice_ = frame(this, "fraNotice", t.securityNotice, QRect(8, 478, 614, 78));
-    lblNotice_ = label(fraNotice_, "lblNotice", t.notice, QRect(8, 18, 598, 56));
+    fraNotice_ = frame(this, "fraNotice", QRect(8, 478, 614, 78));
+    lblNotice_ = label(fraNotice_, "lblNotice", QRect(8, 18, 598, 56));
     lblNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblNotice_->setWordWrap(true);
     lblNotice_->setStyleSheet(QStringLiteral("font-style: italic;"));
     setFixedTextColour(lblNotice_, Qt::red);
-    lblNotice_->setToolTip(lblNotice_->text());
 
-    lblLastUpdated_ = label(this, "lblLastUpdated", t.lastUpdated, QRect(8, 568, 130, 20));
+    lblLastUpdated_ = label(this, "lblLastUpdated", QRect(8, 568, 130, 20));
     txtLastUpdated_ = textBox(this, "txtLastUpdated", QRect(140, 566, 150, 22));
     txtLastUpdated_->setReadOnly(true);
-    cmdCancel_ = button(this, "cmdCancel", t.cancel, QRect(rightX + 40, 562, 124, 30));
-    cmdReturnUser_ = button(this, "cmdReturnUser", t.returnUser, QRect(rightX + 176, 562, 124, 30));
+    cmdCancel_ = button(this, "cmdCancel", QRect(rightX + 40, 562, 124, 30));
+    cmdReturnUser_ = button(this, "cmdReturnUser", QRect(rightX + 176, 562, 124, 30));
 
     // The raw view, beside the editing area in the wide form.
     const int rawX = px(kNarrowTwips) + 4;
     List1_ = new QListWidget(this);
     List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setAccessibleName(QStringLiteral("Keys of the user information file"));
     List1_->setGeometry(rawX, 10, 130, kPanelHeightPx - 20);
     List2_ = new QListWidget(this);
     List2_->setObjectName(QStringLiteral("List2"));
     List2_->setGeometry(rawX + 134, 10, px(kWideTwips) - rawX - 134 - 8, kPanelHeightPx - 20);
-    List2_->setToolTip(QStringLiteral("Click to see the file."));
-    List2_->setAccessibleName(QStringLiteral("Values of the user information file"));
     connect(List1_->verticalScrollBar(), &QScrollBar::valueChanged, List2_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(List2_->verticalScrollBar(), &QScrollBar::valueChanged, List1_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(List2_, &QListWidget::itemClicked, this,
             [this] { platform_.processes.showInViewer(userFilePath()); });
-
-    // English hints.
-    for (QWidget *w : std::initializer_list<QWidget *>{txtFirstName_, lblFirstName_})
-        w->setToolTip(QStringLiteral("First name"));
-    for (QWidget *w : std::initializer_list<QWidget *>{txtLastName_, lblLastName_})
-        w->setToolTip(QStringLiteral("Last name"));
-    cmbMister_->setToolTip(QStringLiteral("Title"));
-    for (QWidget *w : std::initializer_list<QWidget *>{fraDelivery_, optFastest_, optCheapest_})
-        w->setToolTip(QStringLiteral("Only applies to outside Germany."));
-    cmdViewPostage_->setToolTip(QStringLiteral("Click here to see complete postage rules."));
-    cmdCancel_->setToolTip(QStringLiteral("Return to main prgram without any changes."));
-    cmdReturnUser_->setToolTip(
-        QStringLiteral("Save this information on your system and return to main program."));
-    for (QWidget *w : std::initializer_list<QWidget *>{txtCountryCode_, lblCountryCode_})
-        w->setToolTip(QStringLiteral("EU customers must use a valid country code (view postage rules)."));
 
     // Dealers give no card data; the frame follows the customer type.
     connect(optDealer_, &QRadioButton::toggled, this, [this](bool on) {
@@ -300,51 +269,9 @@ void UserInformationPanel::buildControls() {
     connect(cmdViewPostage_, &QPushButton::clicked, this, &UserInformationPanel::viewPostageClicked);
 }
 
-void UserInformationPanel::applyGermanCaptions() {
-    txtCompany2_->setAccessibleName(toQString("Firma, zweite Zeile"));
-    List1_->setAccessibleName(toQString("Schl\xFCssel der Benutzerdatei"));
-    List2_->setAccessibleName(toQString("Werte der Benutzerdatei"));
-    const auto &t = germanUserPanelTexts();
-    lblTitle_->setText(toQString(t.title));
-    lblFirstName_->setText(toQString(t.givenName));
-    lblLastName_->setText(toQString(t.familyName));
-    lblCompany_->setText(toQString(t.company));
-    lblStreet_->setText(toQString(t.street));
-    lblZip_->setText(toQString(t.zip));
-    lblCity_->setText(toQString(t.city));
-    lblCountry_->setText(toQString(t.country));
-    lblTelephone_->setText(toQString(t.telephone));
-    lblEmail_->setText(toQString(t.email));
-    lblCountryCode_->setText(toQString(t.countryCode));
-    fraPostage_->setTitle(toQString(t.postage));
-    optGermany_->setText(toQString(t.germany));
-    optEuropeEU_->setText(toQString(t.europeEU));
-    optEuropeNonEU_->setText(toQString(t.europeNonEU));
-    optROW_->setText(toQString(t.outsideEurope));
-    fraDelivery_->setTitle(toQString(t.delivery));
-    optFastest_->setText(toQString(t.airmail));
-    optCheapest_->setText(toQString(t.surface));
-    cmdViewPostage_->setText(toQString(t.viewPostage));
-    fraCustomerType_->setTitle(toQString(t.customerType));
-    optDealer_->setText(toQString(t.dealer));
-    optIndividual_->setText(toQString(t.individual));
-    cmdClearUser_->setText(toQString(t.clearUser));
-    cmdPaymentInfo_->setText(toQString(t.paymentInfo));
-    fraIndividual_->setTitle(toQString(t.creditCard));
-    lblCard_->setText(toQString(t.cardType));
-    lblNumber_->setText(toQString(t.number));
-    lblValid_->setText(toQString(t.validUntil));
-    lblNameOnCard_->setText(toQString(t.nameOnCard));
-    lblCheckValue_->setText(toQString(t.checkValue));
-    fraBank_->setTitle(toQString(t.bank));
-    lblLastUpdated_->setText(toQString(t.lastUpdated));
-    fraNotice_->setTitle(toQString(t.securityNotice));
-    lblNotice_->setText(toQString(t.notice));
+void UserInformationPanel::applyCaptions(bool german) {
+    applyCaptionTable({this}, userInformationPanelCaptions(), german);
     lblNotice_->setToolTip(lblNotice_->text());
-    cmdCancel_->setText(toQString(t.cancel));
-    cmdReturnUser_->setText(toQString(t.returnUser));
-    for (QWidget *w : std::initializer_list<QWidget *>{cmdViewPostage_, cmdCancel_, cmdReturnUser_, List2_})
-        w->setToolTip(QString());
 }
 
 std::string UserInformationPanel::userFilePath() const {
@@ -362,14 +289,13 @@ void UserInformationPanel::fail(const std::string &message) {
 void UserInformationPanel::openPanel() {
     setWide(false);
     if (state_.settings.german())
-        applyGermanCaptions();
+        applyCaptions(true);
 
     const std::string path = userFilePath();
     if (!fileExists(path) && !createDefaultUserFile(path))
-        fail("User information file could not be created.");
+        fail(kUserFileNotCreated);
     if (!loadUserProfile(path, platform_.secrets, state_.user))
-        fail("User information file could not be opened for input." + std::string(kLineBreak) +
-             "Current directory=" + state_.workingFolder);
+        fail(kUserFileNotOpened + std::string(kLineBreak) + kCurrentDirectory + state_.workingFolder);
 
     fillRawView();
     showValues(panelValuesFromProfile(state_.user));
@@ -387,8 +313,7 @@ void UserInformationPanel::fillRawView() {
         List1_->addItem(toQString(line.key));
         std::string shown = line.storedValue;
         if (line.unreadable)
-            shown += german ? "  (mit dem Schl\xFCssel dieses Benutzerkontos nicht lesbar)"
-                            : "  (cannot be read with this account's key)";
+            shown += kUnreadableValue.in(german);
         List2_->addItem(toQString(shown));
     }
 }
@@ -493,7 +418,7 @@ void UserInformationPanel::returnClicked() {
             platform_.dialogs.critical(problem);
             return;
         }
-        fail("User information file could not be created.");
+        fail(kUserFileNotCreated);
     }
     leavePanel();
 }
@@ -504,9 +429,8 @@ void UserInformationPanel::cancelClicked() {
 
 void UserInformationPanel::clearClicked() {
     const bool german = state_.settings.german();
-    auto answer = platform_.dialogs.messageBox(german ? "Benutzerdaten wirklich l\xF6schen?"
-                                                      : "Are you sure to clear the user information?",
-                                               MessageIcon::Warning, MessageButtons::YesNo, {});
+    auto answer = platform_.dialogs.messageBox(kClearQuestion.in(german), MessageIcon::Warning,
+                                               MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
     fileStore().remove(userFilePath());

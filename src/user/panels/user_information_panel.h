@@ -76,7 +76,7 @@ private:
     // foot of the panel and, in the wide form, the raw view.
     void readingOrder();
     void buildControls();
-    void applyGermanCaptions();
+    void applyCaptions(bool german);
     void fillRawView();
     void showValues(const UserPanelValues &values);
     void showLastUpdated();

@@ -3,6 +3,7 @@
 #include "faulty_file_store.h"
 #include "fixed_pitch.h"
 #include "orders/panels/history_panel.h"
+#include "orders/panels/history_panel_texts.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 
@@ -77,6 +78,18 @@ public:
 };
 
 } // namespace
+
+// A table row that names no widget of the panel, or two, would leave a
+// caption out.
+TEST_F(HistoryPanelTest, EveryCaptionRowNamesOneWidget) {
+    for (bool german : {false, true}) {
+        openPanel(german);
+        EXPECT_EQ(applyCaptionTable({panel.data()}, historyPanelCaptions(), german),
+                  std::vector<std::string>{})
+            << german;
+        delete panel.data();
+    }
+}
 
 TEST_F(HistoryPanelTest, ListsTheOrderFilesInStep) {
     writeOrder(3, "PO-3", "25,00");

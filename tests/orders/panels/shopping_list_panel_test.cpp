@@ -3,6 +3,7 @@
 #include "faulty_file_store.h"
 #include "fixed_pitch.h"
 #include "orders/panels/shopping_list_panel.h"
+#include "orders/panels/shopping_list_panel_texts.h"
 #include "orders/print_file.h"
 #include "orders/shopping_list.h"
 #include "platform/qt/qstring_convert.h"
@@ -324,6 +325,18 @@ TEST_F(ShoppingListPanelTest, PrintWritesTheFileAndShowsIt) {
     ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
     EXPECT_EQ(doubles.dialogs.messages[0].text, "Could not create print file");
     EXPECT_TRUE(doubles.processes.viewed.empty());
+}
+
+// A table row that names no widget of the panel, or two, would leave a
+// caption out.
+TEST_F(ShoppingListPanelTest, EveryCaptionRowNamesOneWidget) {
+    for (const char *language : {"English", "Deutsch"}) {
+        open(language);
+        EXPECT_EQ(applyCaptionTable({panel}, shoppingListPanelCaptions(), state.settings.german()),
+                  std::vector<std::string>{})
+            << language;
+        delete panel.data();
+    }
 }
 
 TEST_F(ShoppingListPanelTest, GermanCaptions) {

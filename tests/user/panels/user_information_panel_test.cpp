@@ -8,6 +8,7 @@
 #include "temp_folder.h"
 #include "user/panels/payment_information_panel.h"
 #include "user/panels/user_information_panel.h"
+#include "user/panels/user_information_panel_texts.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -265,6 +266,18 @@ TEST_F(UserPanelTest, RawViewShowsStoredValuesScrollsTogetherAndOpensTheFile) {
     QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, list2->visualItemRect(list2->item(7)).center());
     ASSERT_EQ(doubles.processes.viewed.size(), 1u);
     EXPECT_EQ(doubles.processes.viewed[0], userFile());
+}
+
+// A table row that names no widget of the panel, or two, would leave a
+// caption out.
+TEST_F(UserPanelTest, EveryCaptionRowNamesOneWidget) {
+    for (const char *language : {"English", "Deutsch"}) {
+        state.settings.Language = language;
+        open();
+        EXPECT_EQ(applyCaptionTable({panel.get()}, userInformationPanelCaptions(), state.settings.german()),
+                  std::vector<std::string>{})
+            << language;
+    }
 }
 
 TEST_F(UserPanelTest, GermanCaptionsAndHints) {

@@ -1,0 +1,18 @@
+#include "browse/panels/picture_panel_texts.h"
+
+namespace mvq {
+namespace {
+
+using enum TextRole;
+
+constexpr CaptionRow kCaptions[] = {
+    {"imaLargePicture", ToolTip, "Click on picture to close", kAsEnglish},
+};
+
+} // namespace
+
+std::span<const CaptionRow> picturePanelCaptions() {
+    return kCaptions;
+}
+
+} // namespace mvq
