@@ -4,6 +4,7 @@
 
 #include "orders/order_file_name.h"
 #include "orders/order_history.h"
+#include "orders/panels/order_panel_widgets.h"
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
@@ -24,19 +25,6 @@
 
 namespace mvq {
 namespace {
-
-template <typename W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel *heading(const char *name, QWidget *parent, const QRect &where) {
-    auto *label = named(new QLabel(parent), name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    label->setGeometry(where);
-    return label;
-}
 
 QLineEdit *readOnlyBox(const char *name, QWidget *parent, const QRect &where) {
     auto *box = named(new QLineEdit(parent), name);

@@ -3,6 +3,7 @@
 #include "orders/panels/order_code_panel_texts.h"
 
 #include "orders/order_codes.h"
+#include "orders/panels/order_panel_widgets.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
@@ -20,22 +21,7 @@
 #include <QScreen>
 
 namespace mvq {
-namespace {
-
-template <typename W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel *heading(const char *name, QWidget *parent, const QRect &where) {
-    auto *label = named(new QLabel(parent), name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    label->setGeometry(where);
-    return label;
-}
-
-} // namespace
+namespace {} // namespace
 
 OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
