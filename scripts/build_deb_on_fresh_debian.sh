@@ -11,6 +11,7 @@
 # kept (default: a temporary folder removed at the end).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/fresh_debian.sh
 source "$here/fresh_debian.sh"
 fresh_debian_private_mounts "$@"
 out=$(realpath -m "$1")

@@ -12,6 +12,7 @@
 # output is kept in ci-on-fresh-debian.log in the current folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/fresh_debian.sh
 source "$here/fresh_debian.sh"
 fresh_debian_private_mounts "$@"
 log=$PWD/ci-on-fresh-debian.log
