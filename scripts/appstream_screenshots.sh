@@ -15,5 +15,4 @@ while read -r name shot; do
 done <<'LIST'
 selection-panel.png browse-03-panel.png
 shopping-list.png shopping-list-panel.png
-start-panel.png 01-start-panel.png
 LIST
