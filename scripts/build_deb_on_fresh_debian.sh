@@ -27,8 +27,8 @@ made=$SECONDS
 in_root 'id builder >/dev/null 2>&1 || useradd -m builder'
 rm -rf "$fresh_root/home/builder/morvantique"
 git clone -q --no-hardlinks "$repo" "$fresh_root/home/builder/morvantique"
-in_root 'chown -R builder: /home/builder/morvantique'
 echo "build: $(git -C "$fresh_root/home/builder/morvantique" log -1 --format='%h %s')"
+in_root 'chown -R builder: /home/builder/morvantique'
 
 echo "build: installing the build dependencies of debian/control"
 in_root 'apt-get update -qq && apt-get install -y -qq --no-install-recommends build-essential dpkg-dev &&
