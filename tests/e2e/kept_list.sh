@@ -21,10 +21,11 @@ printf '%s\r\n' 'AddrAn=Frau' 'AddrVname=Anna' 'AddrNname=Lindqvist' 'AddrStr=Ha
 today=$(sed -n 3p "$folder/MVQCATL.TXT" | cut -c87-96 | tr -d ' ')
 [[ "$today" != "1.00" ]] || { echo "the sample's item costs 1.00 already"; exit 1; }
 # Left on December 17 at 09:30; the first item cost 1.00 then, and GONE-1
-# has left the catalogue since.
-sed -i -e '1s/ - [0-9-]* - [0-9:]*/ - 12-17-2026 - 09:30:00/' -e '3s/^\(.\{86\}\).\{10\}/\1      1.00/' \
+# has left the catalogue since. The file is Windows-1252: sed counts bytes.
+LC_ALL=C sed -i -e '1s/ - [0-9-]* - [0-9:]*/ - 12-17-2026 - 09:30:00/' -e '3s/^\(.\{86\}\).\{10\}/\1      1.00/' \
   "$folder/MVQCATL.TXT"
 printf 'D%-20s%-50s%-10s%5s%10s%10s%10s1\r\n' "Brahms" "Lieder" "GONE-1" 1 4.00 100 12 >>"$folder/MVQCATL.TXT"
+[[ "$(sed -n 3p "$folder/MVQCATL.TXT" | LC_ALL=C cut -c87-96)" == "      1.00" ]] || { echo "the old price is not set"; exit 1; }
 
 # "Deutsch" on the start panel (see german_panel.sh).
 printf '%s\n' 'xdotool mousemove --window "$start" 472 110 click 1' 'sleep 1' >"$out/start.sh"

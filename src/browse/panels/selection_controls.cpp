@@ -177,9 +177,10 @@ void buildLists(SelectionControls &c, QWidget *area) {
     c.lblNewItems->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     c.lblNewItems->setFocusPolicy(Qt::StrongFocus);
     c.lblNewItems->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Its own place: the right end of the headings' row, which no list,
-    // heading or frame reaches, whatever height the panel gives the lists.
-    c.lblNewItems->setGeometry(kAreaRight - kNewItemsLinkWidth, kHeadingsTop, kNewItemsLinkWidth,
+    // Its own place: the right end of the headings' row (inside the tab
+    // strip's frame), which no list, heading or frame reaches, whatever
+    // height the panel gives the lists.
+    c.lblNewItems->setGeometry(kAreaRight - kNewItemsLinkWidth - 6, kHeadingsTop, kNewItemsLinkWidth,
                                kNewItemsLinkHeight);
     c.lblNewItems->hide();
 }
