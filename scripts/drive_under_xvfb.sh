@@ -4,7 +4,9 @@
 # waits for the selection panel, and leaves through File > Exit. The program
 # saves a screenshot of each panel it opens into SHOTS. MVQ_DRIVE_START_EXTRA
 # and MVQ_DRIVE_EXTRA name scripts of further steps on the start panel and
-# on the selection panel; MVQ_DRIVE_EXIT_KEYS the menu and entry keys of Exit.
+# on the selection panel, MVQ_DRIVE_AFTER_ACCEPT of steps between Accept and
+# the selection panel (the questions its load asks); MVQ_DRIVE_EXIT_KEYS the
+# menu and entry keys of Exit.
 #   drive_under_xvfb.sh PROGRAM FOLDER SHOTS [--keep-home]
 # FOLDER --from-menu starts the program without a folder, in the current
 # folder, as the desktop's menu does.
@@ -88,6 +90,11 @@ eval "$(xdotool getwindowgeometry --shell "$start")"
 scale=${QT_SCALE_FACTOR:-1}
 scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 xdotool mousemove --window "$start" "$(scaled 420)" $((HEIGHT - $(scaled 52))) click 1
+
+if [[ -n "${MVQ_DRIVE_AFTER_ACCEPT:-}" ]]; then
+  # Scripted answers to what the selection panel's load asks.
+  source "$MVQ_DRIVE_AFTER_ACCEPT"
+fi
 
 selection=$(wait_window 'Selection panel') || fail "no selection panel"
 echo "drive: selection panel shown"

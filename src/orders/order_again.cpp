@@ -36,19 +36,6 @@ std::optional<Cents> commaAmount(std::string_view text) {
 
 constexpr std::size_t kMostNamed = 20;
 
-void appendNamed(std::string &text, const std::vector<std::string> &entries, bool german) {
-    for (std::size_t i = 0; i < entries.size() && i < kMostNamed; ++i) {
-        text += kLineBreak;
-        text += "  " + entries[i];
-    }
-    if (entries.size() > kMostNamed) {
-        const auto more = static_cast<std::int64_t>(entries.size() - kMostNamed);
-        text += kLineBreak;
-        text += german ? "  ... und" + signedNumberText(more) + " weitere"
-                       : "  ... and" + signedNumberText(more) + " more";
-    }
-}
-
 } // namespace
 
 std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view contents) {
@@ -123,6 +110,19 @@ std::string plainAmount(Cents amount, char decimalSeparator) {
     return trimBlanks(formatCents(amount, decimalSeparator));
 }
 
+void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, bool german) {
+    for (std::size_t i = 0; i < entries.size() && i < kMostNamed; ++i) {
+        text += kLineBreak;
+        text += "  " + entries[i];
+    }
+    if (entries.size() > kMostNamed) {
+        const auto more = static_cast<std::int64_t>(entries.size() - kMostNamed);
+        text += kLineBreak;
+        text += german ? "  ... und" + signedNumberText(more) + " weitere"
+                       : "  ... and" + signedNumberText(more) + " more";
+    }
+}
+
 std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator) {
     const auto added = static_cast<std::int64_t>(plan.detailLines.size());
     std::string text = german ? "In die Einkaufsliste aufgenommene Zeilen:" + signedNumberText(added)
@@ -130,7 +130,7 @@ std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char deci
     if (!plan.gone.empty()) {
         text += kLineBreak;
         text += german ? "Nicht mehr im Katalog, ausgelassen:" : "No longer in the catalogue, skipped:";
-        appendNamed(text, plan.gone, german);
+        appendNamedEntries(text, plan.gone, german);
     }
     if (!plan.priceChanges.empty()) {
         std::vector<std::string> changes;
@@ -140,9 +140,17 @@ std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char deci
         text += kLineBreak;
         text += german ? "Seit dieser Bestellung ge\xE4nderte Preise (alt -> neu):"
                        : "Prices changed since this order (old -> new):";
-        appendNamed(text, changes, german);
+        appendNamedEntries(text, changes, german);
     }
     return text;
+}
+
+std::string orderAgainTwiceQuestion(const std::string &orderFileName, bool german) {
+    const std::string lineBreak(kLineBreak);
+    return german ? "Die Zeilen von " + orderFileName + " wurden schon in diese Einkaufsliste aufgenommen." +
+                        lineBreak + lineBreak + "Noch einmal aufnehmen?"
+                  : "The lines of " + orderFileName + " were added to this shopping list already." +
+                        lineBreak + lineBreak + "Add them once more?";
 }
 
 std::string unreadableOrderMessage(const std::string &path, bool german) {

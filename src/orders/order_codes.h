@@ -41,6 +41,13 @@ std::vector<std::string> orderCodeDetailLines(const std::vector<OrderCodeLine> &
 // line cannot be added.
 std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, bool german,
                               char decimalSeparator);
+// Whether every line can be added: "Add" takes all lines or none, as
+// `mvqcat list paste` does.
+bool allOrderCodesUsable(const std::vector<OrderCodeLine> &lines);
+// What the panel says under the box while lines cannot be added: their
+// numbers and that Add takes all or none. Empty when all can be added.
+std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, bool german);
+
 // A line that cannot be added, for an error report: "line 3: MV999: not in
 // this catalogue".
 std::string orderCodeProblem(const OrderCodeLine &line);

@@ -24,10 +24,6 @@ std::string cartDate(const DateTime &t) {
     return text;
 }
 
-// Beyond this many cents an amount loses cents in any reader that takes it
-// as a double-precision number.
-constexpr Cents kLargestOrderAmount = 9'007'199'254'740'991; // 2^53 - 1
-
 } // namespace
 
 Cents orderUnitPrice(const ShoppingListLine &line) {

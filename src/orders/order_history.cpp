@@ -1,8 +1,10 @@
 #include "orders/order_history.h"
 
+#include "platform/date_text.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mvq {
@@ -52,6 +54,16 @@ void addOrderFileEntries(std::string_view contents, OrderHistoryLists &lists) {
             lists.totals.push_back(padLeft(value, kTotalWidth));
         }
     }
+}
+
+std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, bool german) {
+    if (german)
+        for (auto &entry : dateTimes) {
+            // The file's date, then " - " and the time.
+            const auto end = std::min(entry.find(' '), entry.size());
+            entry = shownFileDate(std::string_view(entry).substr(0, end), true) + entry.substr(end);
+        }
+    return dateTimes;
 }
 
 std::string orderFilePath(const std::string &folder, const std::string &name) {

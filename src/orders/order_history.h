@@ -30,6 +30,10 @@ struct OrderHistory {
     std::string unreadableFile;
 };
 
+// List2's entries as the panel shows them in the language: German ones
+// with the day first ("17.12.2026 - 10:31").
+std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, bool german);
+
 // Reads the named order files of the folder in the given order.
 OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::string> &names);
 

@@ -181,6 +181,23 @@ bool resetShoppingList(ShoppingList &list, const DateTime &time) {
     list.shoppingListLineCount = 0;
     list.otherGoodsLineCount = 0;
     list.printedMatterLineCount = 0;
+    list.pastOrdersAdded.clear();
+    return true;
+}
+
+bool holdsPastOrder(const ShoppingList &list, const std::string &orderFilePath) {
+    return list.pastOrdersAdded.contains(orderFilePath);
+}
+
+void notePastOrderAdded(ShoppingList &list, const std::string &orderFilePath) {
+    list.pastOrdersAdded.insert(orderFilePath);
+}
+
+bool replaceShoppingList(ShoppingList &list, const DateTime &time,
+                         const std::vector<ShoppingListLine> &lines) {
+    if (!rewriteWorkFile(list.workFilePath, time, lines))
+        return false;
+    list.shoppingListLineCount = static_cast<std::int32_t>(lines.size());
     return true;
 }
 
@@ -234,6 +251,7 @@ void countLinesRead(ShoppingList &list, std::int32_t lines, std::int32_t otherGo
 
 void giveUpExportedList(ShoppingList &list) {
     list.shoppingListLineCount = 0;
+    list.pastOrdersAdded.clear();
 }
 
 } // namespace mvq

@@ -93,6 +93,16 @@ bool appendDetailLine(const std::string &path, std::string_view line);
 // a failed write, none (count unchanged).
 bool appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines);
 
+// The list made anew with these lines (two new header lines), atomically,
+// and counted. False (file and count as they were) when it cannot be written.
+bool replaceShoppingList(ShoppingList &list, const DateTime &time,
+                         const std::vector<ShoppingListLine> &lines);
+
+// Whether the lines of an order file were added to this list from the
+// history already, and noting that they were.
+bool holdsPastOrder(const ShoppingList &list, const std::string &orderFilePath);
+void notePastOrderAdded(ShoppingList &list, const std::string &orderFilePath);
+
 // resetShoppingList: the empty work file and count 0. False when the file
 // could not be written.
 bool resetShoppingList(ShoppingList &list, const DateTime &time);

@@ -86,6 +86,10 @@ PostageLabel postageLabel(const PostageChoice &choice, bool german) {
         label.text += german ? ", Luftpost" : ", Airmail";
     else if (choice.surface)
         label.text += german ? ", Billigst" : ", Surface";
+    else if (choice.germany)
+        // The other area has no rule without a delivery kind, so Germany's
+        // charge is the one that applies, and the label says so.
+        label.text = german ? "Deutschland" : "Germany";
     else
         label.stopMessage = german ? "Luftpost oder Billigst nicht definiert im Benutzerprofil."
                                    : "Airmail or Surface not set in user profile.";

@@ -1,7 +1,7 @@
 // Ordering again from an order file: the file's blocks read back, the lines
 // made from today's catalogue, vanished items and changed prices named.
 #include "browse/item_detail.h"
-#include "orders/list_price_changes.h"
+#include "orders/kept_list_prices.h"
 #include "orders/order_again.h"
 #include "orders/order_file.h"
 #include "orders/shopping_list.h"
@@ -156,17 +156,49 @@ TEST(OrderAgain, AFailedAppendLeavesTheWorkFileAsItWas) {
     EXPECT_EQ(readWorkFile(list.workFilePath)->size(), 2u);
 }
 
-TEST(ListPriceChanges, NamesOnlyTheListsRepricedItems) {
-    const Catalogue catalogue =
-        catalogueOf({item("MV1234", "Sonata", "12.50"), item("ST-9", "Strings", "7.10"),
-                     item("LONGNUMBER12", "Cut", "1.00")});
-    const auto lines = workLines(catalogue, {{1, 1}, {2, 2}, {3, 1}}, '.');
-    const std::vector<RepricedItem> repriced = {
-        {"ST-9", 710, 740}, {"MV0001", 100, 200}, {"LONGNUMBER12", 100, 90}};
-    EXPECT_EQ(withScreenLineBreaks(listPriceChangesMessage(lines, repriced, false, '.')),
-              "The price of these items of your shopping list changed since the catalogue was loaded last "
-              "(old -> new):\n  ST-9 Strings: 7.10 -> 7.40\n  LONGNUMBER Cut: 1.00 -> 0.90");
-    EXPECT_EQ(listPriceChangesMessage(lines, {{"MV0001", 100, 200}}, false, '.'), "");
-    EXPECT_NE(listPriceChangesMessage(lines, repriced, true, ',').find("ST-9 Strings: 7,10 -> 7,40"),
-              std::string::npos);
+TEST(KeptList, TakesTodaysPricesAndNamesTheGoneItems) {
+    const Catalogue then = catalogueOf({item("MV1234", "Sonata", "12.50"), item("ST-9", "Strings", "7.10"),
+                                        item("LONGNUMBER12", "Cut", "1.00"), item("MV0001", "Gone", "3.00")});
+    // Today: new prices for two items, one of them retitled; another item
+    // whose number begins as the cut one does; MV0001 gone.
+    const Catalogue today = catalogueOf(
+        {item("LONGNUMBER13", "Other", "5.00"), item("MV1234", "Sonata", "12.50"),
+         item("ST-9", "Strings, new set", "7.40", "90", 80, 2), item("LONGNUMBER12", "Cut", "0.90")});
+    const auto kept = workLines(then, {{1, 3}, {2, 2}, {4, 1}, {3, 1}, {2, 5}, {4, 2}}, '.');
+    const auto check = checkKeptList(kept, today, '.');
+
+    ASSERT_EQ(check.lines.size(), kept.size());
+    EXPECT_EQ(check.lines[0].text, kept[0].text) << "an unchanged line stays as it was";
+    EXPECT_EQ(check.lines[1].unitPrice(), 740);
+    EXPECT_EQ(check.lines[1].quantity(), 2);
+    EXPECT_EQ(check.lines[1].title().substr(0, 16), "Strings, new set");
+    EXPECT_EQ(check.lines[1].taxClass(), TaxClass::Standard);
+    EXPECT_EQ(check.lines[3].unitPrice(), 90)
+        << "the item with the line's title, not the first of the number";
+    EXPECT_EQ(check.lines[4].quantity(), 5);
+    EXPECT_EQ(check.lines[2].text, kept[2].text) << "a gone item's line stays until the customer says";
+
+    EXPECT_EQ(withScreenLineBreaks(keptListMessage(check, false, '.')),
+              "The price of these items of your shopping list has changed; the list now holds today's price "
+              "(old -> new):\n  ST-9 Strings: 7.10 -> 7.40\n  LONGNUMBER Cut: 1.00 -> 0.90\n\n"
+              "These items of your shopping list are no longer in the catalogue:\n  MV0001 Gone\n\n"
+              "Remove these items from the shopping list?");
+    const auto german = withScreenLineBreaks(keptListMessage(check, true, ','));
+    EXPECT_NE(german.find("ST-9 Strings: 7,10 -> 7,40"), std::string::npos) << german;
+    EXPECT_NE(german.find("nicht mehr im Katalog:\n  MV0001 Gone"), std::string::npos) << german;
+
+    const auto removed = withoutGoneItems(check);
+    ASSERT_EQ(removed.size(), 4u);
+    EXPECT_EQ(removed[3].itemNumber(), "ST-9      ");
+
+    // The order exported from the list carries no old price.
+    const auto order = exportedOrder(removed);
+    EXPECT_NE(order.find("OrderPreis2=7,40\r\n"), std::string::npos) << order;
+    EXPECT_EQ(order.find("7,10"), std::string::npos) << order;
+    EXPECT_EQ(order.find("1,00"), std::string::npos) << order;
+
+    // A list the catalogue holds at its prices: nothing to say or to write.
+    const auto same = checkKeptList(workLines(today, {{2, 1}, {3, 4}}, '.'), today, '.');
+    EXPECT_FALSE(same.anythingToSay());
+    EXPECT_EQ(keptListMessage(same, false, '.'), "");
 }

@@ -98,6 +98,14 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
              return c;
          }(),
          true, "", "Deutschland"},
+        // Germany beside an area without a delivery kind: Germany's rule.
+        {[] {
+             PostageChoice c;
+             c.germany = true;
+             c.europeEU = true;
+             return c;
+         }(),
+         false, "", "Germany"},
         {[] {
              PostageChoice c;
              c.outsideEurope = true;
@@ -120,6 +128,9 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
         EXPECT_EQ((view.rowCount() == 0), *c.message != '\0');
         EXPECT_EQ(view.totalText.empty(), *c.message != '\0');
     }
+    PostageChoice germanyAndEU;
+    germanyAndEU.germany = germanyAndEU.europeEU = true;
+    EXPECT_EQ(loadShoppingListView(lines, germanyAndEU, {}, false, '.').postageText, "      2.50");
 }
 
 TEST(ShoppingListViewTest, WeightFromOneKiloShowsInKg) {

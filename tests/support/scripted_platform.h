@@ -16,6 +16,7 @@ struct RecordedMessage {
     MessageIcon icon;
     MessageButtons buttons;
     std::string title;
+    bool utf8 = false; // the text is UTF-8, not Windows-1252
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -37,6 +38,7 @@ public:
         return inputBox(prompt, title, false);
     }
     std::vector<bool> inputSecret;
+    void informUtf8(const std::string &utf8Text) override;
 
     std::vector<std::string> texts() const;
 };

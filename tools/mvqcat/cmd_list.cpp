@@ -1,10 +1,11 @@
-// mvqcat list new|add|add-order|paste|show|print DIR ...: the shopping list driven without
+// mvqcat list new|add|add-order|paste|refresh|show|print DIR ...: the shopping list driven without
 // the panels, on the same core code: the work file, the shopping list
 // panel's load and the printed list.
 #include "browse/item_detail.h"
 #include "commands.h"
 #include "folder_hold.h"
 #include "folder_loader.h"
+#include "orders/kept_list_prices.h"
 #include "orders/order_again.h"
 #include "orders/order_codes.h"
 #include "orders/print_file.h"
@@ -29,7 +30,9 @@ constexpr const char *kUsage =
     "       mvqcat list show DIR [--language English|Deutsch|Castellano] [--decimal-comma]\n"
     "       mvqcat list print DIR [--decimal-comma]\n"
     "       mvqcat list add-order DIR ORDERFILE [--decimal-comma] [--upper-case-names]\n"
-    "       mvqcat list paste DIR [--decimal-comma] [--upper-case-names] < CODES";
+    "       mvqcat list paste DIR [--decimal-comma] [--upper-case-names] < CODES\n"
+    "       mvqcat list refresh DIR [--language English|Deutsch|Castellano] [--decimal-comma] "
+    "[--upper-case-names] [--remove-gone]";
 
 int usageError() {
     reportError(kUsage);
@@ -215,6 +218,34 @@ std::optional<std::vector<mvq::ShoppingListLine>> readList(const std::string &di
     return lines;
 }
 
+// What the program does with a list kept from an earlier run once the
+// catalogue is loaded: today's prices into the work file, and the message
+// it shows (nothing when nothing changed). --remove-gone is the Yes to its
+// question.
+int listRefresh(const ListArguments &a, bool removeGone) {
+    if (!a.positions.empty())
+        return usageError();
+    auto lines = readList(a.dir);
+    if (!lines)
+        return 1;
+    LoadedFolder folder;
+    if (!loadFolder(a.dir, {a.upperCaseNames, a.decimalComma}, folder))
+        return 1;
+    const char separator = a.decimalComma ? ',' : '.';
+    const auto check = mvq::checkKeptList(*lines, folder.catalogue, separator);
+    const bool removing = removeGone && !check.gone.empty();
+    mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
+    if ((check.repriced() || removing) &&
+        !mvq::replaceShoppingList(list, now(), removing ? mvq::withoutGoneItems(check) : check.lines)) {
+        reportError("cannot write " + list.workFilePath + "; the list is as it was");
+        return 1;
+    }
+    const auto message = mvq::keptListMessage(check, a.language == "Deutsch", separator);
+    if (message.empty())
+        return 0;
+    return writeOut(mvq::cp1252ToUtf8(mvq::withScreenLineBreaks(message)) + "\n") ? 0 : 1;
+}
+
 void appendLine(std::string &out, const char *key, const std::string &cp1252Value) {
     out += key;
     out += '=';
@@ -281,6 +312,21 @@ int runList(const Arguments &args) {
     ListArguments parsed;
     if (sub == "show")
         return parse(args, false, true, true, parsed) ? listShow(parsed) : usageError();
+    if (sub == "refresh") {
+        Arguments rest;
+        bool removeGone = false;
+        for (const auto &argument : args)
+            if (argument == "--remove-gone")
+                removeGone = true;
+            else
+                rest.push_back(argument);
+        if (!parse(rest, true, true, true, parsed))
+            return usageError();
+        FolderHold hold;
+        if (!hold.take(parsed.dir))
+            return kFolderInUse;
+        return listRefresh(parsed, removeGone);
+    }
     // The others write to the folder.
     const bool isNew = sub == "new", isAdd = sub == "add", isPrint = sub == "print";
     const bool isAddOrder = sub == "add-order", isPaste = sub == "paste";

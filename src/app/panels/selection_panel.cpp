@@ -130,6 +130,7 @@ void SelectionPanel::selectionPanelLoad() {
     auto &run = state_.run;
     setWindowTitle(toQString(kSelectionPanelTitle + run.versionText + " - " + run.revisionText));
     run.buildDateText = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY);
+    run.buildDateTextGerman = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY, true);
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
@@ -185,6 +186,7 @@ void SelectionPanel::selectionPanelLoad() {
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
     tellCatalogueChanges();
+    shopping_->bringKeptListToToday();
 }
 
 void SelectionPanel::tellCatalogueChanges() {
@@ -195,7 +197,6 @@ void SelectionPanel::tellCatalogueChanges() {
     auto comparison =
         compareAndRecord(state_.catalogue, separator, state_.configFolder, state_.workingFolder);
     browse_->showNewItems(std::move(comparison.changes.added));
-    shopping_->tellPriceChanges(comparison.changes.repriced);
 }
 
 void SelectionPanel::applyCaptions(bool german) {

@@ -175,6 +175,10 @@ bool BrowseController::eventFilter(QObject *watched, QEvent *event) {
             offer_->focusFirst();
             return true;
         }
+        if (key->key() == Qt::Key_Escape && offer_->shown()) {
+            offer_->withdraw();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -109,7 +109,8 @@ void buildListHeadings(SelectionControls &c, QWidget *area) {
     c.lblProduct = named(new QLabel(area), "lblProduct");
     c.lblSubject = named(new QLabel(area), "lblSubject");
     for (QWidget *w : {static_cast<QWidget *>(c.txtOneLetter), static_cast<QWidget *>(c.lblComposerHeading),
-                       static_cast<QWidget *>(c.lblProduct), static_cast<QWidget *>(c.lblSubject)})
+                       static_cast<QWidget *>(c.lblProduct), static_cast<QWidget *>(c.lblSubject),
+                       static_cast<QWidget *>(c.lblNewItems)})
         w->raise();
 }
 
@@ -176,6 +177,11 @@ void buildLists(SelectionControls &c, QWidget *area) {
     c.lblNewItems->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     c.lblNewItems->setFocusPolicy(Qt::StrongFocus);
     c.lblNewItems->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its own place: the right end of the headings' row (inside the tab
+    // strip's frame), which no list, heading or frame reaches, whatever
+    // height the panel gives the lists.
+    c.lblNewItems->setGeometry(kAreaRight - kNewItemsLinkWidth - 6, kHeadingsTop, kNewItemsLinkWidth,
+                               kNewItemsLinkHeight);
     c.lblNewItems->hide();
 }
 
@@ -235,19 +241,15 @@ void layOutFilterArea(SelectionControls &c) {
     const int height = c.lstCom->height();
     // The frames shown stand at the right, side by side, as high as the lists.
     int right = kAreaRight;
-    const bool linkShown = c.lblNewItems->isVisibleTo(c.lblNewItems->parentWidget());
-    const int frameHeight = linkShown ? height - kNewItemsLinkHeight : height;
-    c.lblNewItems->setGeometry(kAreaRight - kNewItemsLinkWidth, top + height - kNewItemsLinkHeight + 2,
-                               kNewItemsLinkWidth, kNewItemsLinkHeight - 2);
     for (auto [frame, width] : {std::pair<QGroupBox *, int>{c.fraFilterCri, kCriFrameWidth},
                                 std::pair<QGroupBox *, int>{c.fraFilterCat, kCatFrameWidth}}) {
-        frame->setGeometry(right - width, top, width, frameHeight);
+        frame->setGeometry(right - width, top, width, height);
         if (frame->isVisibleTo(frame->parentWidget()))
             right -= width + kGap;
     }
     // lstCri starts level with the caption, which stands at the left.
     c.lstCri->setGeometry(8 + kOptionWidth + kGap, 14, kCriFrameWidth - 8 - kOptionWidth - kGap - 8,
-                          frameHeight - 14 - 3);
+                          height - 14 - 3);
     // A box or an option reacts to a click on its indicator and caption:
     // it is as wide as they are (in the language shown) within its column.
     for (auto *option : c.criterionOptions)

@@ -150,7 +150,7 @@ void HistoryPanel::load() {
 
     auto history = loadOrderHistory(orderFolder_, scan_.names);
     fill(List1_, history.lists.fileNames);
-    fill(List2_, history.lists.dateTimes);
+    fill(List2_, dateTimesShown(std::move(history.lists.dateTimes), german_));
     fill(List3_, history.lists.userOrders);
     fill(List4_, history.lists.totals);
     enableOrderAgain();

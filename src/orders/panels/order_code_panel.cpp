@@ -21,7 +21,6 @@
 #include <QScreen>
 
 namespace mvq {
-namespace {} // namespace
 
 OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
@@ -33,9 +32,16 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
     lblOrderCodes_ = heading("lblOrderCodes", this, twipsRect(120, 60, 3960, 660));
     txtOrderCodes_ = named(new QPlainTextEdit(this), "txtOrderCodes");
     txtOrderCodes_->setGeometry(twipsRect(120, 780, 3960, 4620));
-    txtOrderCodes_->setTabChangesFocus(false);
+    // Tab and Shift+Tab leave the box like any other; a blank separates the
+    // quantity as well (a pasted tab still does).
+    txtOrderCodes_->setTabChangesFocus(true);
     txtOrderCodes_->setLineWrapMode(QPlainTextEdit::NoWrap);
     lblOrderCodes_->setBuddy(txtOrderCodes_);
+    // Why Add is disabled, while it is.
+    lblCodeProblems_ = named(new QLabel(this), "lblCodeProblems");
+    lblCodeProblems_->setGeometry(twipsRect(120, 5460, 3960, 780));
+    lblCodeProblems_->setWordWrap(true);
+    lblCodeProblems_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblFound_ = heading("lblFound", this, twipsRect(4200, 60, 5880, 660));
     lstOrderCodes_ = named(new QListWidget(this), "lstOrderCodes");
@@ -74,17 +80,18 @@ void OrderCodePanel::codesChanged() {
     const bool german = state_.settings.german();
     const auto lines = readOrderCodes(fromQString(txtOrderCodes_->toPlainText()), index_);
     lstOrderCodes_->clear();
-    bool anyUsable = false;
-    for (const auto &line : lines) {
+    for (const auto &line : lines)
         lstOrderCodes_->addItem(toQString(
             line.code + ": " + orderCodeLineText(line, state_.catalogue, german, decimalSeparator())));
-        anyUsable = anyUsable || line.usable();
-    }
-    cmdAdd_->setEnabled(anyUsable);
+    // All lines or none, as `mvqcat list paste` takes them.
+    cmdAdd_->setEnabled(!lines.empty() && allOrderCodesUsable(lines));
+    lblCodeProblems_->setText(toQString(orderCodeProblemsText(lines, german)));
 }
 
 void OrderCodePanel::addClicked() {
     const auto lines = readOrderCodes(fromQString(txtOrderCodes_->toPlainText()), index_);
+    if (!allOrderCodesUsable(lines))
+        return;
     const auto detail = orderCodeDetailLines(lines, state_.catalogue, decimalSeparator());
     if (detail.empty())
         return;

@@ -60,6 +60,11 @@ void OrderController::cmdHistory_Click() {
 void OrderController::orderAgain(const std::string &orderFilePath) {
     const bool german = state_.settings.german();
     const char separator = state_.decimalComma() ? ',' : '.';
+    if (holdsPastOrder(state_.shoppingList, orderFilePath) &&
+        platform_.dialogs.messageBox(
+            orderAgainTwiceQuestion(orderFilePath.substr(orderFilePath.rfind('/') + 1), german),
+            MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+        return;
     auto contents = readWholeFile(orderFilePath);
     auto order = contents ? readPastOrder(*contents) : std::nullopt;
     if (!order) {
@@ -74,6 +79,7 @@ void OrderController::orderAgain(const std::string &orderFilePath) {
         platform_.dialogs.inform(linesAddFailedMessage(german));
         return;
     }
+    notePastOrderAdded(state_.shoppingList, orderFilePath);
     shopping_.showCount();
     shopping_.setViewButton();
     platform_.dialogs.inform(orderAgainMessage(plan, german, separator));

@@ -1,7 +1,7 @@
 #include "orders/panels/shopping_controller.h"
 
+#include "orders/kept_list_prices.h"
 #include "orders/left_shopping_list.h"
-#include "orders/list_price_changes.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/panels/shopping_tab_texts.h"
@@ -88,6 +88,7 @@ bool ShoppingController::keepLeftShoppingList() {
     // The other goods and printed matter are counted when the list is read
     // in full.
     countLinesRead(list, left->lineCount, 0, 0);
+    keptFromEarlierRun_ = true;
     showCount();
     setViewButton();
     return true;
@@ -157,16 +158,35 @@ void ShoppingController::cmdViewList_Click() {
     panel->panelLoad();
 }
 
-void ShoppingController::tellPriceChanges(const std::vector<RepricedItem> &repriced) {
-    if (repriced.empty())
+void ShoppingController::bringKeptListToToday() {
+    if (!keptFromEarlierRun_)
         return;
-    auto lines = readWorkFile(state_.shoppingList.workFilePath);
+    keptFromEarlierRun_ = false;
+    auto &list = state_.shoppingList;
+    auto lines = readWorkFile(list.workFilePath);
     if (!lines)
+        return; // the shopping list panel's load says so when it is opened
+    const bool german = state_.settings.german();
+    const char separator = state_.decimalComma() ? ',' : '.';
+    const auto check = checkKeptList(*lines, state_.catalogue, separator);
+    if (!check.anythingToSay())
         return;
-    const auto message = listPriceChangesMessage(*lines, repriced, state_.settings.german(),
-                                                 state_.decimalComma() ? ',' : '.');
-    if (!message.empty())
+    // Today's prices are in the file before the message says so.
+    if (check.repriced() && !replaceShoppingList(list, platform_.clock.now(), check.lines)) {
+        platform_.dialogs.critical(keptListNotUpdatedMessage(german));
+        platform_.programEnd.endProgram(1);
+        return;
+    }
+    const auto message = keptListMessage(check, german, separator);
+    if (check.gone.empty()) {
         platform_.dialogs.inform(message);
+    } else if (platform_.dialogs.messageBox(message, MessageIcon::Warning, MessageButtons::YesNo, {}) ==
+                   MessageAnswer::Yes &&
+               !replaceShoppingList(list, platform_.clock.now(), withoutGoneItems(check))) {
+        platform_.dialogs.inform(goneItemsNotRemovedMessage(german));
+    }
+    showCount();
+    setViewButton();
 }
 
 OrderCodePanel *ShoppingController::orderCodePanel() const {

@@ -2,8 +2,10 @@
 
 #include "orders/panels/shopping_list_panel_texts.h"
 
+#include "orders/postage.h"
 #include "orders/print_file.h"
 #include "orders/shopping_texts.h"
+#include "platform/amount_format.h"
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
@@ -168,8 +170,13 @@ void ShoppingListPanel::buildControls() {
     txtLines_ = box("txtLines", 124, totalsTop + 30, 110);
     txtLines_->setAlignment(Qt::AlignRight);
 
-    const int amountLeft = lists_[5]->x();
-    const int amountWidth = lists_[5]->width();
+    // The amounts end under the prices. They are wide enough for the largest
+    // list an order takes (its sum, the highest postage on it, a sign), so
+    // no digit is ever cut off.
+    const Cents largest = kLargestOrderAmount + percentage(20, kLargestOrderAmount);
+    const int amountWidth =
+        std::max(lists_[5]->width(), metrics.horizontalAdvance(q(formatCents(-largest, '.'))) + 16);
+    const int amountLeft = lists_[5]->x() + lists_[5]->width() - amountWidth;
     lblSubTotal_ = label("lblSubTotal", amountLeft - 170, totalsTop, 164);
     txtSubTotal_ = box("txtSubTotal", amountLeft, totalsTop, amountWidth);
     Label11_ = label("Label11", amountLeft - 170, totalsTop + 30, 164);
@@ -179,6 +186,8 @@ void ShoppingListPanel::buildControls() {
     txtTotal_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     for (auto *l : {lblSubTotal_, Label11_, Label7_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (auto *amount : {txtSubTotal_, txtPostage_, txtTotal_})
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const int buttonsTop = kPanelHeight - 44;
     auto button = [&](const char *name, int x) {

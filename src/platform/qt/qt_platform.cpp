@@ -23,12 +23,13 @@
 
 namespace mvq {
 
-MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
-                                    const std::string &title) {
+namespace {
+
+MessageAnswer execMessageBox(const QString &text, MessageIcon icon, MessageButtons buttons,
+                             const QString &title) {
     QMessageBox box(QApplication::activeWindow());
-    // One line break per LF CR: Qt would count the CR as a second one.
-    box.setText(toQString(withScreenLineBreaks(text)));
-    box.setWindowTitle(title.empty() ? QStringLiteral("Morvantique Offline Catalogue") : toQString(title));
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Morvantique Offline Catalogue") : title);
     switch (icon) {
     case MessageIcon::Information:
         box.setIcon(QMessageBox::Information);
@@ -63,6 +64,19 @@ MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, M
     default:
         return MessageAnswer::Ok;
     }
+}
+
+} // namespace
+
+MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
+                                    const std::string &title) {
+    // One line break per LF CR: Qt would count the CR as a second one.
+    return execMessageBox(toQString(withScreenLineBreaks(text)), icon, buttons, toQString(title));
+}
+
+void QtDialogs::informUtf8(const std::string &utf8Text) {
+    execMessageBox(QString::fromStdString(withScreenLineBreaks(utf8Text)), MessageIcon::Information,
+                   MessageButtons::Ok, {});
 }
 
 std::optional<std::string> QtDialogs::inputBox(const std::string &prompt, const std::string &title,

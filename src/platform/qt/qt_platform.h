@@ -18,6 +18,7 @@ public:
                                         bool secret) override;
     std::optional<std::string> inputBoxProposing(const std::string &prompt, const std::string &title,
                                                  const std::string &proposed) override;
+    void informUtf8(const std::string &utf8Text) override;
 };
 
 class QtProcessRunner : public ProcessRunner {
