@@ -79,6 +79,7 @@ bool ExportOutcome::refused() const {
     case ExportStatus::TextNotStorable:
     case ExportStatus::NumbersExhausted:
     case ExportStatus::AmountTooLarge:
+    case ExportStatus::PriceNotAsListed:
     case ExportStatus::PaymentUnreadable:
         return true;
     default:
@@ -153,6 +154,9 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     const auto contents = makeOrderFile(input);
     if (!contents.exact)
         return outcome(ExportStatus::AmountTooLarge, amountTooLargeMessage(german));
+    if (contents.priceNotAsListed != 0)
+        return outcome(ExportStatus::PriceNotAsListed,
+                       priceNotAsListedMessage(contents.priceNotAsListed, german));
 
     auto written = writeNewOrderFile(request.orderFolder, scan.nextNumber(), contents.lines);
     if (written.numbersExhausted)
@@ -199,6 +203,16 @@ std::string amountTooLargeMessage(bool german) {
                     "die Mengen. Die Einkaufsliste bleibt erhalten."
                   : "The total of this shopping list is too large for an order file. Please reduce the "
                     "quantities. The shopping list is kept.";
+}
+
+std::string priceNotAsListedMessage(std::int32_t line, bool german) {
+    return german ? "Der Preis in Zeile " + std::to_string(line) +
+                        " der Einkaufsliste kann nicht so in die Bestelldatei geschrieben werden, wie die "
+                        "Liste ihn zeigt. Bitte entfernen Sie diese Zeile und f\xFCgen Sie den Artikel neu "
+                        "hinzu. Die Einkaufsliste bleibt erhalten."
+                  : "The price in line " + std::to_string(line) +
+                        " of the shopping list cannot be written to the order file as the list shows it. "
+                        "Please remove that line and add the item again. The shopping list is kept.";
 }
 
 std::string noUserOrderQuestion(bool german) {

@@ -22,6 +22,7 @@ enum class ExportStatus {
     TextNotStorable,   // the user order number or the remark
     NumbersExhausted,  // order number 9999 is in use
     AmountTooLarge,    // a sum the order file cannot hold exactly
+    PriceNotAsListed,  // a price the order would read otherwise than the list shows it
     PaymentUnreadable, // payment values sealed with a key this account lacks
     WriteFailed,
 };
@@ -77,6 +78,7 @@ bool isUsableOrderEmail(std::string_view address);
 // The refusals of an order the file could not hold as the user meant it.
 std::string paymentUnreadableMessage(const std::string &keyProblem, bool german);
 std::string amountTooLargeMessage(bool german);
+std::string priceNotAsListedMessage(std::int32_t line, bool german);
 
 std::string noUserOrderQuestion(bool german);
 std::string orderSavedQuestion(const std::string &path, bool german);

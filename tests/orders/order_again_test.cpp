@@ -146,11 +146,11 @@ TEST(OrderAgain, AFailedAppendLeavesTheWorkFileAsItWas) {
     test::TempFolder folder;
     ShoppingList list{folder.file("MVQCATL.TXT")};
     ASSERT_TRUE(resetShoppingList(list, {2026, 12, 16, 9, 0, 0}));
-    ASSERT_TRUE(appendDetailLines(list, {"Done", "Dtwo"}));
+    ASSERT_EQ(appendDetailLines(list, {"Done", "Dtwo"}), ListAdd::Added);
     EXPECT_EQ(list.shoppingListLineCount, 2);
     const auto before = folder.read("MVQCATL.TXT");
     ShoppingList broken{folder.path() + "/no-such-folder/MVQCATL.TXT", 2};
-    EXPECT_FALSE(appendDetailLines(broken, {"Dthree"}));
+    EXPECT_EQ(appendDetailLines(broken, {"Dthree"}), ListAdd::WriteFailed);
     EXPECT_EQ(broken.shoppingListLineCount, 2);
     EXPECT_EQ(folder.read("MVQCATL.TXT"), before);
     EXPECT_EQ(readWorkFile(list.workFilePath)->size(), 2u);

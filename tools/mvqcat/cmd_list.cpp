@@ -11,6 +11,7 @@
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_list_view.h"
+#include "orders/shopping_texts.h"
 #include "output.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
@@ -119,7 +120,12 @@ int listAdd(const ListArguments &a) {
     for (auto position : positions) {
         auto selection =
             mvq::describeItem(folder.catalogue, folder.tables, position, "English", separator, a.dir);
-        if (!mvq::addSelectedItem(list, selection.item)) {
+        const auto added = mvq::addSelectedItem(list, selection.item);
+        if (added == mvq::ListAdd::TooLarge) {
+            reportMessage(mvq::listWouldOverflowMessage(false));
+            return 2;
+        }
+        if (added != mvq::ListAdd::Added) {
             reportError("cannot write " + list.workFilePath);
             return 1;
         }
@@ -140,7 +146,12 @@ bool workFileReady(mvq::ShoppingList &list) {
 
 int appendToList(const ListArguments &a, const std::vector<std::string> &lines) {
     mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
-    if (!workFileReady(list) || !mvq::appendDetailLines(list, lines)) {
+    const auto added = workFileReady(list) ? mvq::appendDetailLines(list, lines) : mvq::ListAdd::WriteFailed;
+    if (added == mvq::ListAdd::TooLarge) {
+        reportMessage(mvq::linesWouldOverflowMessage(false));
+        return 2;
+    }
+    if (added != mvq::ListAdd::Added) {
         reportError("cannot write " + list.workFilePath + "; nothing added");
         return 1;
     }
@@ -235,6 +246,11 @@ int listShow(const ListArguments &a) {
         return 1;
     auto view = mvq::loadShoppingListView(*lines, customer.postage, customer.licensee, german,
                                           a.decimalComma ? ',' : '.');
+    if (view.stopMessage) {
+        // Sums beyond what the list holds exactly are never shown capped.
+        reportMessage(*view.stopMessage);
+        return 2;
+    }
     std::string out;
     appendLine(out, "licensee1", view.licensee.line1);
     appendLine(out, "licensee2", view.licensee.line2);
@@ -262,6 +278,10 @@ int listPrint(const ListArguments &a) {
     auto lines = readList(a.dir);
     if (!lines)
         return 1;
+    if (!mvq::sumDetailLines(*lines).fits()) {
+        reportMessage(mvq::listTooLargeMessage(false));
+        return 2;
+    }
     auto customer = mvq::readShoppingCustomer(inFolder(a.dir, "MVQCATU.TXT"));
     auto printed =
         mvq::printFileLines(*lines, customer.postage, customer.licensee, a.decimalComma ? ',' : '.', now());

@@ -68,10 +68,11 @@ void OrderController::orderAgain(const std::string &orderFilePath) {
     }
     platform_.feedback.setBusy(true);
     const auto plan = planOrderAgain(*order, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
-    const bool added = appendDetailLines(state_.shoppingList, plan.detailLines);
+    const ListAdd added = appendDetailLines(state_.shoppingList, plan.detailLines);
     platform_.feedback.setBusy(false);
-    if (!added) {
-        platform_.dialogs.inform(linesAddFailedMessage(german));
+    if (added != ListAdd::Added) {
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(german)
+                                                            : linesAddFailedMessage(german));
         return;
     }
     shopping_.showCount();

@@ -113,8 +113,10 @@ void ShoppingController::addSelectedItem() {
     }
     if (selectedItem_.cataloguePosition == 0)
         return;
-    if (!mvq::addSelectedItem(state_.shoppingList, selectedItem_)) {
-        platform_.dialogs.inform(addFailedMessage(german));
+    if (const auto added = mvq::addSelectedItem(state_.shoppingList, selectedItem_);
+        added != ListAdd::Added) {
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? listWouldOverflowMessage(german)
+                                                            : addFailedMessage(german));
         return;
     }
     showCount();

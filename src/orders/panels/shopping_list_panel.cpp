@@ -305,6 +305,8 @@ void ShoppingListPanel::panelLoad() {
     txtSubTotal_->setText(q(view_.subTotalText));
     txtTotalWeight_->setText(q(view_.weightText));
     lblGrams_->setText(q(view_.weightUnit));
+    if (view_.stopMessage)
+        platform_.dialogs.inform(*view_.stopMessage);
 }
 
 void ShoppingListPanel::List4_Click() {
@@ -334,7 +336,8 @@ void ShoppingListPanel::List4_Click() {
     auto outcome =
         changeQuantity(state_.shoppingList, static_cast<std::size_t>(row), *typed, platform_.clock.now());
     if (outcome != QuantityChange::Rewritten) {
-        platform_.dialogs.inform(quantityChangeFailedMessage(german()));
+        platform_.dialogs.inform(outcome == QuantityChange::TooLarge ? listWouldOverflowMessage(german())
+                                                                     : quantityChangeFailedMessage(german()));
         return;
     }
     panelLoad();
@@ -345,6 +348,10 @@ void ShoppingListPanel::cmdPrintShopList_Click() {
     if (!lines) {
         platform_.dialogs.critical(workFileReadFailedMessage(german()));
         platform_.programEnd.endProgram(1);
+    }
+    if (!sumDetailLines(*lines).fits()) {
+        platform_.dialogs.inform(listTooLargeMessage(german()));
+        return;
     }
     Licensee shown{fromQString(lblLine1_->text()), fromQString(lblLine2_->text())};
     auto printed =
