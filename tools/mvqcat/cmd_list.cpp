@@ -163,10 +163,9 @@ int listAddOrder(const ListArguments &a) {
         return usageError();
     const std::string &orderFile = a.positions[0];
     // The order is read before anything else, so an unreadable one changes nothing.
-    auto contents = mvq::readWholeFile(orderFile);
-    auto order = contents ? mvq::readPastOrder(*contents) : std::nullopt;
-    if (!order) {
-        reportError(mvq::cp1252ToUtf8(mvq::unreadableOrderMessage(mvq::pathForMessage(orderFile), false)));
+    const auto order = mvq::readPastOrderFile(orderFile, false);
+    if (!order.lines) {
+        reportMessage(order.message);
         return 2;
     }
     LoadedFolder folder;
@@ -174,7 +173,7 @@ int listAddOrder(const ListArguments &a) {
         return 1;
     const char separator = a.decimalComma ? ',' : '.';
     const auto plan =
-        mvq::planOrderAgain(*order, folder.catalogue, mvq::OrderCodeIndex(folder.catalogue), separator);
+        mvq::planOrderAgain(*order.lines, folder.catalogue, mvq::OrderCodeIndex(folder.catalogue), separator);
     if (int failed = appendToList(a, plan.detailLines))
         return failed;
     std::string out = "added=" + std::to_string(plan.detailLines.size()) + "\n";
@@ -192,23 +191,14 @@ int listAddOrder(const ListArguments &a) {
     return writeOut(out) ? 0 : 1;
 }
 
-int listPaste(const ListArguments &a) {
-    if (!a.positions.empty())
-        return usageError();
-    auto input = readInputBytes({});
-    if (!input)
-        return 1;
+// The codes were read whole, within their limit, before the folder was held.
+int listPaste(const ListArguments &a, const std::string &input) {
     LoadedFolder folder;
     if (!loadFolder(a.dir, {a.upperCaseNames, a.decimalComma}, folder))
         return 1;
-    const auto lines = mvq::readOrderCodes(mvq::utf8ToCp1252(*input), mvq::OrderCodeIndex(folder.catalogue));
-    bool refused = false;
-    for (const auto &line : lines)
-        if (!line.usable()) {
-            reportError(mvq::cp1252ToUtf8(mvq::orderCodeProblem(line)));
-            refused = true;
-        }
-    if (refused) {
+    const auto lines = mvq::readOrderCodes(mvq::utf8ToCp1252(input), mvq::OrderCodeIndex(folder.catalogue));
+    if (const auto problems = mvq::orderCodeProblems(lines); !problems.empty()) {
+        reportMessage(problems);
         reportError("list paste: nothing added");
         return 2;
     }
@@ -307,6 +297,13 @@ int runList(const Arguments &args) {
     const bool takesItems = isAdd || isAddOrder || isPaste;
     if (!(isNew || takesItems || isPrint) || !parse(args, takesItems, false, !isNew, parsed))
         return usageError();
+    if (isPaste && !parsed.positions.empty())
+        return usageError();
+    // A paste reads its whole input first: input that is slow to come, or
+    // never ends, keeps no other program from the folder.
+    std::optional<std::string> codes;
+    if (isPaste && !(codes = readInputBytes({}, mvq::kOrderCodesLimit)))
+        return 2;
     FolderHold hold;
     if (!hold.take(parsed.dir))
         return kFolderInUse;
@@ -315,7 +312,7 @@ int runList(const Arguments &args) {
     if (isAddOrder)
         return listAddOrder(parsed);
     if (isPaste)
-        return listPaste(parsed);
+        return listPaste(parsed, *codes);
     return isAdd ? listAdd(parsed) : listPrint(parsed);
 }
 

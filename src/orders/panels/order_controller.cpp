@@ -60,14 +60,14 @@ void OrderController::cmdHistory_Click() {
 void OrderController::orderAgain(const std::string &orderFilePath) {
     const bool german = state_.settings.german();
     const char separator = state_.decimalComma() ? ',' : '.';
-    auto contents = readWholeFile(orderFilePath);
-    auto order = contents ? readPastOrder(*contents) : std::nullopt;
-    if (!order) {
-        platform_.dialogs.inform(unreadableOrderMessage(pathForMessage(orderFilePath), german));
+    const auto order = readPastOrderFile(orderFilePath, german);
+    if (!order.lines) {
+        platform_.dialogs.inform(order.message);
         return;
     }
     platform_.feedback.setBusy(true);
-    const auto plan = planOrderAgain(*order, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
+    const auto plan =
+        planOrderAgain(*order.lines, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
     const ListAdd added = appendDetailLines(state_.shoppingList, plan.detailLines);
     platform_.feedback.setBusy(false);
     if (added != ListAdd::Added) {
@@ -103,6 +103,18 @@ void OrderController::cmdExportShoppingList_Click() {
     request.now = platform_.clock.now();
     request.german = german;
     auto result = exportShoppingList(request, state_.user, platform_.secrets);
+    if (result.status == ExportStatus::AlreadyExported) {
+        // The newest order holds this list: an export cut short before it
+        // emptied it. Yes ends that export (the list given up, no new
+        // order); No sends the list once more, as a new order.
+        if (platform_.dialogs.messageBox(result.message, MessageIcon::Warning, MessageButtons::YesNo, {}) ==
+            MessageAnswer::Yes) {
+            result.status = ExportStatus::Completed;
+        } else {
+            request.exportAgain = true;
+            result = exportShoppingList(request, state_.user, platform_.secrets);
+        }
+    }
     if (result.status == ExportStatus::WorkFileUnreadable) {
         platform_.dialogs.critical(result.message);
         platform_.programEnd.endProgram(1);
