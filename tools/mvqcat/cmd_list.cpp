@@ -105,7 +105,7 @@ int listAdd(const ListArguments &a) {
     for (const auto &text : a.positions) {
         auto value = mvq::digitsValue(text);
         if (!value || *value < 1 || *value > folder.catalogue.itemCount()) {
-            reportError("list add: no catalogue item at position " + text + " (1 to " +
+            reportError("list add: no catalogue item at position " + mvq::quotedForMessage(text) + " (1 to " +
                         std::to_string(folder.catalogue.itemCount()) + "); nothing added");
             return 2;
         }
