@@ -10,11 +10,13 @@
 namespace mvq {
 
 std::string rememberedFolder(const std::string &configFolder) {
-    auto lines = readTextLines(joinPath(configFolder, kLastFolderFileName), kSmallFileLimit);
-    if (!lines)
-        return {};
+    auto contents = readWholeFile(joinPath(configFolder, kLastFolderFileName), kSmallFileLimit);
+    return contents ? rememberedFolderIn(*contents) : std::string();
+}
+
+std::string rememberedFolderIn(std::string_view contents) {
     const std::string prefix = std::string(kLastFolderKey) + "=";
-    for (const auto &line : *lines)
+    for (const auto &line : splitLines(contents))
         if (line.starts_with(prefix))
             return line.substr(prefix.size());
     return {};

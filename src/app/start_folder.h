@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mvq {
 
@@ -29,6 +30,8 @@ std::string chooseStartFolder(const std::optional<std::string> &commandLineFolde
 
 // The remembered folder, empty when none is.
 std::string rememberedFolder(const std::string &configFolder);
+// The same from the file's contents.
+std::string rememberedFolderIn(std::string_view contents);
 // Remembers the folder for the next start from the menu; false when the
 // configuration file cannot be written.
 bool rememberFolder(const std::string &configFolder, const std::string &folder);

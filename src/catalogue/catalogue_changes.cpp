@@ -300,11 +300,15 @@ std::optional<RememberedCatalogue> decodeRememberedCatalogue(std::string_view by
 }
 
 std::optional<RememberedCatalogue> readRememberedCatalogue(const std::string &configFolder,
-                                                           const std::string &workingFolder) {
-    auto bytes = readWholeFile(rememberedCatalogueFile(configFolder, workingFolder));
-    if (!bytes)
+                                                           const std::string &workingFolder, bool *tooLarge) {
+    std::string bytes;
+    const FileRead read =
+        readDataFile(rememberedCatalogueFile(configFolder, workingFolder), kCatalogueRecordLimit, bytes);
+    if (tooLarge)
+        *tooLarge = read.tooLarge;
+    if (!read.ok())
         return std::nullopt;
-    return decodeRememberedCatalogue(*bytes, workingFolder);
+    return decodeRememberedCatalogue(bytes, workingFolder);
 }
 
 bool writeRememberedCatalogue(const std::string &configFolder, const std::string &workingFolder,
@@ -322,7 +326,11 @@ bool writeRememberedCatalogue(const std::string &configFolder, const std::string
 LoadComparison compareAndRecord(const Catalogue &catalogue, char decimalSeparator,
                                 const std::string &configFolder, const std::string &workingFolder) {
     LoadComparison result;
-    const auto bytes = readWholeFile(rememberedCatalogueFile(configFolder, workingFolder));
+    std::string recorded;
+    const FileRead read =
+        readDataFile(rememberedCatalogueFile(configFolder, workingFolder), kCatalogueRecordLimit, recorded);
+    result.recordTooLarge = read.tooLarge;
+    const auto bytes = read.ok() ? std::optional<std::string>(std::move(recorded)) : std::nullopt;
     // Most loads find the catalogue they found last time: its fingerprint
     // says so at the cost of one pass, without sorting or comparing.
     if (bytes) {

@@ -73,9 +73,11 @@ std::optional<RememberedCatalogue> decodeRememberedCatalogue(std::string_view by
                                                              const std::string &workingFolder);
 
 // Reads the remembered catalogue of a folder; nothing when none was
-// recorded (or the file is damaged, which counts the same).
+// recorded (or the file is damaged, which counts the same). A file beyond
+// kCatalogueRecordLimit is not read (and *tooLarge, when given, set).
 std::optional<RememberedCatalogue> readRememberedCatalogue(const std::string &configFolder,
-                                                           const std::string &workingFolder);
+                                                           const std::string &workingFolder,
+                                                           bool *tooLarge = nullptr);
 // Records a load, atomically; false when it could not be written.
 bool writeRememberedCatalogue(const std::string &configFolder, const std::string &workingFolder,
                               const RememberedCatalogue &remembered);
@@ -86,6 +88,8 @@ struct LoadComparison {
     CatalogueChanges changes;
     bool recordedBefore = false;
     bool recordFailed = false;
+    // The record was beyond kCatalogueRecordLimit: not read, and replaced.
+    bool recordTooLarge = false;
 };
 LoadComparison compareAndRecord(const Catalogue &catalogue, char decimalSeparator,
                                 const std::string &configFolder, const std::string &workingFolder);

@@ -15,7 +15,7 @@ constexpr std::string_view kHeaderStart = "HShopping list for Morvantique - ";
 } // namespace
 
 std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFilePath) {
-    auto lines = readTextLines(workFilePath);
+    auto lines = readTextLines(workFilePath, kListFileLimit);
     if (!lines)
         return std::nullopt;
     LeftShoppingList list;

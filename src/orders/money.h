@@ -9,10 +9,10 @@ namespace mvq {
 
 using Cents = std::int64_t;
 
-// The largest sum an order file holds exactly: beyond this many cents an
-// amount loses cents in any reader that takes it as a double-precision
-// number. The export refuses a list whose sum is larger.
-inline constexpr Cents kLargestOrderAmount = 9'007'199'254'740'991; // 2^53 - 1
+// The largest amount (in cents, or grams for a weight) a list may come to:
+// beyond 2^53 - 1 a reader that takes it as a double-precision number, as
+// the publisher's order reader may, loses units.
+inline constexpr std::int64_t kLargestExactAmount = 9'007'199'254'740'991;
 
 // Which tax a price holds: the reduced rate, the standard rate, or none.
 enum class TaxClass { None, Reduced, Standard };

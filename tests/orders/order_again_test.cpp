@@ -5,9 +5,11 @@
 #include "orders/order_again.h"
 #include "orders/order_file.h"
 #include "orders/shopping_list.h"
+#include "platform/file_writes.h"
 #include "platform/text_util.h"
 #include "temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace mvq;
@@ -132,6 +134,13 @@ TEST(OrderAgain, RefusesFilesThatHoldNoUsableOrder) {
         {"price with a point", "OrderNr1=MV1\r\nOrderAnz1=1\r\nOrderPreis1=1.00\r\n"},
         {"empty item number", "OrderNr1=          \r\nOrderAnz1=1\r\nOrderPreis1=1,00\r\n"},
         {"blocks not from 1 on", good + "OrderNr3=MV1\r\nOrderAnz3=1\r\nOrderPreis3=1,00\r\n"},
+        {"a block key with a leading zero", good + "OrderNr02=MV1\r\n"},
+        {"a block key without its number", good + "OrderAnz=3\r\n"},
+        {"a block key with a letter", good + "OrderPreis1a=1,00\r\n"},
+        {"a block key with ten digits", good + "OrderGewicht1000000000=0\r\n"},
+        {"a block line twice", good + "OrderAnz1=5\r\n"},
+        {"a count that is not the blocks'", good + "TotalPos=2\r\n"},
+        {"two counts", good + "TotalPos=1\r\nTotalPos=1\r\n"},
     };
     for (const auto &c : cases)
         EXPECT_FALSE(readPastOrder(c.contents)) << c.what;
@@ -142,15 +151,48 @@ TEST(OrderAgain, RefusesFilesThatHoldNoUsableOrder) {
     EXPECT_EQ((*order)[0].unitPrice, 1250);
 }
 
+// An order is taken whole or not at all: its 100 000th line counts as much
+// as its first.
+TEST(OrderAgain, ReadsEveryLineOfALongOrderOrRefusesIt) {
+    std::string order = "CartDate=01-02-2026\r\n";
+    const std::size_t count = 100000;
+    for (std::size_t n = 1; n <= count; ++n) {
+        const std::string k = std::to_string(n);
+        order += "OrderNr" + k + "=MV" + k + "\r\nOrderIsbn" + k + "=\r\nOrderTitel" + k + "=T\r\nOrderMwc" +
+                 k + "=1\r\nOrderAnz" + k + "=1\r\nOrderPreis" + k + "=1,00\r\nOrderGewicht" + k + "=0\r\n";
+    }
+    auto whole = readPastOrder(order + "TotalPos=100000\r\n");
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->size(), count);
+    EXPECT_EQ(whole->back().itemNumber, "MV100000");
+    EXPECT_FALSE(readPastOrder(order + "TotalPos=99999\r\n"));
+    EXPECT_FALSE(readPastOrder(order + "OrderNr100001=MV1\r\nOrderAnz100001=1\r\n"));
+}
+
+TEST(OrderAgain, AnOrderFileBeyondItsLimitIsRefusedUnread) {
+    test::TempFolder folder;
+    folder.write("big.VUZ", "OrderNr1=MV1\r\nOrderAnz1=1\r\nOrderPreis1=1,00\r\n");
+    std::filesystem::resize_file(folder.file("big.VUZ"), kOrderFileLimit + 1);
+    const auto big = readPastOrderFile(folder.file("big.VUZ"), false);
+    EXPECT_FALSE(big.lines);
+    EXPECT_EQ(big.message, "The order " + folder.file("big.VUZ") +
+                               " is larger than 128 MB and is not read; "
+                               "nothing was added.");
+    const auto missing = readPastOrderFile(folder.file("none.VUZ"), false);
+    EXPECT_FALSE(missing.lines);
+    EXPECT_EQ(missing.message,
+              "The order " + folder.file("none.VUZ") + " cannot be read; nothing was added.");
+}
+
 TEST(OrderAgain, AFailedAppendLeavesTheWorkFileAsItWas) {
     test::TempFolder folder;
     ShoppingList list{folder.file("MVQCATL.TXT")};
     ASSERT_TRUE(resetShoppingList(list, {2026, 12, 16, 9, 0, 0}));
-    ASSERT_TRUE(appendDetailLines(list, {"Done", "Dtwo"}));
+    ASSERT_EQ(appendDetailLines(list, {"Done", "Dtwo"}), ListAdd::Added);
     EXPECT_EQ(list.shoppingListLineCount, 2);
     const auto before = folder.read("MVQCATL.TXT");
     ShoppingList broken{folder.path() + "/no-such-folder/MVQCATL.TXT", 2};
-    EXPECT_FALSE(appendDetailLines(broken, {"Dthree"}));
+    EXPECT_EQ(appendDetailLines(broken, {"Dthree"}), ListAdd::WriteFailed);
     EXPECT_EQ(broken.shoppingListLineCount, 2);
     EXPECT_EQ(folder.read("MVQCATL.TXT"), before);
     EXPECT_EQ(readWorkFile(list.workFilePath)->size(), 2u);

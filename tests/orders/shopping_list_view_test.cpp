@@ -158,6 +158,21 @@ TEST(ShoppingListViewTest, TotalsBeyondTwoToThe31CentsStayExact) {
     EXPECT_EQ(formatCents(totals.total, '.'), "2999969997000.03");
 }
 
+// A list written by hand beyond the sums an add would allow: its lines show,
+// its capped sums never do.
+TEST(ShoppingListViewTest, SumsBeyondTheExactTotalAreNotShown) {
+    std::vector<ShoppingListLine> lines(100, line("Bach", "99999", "9999999.99", "5", "1", "0"));
+    auto view = loadShoppingListView(lines, europe(true, true), {}, false, '.');
+    ASSERT_TRUE(view.stopMessage);
+    EXPECT_NE(view.stopMessage->find("too large"), std::string::npos);
+    EXPECT_EQ(view.rowCount(), 100u);
+    EXPECT_EQ(view.linesText, "100");
+    for (const auto *text : {&view.subTotalText, &view.postageText, &view.totalText, &view.weightText})
+        EXPECT_EQ(*text, "");
+    lines.resize(90);
+    EXPECT_FALSE(loadShoppingListView(lines, europe(true, true), {}, false, '.').stopMessage);
+}
+
 TEST(LicenseeTest, ShowUserLines) {
     EXPECT_EQ(licenseeOf({"Anna", "Berg", "", "", "Lyon", "France"}).line1, "Anna Berg");
     EXPECT_EQ(licenseeOf({"Anna", "Berg", "", "", "Lyon", "France"}).line2, "Lyon, France");

@@ -7,6 +7,7 @@
 #include "output.h"
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
+#include "platform/file_writes.h"
 #include "platform/text_util.h"
 
 #include <filesystem>
@@ -21,6 +22,12 @@ std::string amount(std::int64_t cents) {
 void appendNumber(std::string &out, const char *mark, const std::string &itemNumber) {
     out += mark;
     appendField(out, itemNumber);
+}
+
+// A record beyond its limit counts as none; --record replaces it.
+void reportTooLarge(const std::string &path) {
+    reportError(path + " is larger than " + mvq::sizeLimitText(mvq::kCatalogueRecordLimit) +
+                "; it is not read and counts as no record");
 }
 
 } // namespace
@@ -51,13 +58,19 @@ int runChanges(const Arguments &args) {
     mvq::CatalogueChanges changes;
     if (record) {
         auto result = mvq::compareAndRecord(folder.catalogue, '.', config, working);
+        if (result.recordTooLarge)
+            reportTooLarge(mvq::rememberedCatalogueFile(config, working));
         if (result.recordFailed) {
             reportError("cannot write " + mvq::rememberedCatalogueFile(config, working));
             return 1;
         }
         changes = std::move(result.changes);
-    } else if (auto before = mvq::readRememberedCatalogue(config, working)) {
-        changes = mvq::compareCatalogues(*before, mvq::rememberCatalogue(folder.catalogue, '.'));
+    } else {
+        bool tooLarge = false;
+        if (auto before = mvq::readRememberedCatalogue(config, working, &tooLarge))
+            changes = mvq::compareCatalogues(*before, mvq::rememberCatalogue(folder.catalogue, '.'));
+        if (tooLarge)
+            reportTooLarge(mvq::rememberedCatalogueFile(config, working));
     }
     std::string out = "new=" + std::to_string(changes.added.size()) + "\n";
     out += "gone=" + std::to_string(changes.gone.size()) + "\n";

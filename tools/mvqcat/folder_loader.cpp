@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/file_system.h"
+#include "platform/file_writes.h"
 #include "run/data_loading.h"
 #include "run/run_values.h"
 
@@ -26,8 +27,12 @@ bool loadFolder(const std::string &dir, const FolderLoadOptions &options, Loaded
     const mvq::RunValues names;
     const std::string base = dir.empty() ? std::string(".") : dir;
     ConsoleDialogs dialogs;
-    if (!mvq::readCodeTables(mvq::joinPath(base, names.codeFileName), folder.tables, dialogs)) {
-        dialogs.critical(mvq::openInputErrorMessage(names.codeFileName, messageFolder(base)));
+    const auto codes = mvq::readCodeTables(mvq::joinPath(base, names.codeFileName), folder.tables, dialogs);
+    if (!codes.ok()) {
+        dialogs.critical(
+            codes.tooLarge
+                ? mvq::tooLargeInputMessage(names.codeFileName, messageFolder(base), mvq::kCodeTableLimit)
+                : mvq::openInputErrorMessage(names.codeFileName, messageFolder(base)));
         return false;
     }
     mvq::CatalogueLoadOptions loadOptions;
@@ -37,7 +42,10 @@ bool loadFolder(const std::string &dir, const FolderLoadOptions &options, Loaded
         mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
                            mvq::joinPath(base, mvq::kLoadLogFileName), loadOptions, folder.catalogue);
     if (!result.dataFileOpened) {
-        dialogs.critical(mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(base)));
+        dialogs.critical(
+            result.tooLarge
+                ? mvq::tooLargeInputMessage(names.catalogueFileName, messageFolder(base), mvq::kDataFileLimit)
+                : mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(base)));
         return false;
     }
     folder.logLines = result.logLines;

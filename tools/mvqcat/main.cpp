@@ -44,7 +44,8 @@ const Command kCommands[] = {
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"history", mvqcat::runHistory, "history FOLDER"},
     {"changes", mvqcat::runChanges, "changes DIR [--record]"},
-    {"export", mvqcat::runExport, "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]"},
+    {"export", mvqcat::runExport,
+     "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT] [--again]"},
     {"pdf", mvqcat::runPdf, "pdf FILE OUT.pdf"},
 };
 

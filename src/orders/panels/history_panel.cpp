@@ -155,7 +155,8 @@ void HistoryPanel::load() {
     fill(List4_, history.lists.totals);
     enableOrderAgain();
     if (!history.unreadableFile.empty())
-        platform_.dialogs.inform(unreadableOrderFileMessage(history.unreadableFile));
+        platform_.dialogs.inform(
+            unreadableOrderFileMessage(history.unreadableFile, history.unreadableReason));
 }
 
 void HistoryPanel::open() {

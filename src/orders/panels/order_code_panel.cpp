@@ -95,9 +95,11 @@ void OrderCodePanel::addClicked() {
     const auto detail = orderCodeDetailLines(lines, state_.catalogue, decimalSeparator());
     if (detail.empty())
         return;
-    if (!appendDetailLines(state_.shoppingList, detail)) {
+    if (const auto added = appendDetailLines(state_.shoppingList, detail); added != ListAdd::Added) {
         // The text stays in the box for another try.
-        platform_.dialogs.inform(linesAddFailedMessage(state_.settings.german()));
+        const bool german = state_.settings.german();
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(german)
+                                                            : linesAddFailedMessage(german));
         return;
     }
     close();

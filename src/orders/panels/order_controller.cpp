@@ -65,18 +65,19 @@ void OrderController::orderAgain(const std::string &orderFilePath) {
             orderAgainTwiceQuestion(orderFilePath.substr(orderFilePath.rfind('/') + 1), german),
             MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
-    auto contents = readWholeFile(orderFilePath);
-    auto order = contents ? readPastOrder(*contents) : std::nullopt;
-    if (!order) {
-        platform_.dialogs.inform(unreadableOrderMessage(pathForMessage(orderFilePath), german));
+    const auto order = readPastOrderFile(orderFilePath, german);
+    if (!order.lines) {
+        platform_.dialogs.inform(order.message);
         return;
     }
     platform_.feedback.setBusy(true);
-    const auto plan = planOrderAgain(*order, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
-    const bool added = appendDetailLines(state_.shoppingList, plan.detailLines);
+    const auto plan =
+        planOrderAgain(*order.lines, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
+    const ListAdd added = appendDetailLines(state_.shoppingList, plan.detailLines);
     platform_.feedback.setBusy(false);
-    if (!added) {
-        platform_.dialogs.inform(linesAddFailedMessage(german));
+    if (added != ListAdd::Added) {
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(german)
+                                                            : linesAddFailedMessage(german));
         return;
     }
     notePastOrderAdded(state_.shoppingList, orderFilePath);
@@ -108,6 +109,18 @@ void OrderController::cmdExportShoppingList_Click() {
     request.now = platform_.clock.now();
     request.german = german;
     auto result = exportShoppingList(request, state_.user, platform_.secrets);
+    if (result.status == ExportStatus::AlreadyExported) {
+        // The newest order holds this list: an export cut short before it
+        // emptied it. Yes ends that export (the list given up, no new
+        // order); No sends the list once more, as a new order.
+        if (platform_.dialogs.messageBox(result.message, MessageIcon::Warning, MessageButtons::YesNo, {}) ==
+            MessageAnswer::Yes) {
+            result.status = ExportStatus::Completed;
+        } else {
+            request.exportAgain = true;
+            result = exportShoppingList(request, state_.user, platform_.secrets);
+        }
+    }
     if (result.status == ExportStatus::WorkFileUnreadable) {
         platform_.dialogs.critical(result.message);
         platform_.programEnd.endProgram(1);

@@ -1,5 +1,6 @@
 #include "orders/panels/shopping_controller.h"
 
+#include "orders/exported_list.h"
 #include "orders/kept_list_prices.h"
 #include "orders/left_shopping_list.h"
 #include "orders/panels/order_code_panel.h"
@@ -82,9 +83,18 @@ bool ShoppingController::keepLeftShoppingList() {
     const auto left = findLeftShoppingList(list.workFilePath);
     if (!left)
         return false;
-    if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, state_.settings.german()),
-                                     MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+    const bool german = state_.settings.german();
+    // A list the newest order already holds was exported before its run
+    // ended: the question is whether to empty it (Yes), not to keep it.
+    if (const auto exported = findExportedList(list.workFilePath, state_.settings.MyOrderFolder)) {
+        if (platform_.dialogs.messageBox(leftListExportedQuestion(*exported, left->lineCount, german),
+                                         MessageIcon::Warning, MessageButtons::YesNo,
+                                         {}) == MessageAnswer::Yes)
+            return false;
+    } else if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, german), MessageIcon::Warning,
+                                            MessageButtons::YesNo, {}) != MessageAnswer::Yes) {
         return false;
+    }
     // The other goods and printed matter are counted when the list is read
     // in full.
     countLinesRead(list, left->lineCount, 0, 0);
@@ -114,8 +124,10 @@ void ShoppingController::addSelectedItem() {
     }
     if (selectedItem_.cataloguePosition == 0)
         return;
-    if (!mvq::addSelectedItem(state_.shoppingList, selectedItem_)) {
-        platform_.dialogs.inform(addFailedMessage(german));
+    if (const auto added = mvq::addSelectedItem(state_.shoppingList, selectedItem_);
+        added != ListAdd::Added) {
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? listWouldOverflowMessage(german)
+                                                            : addFailedMessage(german));
         return;
     }
     showCount();

@@ -173,7 +173,7 @@ void ShoppingListPanel::buildControls() {
     // The amounts end under the prices. They are wide enough for the largest
     // list an order takes (its sum, the highest postage on it, a sign), so
     // no digit is ever cut off.
-    const Cents largest = kLargestOrderAmount + percentage(20, kLargestOrderAmount);
+    const Cents largest = kLargestExactAmount + percentage(20, kLargestExactAmount);
     const int amountWidth =
         std::max(lists_[5]->width(), metrics.horizontalAdvance(q(formatCents(-largest, '.'))) + 16);
     const int amountLeft = lists_[5]->x() + lists_[5]->width() - amountWidth;
@@ -314,6 +314,8 @@ void ShoppingListPanel::panelLoad() {
     txtSubTotal_->setText(q(view_.subTotalText));
     txtTotalWeight_->setText(q(view_.weightText));
     lblGrams_->setText(q(view_.weightUnit));
+    if (view_.stopMessage)
+        platform_.dialogs.inform(*view_.stopMessage);
 }
 
 void ShoppingListPanel::List4_Click() {
@@ -343,7 +345,8 @@ void ShoppingListPanel::List4_Click() {
     auto outcome =
         changeQuantity(state_.shoppingList, static_cast<std::size_t>(row), *typed, platform_.clock.now());
     if (outcome != QuantityChange::Rewritten) {
-        platform_.dialogs.inform(quantityChangeFailedMessage(german()));
+        platform_.dialogs.inform(outcome == QuantityChange::TooLarge ? listWouldOverflowMessage(german())
+                                                                     : quantityChangeFailedMessage(german()));
         return;
     }
     panelLoad();
@@ -354,6 +357,10 @@ void ShoppingListPanel::cmdPrintShopList_Click() {
     if (!lines) {
         platform_.dialogs.critical(workFileReadFailedMessage(german()));
         platform_.programEnd.endProgram(1);
+    }
+    if (!sumDetailLines(*lines).fits()) {
+        platform_.dialogs.inform(listTooLargeMessage(german()));
+        return;
     }
     Licensee shown{fromQString(lblLine1_->text()), fromQString(lblLine2_->text())};
     auto printed =

@@ -295,7 +295,9 @@ void UserInformationPanel::openPanel() {
     if (!fileExists(path) && !createDefaultUserFile(path))
         fail(kUserFileNotCreated);
     if (!loadUserProfile(path, platform_.secrets, state_.user))
-        fail(kUserFileNotOpened + std::string(kLineBreak) + kCurrentDirectory + state_.workingFolder);
+        fail(kUserFileNotOpened + std::string(kLineBreak) +
+             (state_.user.fileTooLarge ? userFileTooLargeLine() + std::string(kLineBreak) : std::string()) +
+             kCurrentDirectory + state_.workingFolder);
 
     fillRawView();
     showValues(panelValuesFromProfile(state_.user));

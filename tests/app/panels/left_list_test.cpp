@@ -1,6 +1,8 @@
 // The selection panel's first load offers back a list that a run left in
 // the work file; later loads make the file anew as always.
 #include "browse/item_detail.h"
+#include "orders/exported_list.h"
+#include "orders/order_file.h"
 #include "orders/shopping_list.h"
 #include "platform/text_util.h"
 #include "selection_panel_fixture.h"
@@ -149,6 +151,34 @@ TEST_F(LeftList, AnEmptyListAsksNothing) {
     folder.writeLines(kWorkFileName, workFileHeaderLines(DateTime{2026, 12, 5, 21, 7, 9}));
     load();
     EXPECT_TRUE(doubles.dialogs.messages.empty());
+}
+
+// A list its export left behind (the order placed, the program ended before
+// it emptied the list) is offered to be emptied, not kept: Yes empties it.
+TEST_F(LeftList, AListItsExportLeftBehindIsOfferedToBeEmptied) {
+    std::filesystem::create_directory(folder.file("orders"));
+    state.settings.MyOrderFolder = folder.file("orders");
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        writeLeftList();
+        OrderFileInput input;
+        const auto lines = *readWorkFile(folder.file(kWorkFileName));
+        input.now = {2026, 12, 5, 21, 9, 0};
+        input.detailLines = &lines;
+        folder.writeLines("orders/MORVANTIQUE0001.VUZ", makeOrderFile(input).lines);
+        folder.write(kWorkFileName, before + exportMarkLine(1) + "\r\n");
+        doubles.dialogs.messages.clear();
+        doubles.dialogs.answers = {answer};
+        load();
+        ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+        EXPECT_EQ(
+            withScreenLineBreaks(doubles.dialogs.messages[0].text),
+            "The shopping list left by the last run (2 detail lines) holds exactly the lines of the newest "
+            "order, MORVANTIQUE0001.VUZ of 12-05-2026 21:09: it was exported already, and the program "
+            "ended before it emptied the list.\n\nEmpty this list?\n(No keeps it.)");
+        const std::int32_t kept = answer == MessageAnswer::Yes ? 0 : 2;
+        EXPECT_EQ(state.shoppingList.shoppingListLineCount, kept);
+        EXPECT_EQ(static_cast<std::int32_t>(readWorkFile(folder.file(kWorkFileName))->size()), kept);
+    }
 }
 
 } // namespace

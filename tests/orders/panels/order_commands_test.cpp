@@ -3,11 +3,13 @@
 // export that cannot write keeping the list and the program.
 #include "app/panels/selection_panel.h"
 #include "mini_folder.h"
+#include "orders/order_export.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/order_controller.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_list.h"
 #include "run/app_state.h"
+#include "run/user_profile.h"
 #include "scripted_platform.h"
 
 #include <QLabel>
@@ -219,6 +221,46 @@ TEST_F(OrderCommands, TheEmailOfferUsesTheMailHandlerOrShowsTheFolder) {
                       "No email program could be opened. The order file is: " + path);
             EXPECT_EQ(doubles.processes.started.back(), (Lines{"xdg-open", folder.file("orders")}));
         }
+    }
+}
+
+// A list the newest order holds (its export was cut short after the order
+// was placed): Yes ends that export, with no new order; No sends the list
+// once more as a new one.
+TEST_F(OrderCommands, AListAlreadyExportedIsNotSentAgainUnasked) {
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        std::filesystem::remove_all(folder.file("orders"));
+        std::filesystem::create_directory(folder.file("orders"));
+        load();
+        fillList();
+        box("txtUserOrder")->setText(QStringLiteral("PO-1"));
+        // The cut-short export: the order placed, the list still there.
+        {
+            ExportRequest request;
+            request.userFilePath = folder.file("MVQCATU.TXT");
+            request.workFilePath = folder.file("MVQCATL.TXT");
+            request.orderFolder = folder.file("orders");
+            UserProfile profile;
+            ASSERT_TRUE(exportShoppingList(request, profile, doubles.secrets).completed());
+        }
+        // The question, then No to showing the order.
+        doubles.dialogs.answers = {answer, MessageAnswer::No};
+        QTest::mouseClick(button("cmdExportShoppingList"), Qt::LeftButton);
+        ASSERT_GE(doubles.dialogs.messages.size(), 2u);
+        EXPECT_EQ(
+            doubles.dialogs.messages[0].text.rfind(
+                "This shopping list holds exactly the lines of the newest order, MORVANTIQUE0001.VUZ", 0),
+            0u);
+        EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
+        const std::string number = answer == MessageAnswer::Yes ? "0001" : "0002";
+        EXPECT_EQ(doubles.dialogs.messages[1].text.rfind("Your order has been saved as " +
+                                                             folder.file("orders") + "/MORVANTIQUE" + number +
+                                                             ".VUZ",
+                                                         0),
+                  0u);
+        EXPECT_EQ(exists("orders/MORVANTIQUE0002.VUZ"), answer == MessageAnswer::No);
+        EXPECT_EQ(state.shoppingList.shoppingListLineCount, 0);
+        EXPECT_TRUE(readWorkFile(folder.file("MVQCATL.TXT"))->empty()) << "the list emptied";
     }
 }
 
