@@ -27,7 +27,8 @@ std::string chooseStartFolder(const std::optional<std::string> &commandLineFolde
                               const std::string &currentFolder, const std::string &configFolder,
                               const std::string &catalogueFileName, const FolderQuestion &askForFolder);
 
-// The remembered folder, empty when none is.
+// The remembered folder, empty when none is (or the configuration folder
+// is not used: empty).
 std::string rememberedFolder(const std::string &configFolder);
 // Remembers the folder for the next start from the menu; false when the
 // configuration file cannot be written.
