@@ -21,7 +21,7 @@ std::string attachmentForMail(const std::string &orderFilePath) {
     std::string name = orderFilePath.substr(orderFilePath.rfind('/') + 1);
     if (!isPlainPath(name))
         name = "order.VUZ";
-    const std::string copy = joinPath(folder, name);
+    std::string copy = joinPath(folder, name);
     // The order holds the payment lines: owner-only, as the order file.
     NewFileWriter file(folder, kOwnerOnly);
     if (file.write(bytes) != 0 || file.place(copy) != 0)

@@ -129,11 +129,26 @@ mv "$XDG_CONFIG_HOME/morvantique" "$work/mine"
 ln -s "$work/theirs" "$XDG_CONFIG_HOME/morvantique"
 run 1 changes "$dir" --record
 grep -q 'cannot be used: it is a symbolic link' "$work/err" || fail "linked config: $(cat "$work/err")"
-fields='txtFirstName=Anna\ntxtLastName=B\ntxtStreet=S 1\ntxtCity=Bonn\ntxtCountry=Germany\noptGermany=True\ntxt361=4111\n'
-fields+='txt362=1111\ntxt363=1111\ntxt364=1111\ntxt365=01\ntxt366=30\ntxtNameOnCard=A B\ntxtCheckValue=123\n'
-fields+='cmbCard=Visa\n'
+fields='txtFirstName=Anna
+txtLastName=Beispiel
+txtStreet=Lindenweg 4
+txtCity=Freiburg
+txtCountry=Germany
+txtTelephone=0761 1234
+txtEmail=anna@example.org
+cmbCard=Amex
+txt361=41
+txt362=2222
+txt363=3333
+txt364=4444
+txt365=09
+txt366=29
+txtNameOnCard=A Beispiel
+txtCheckValue=7373
+optROW=True
+optCheapest=True'
 set +e
-printf "$fields" | timeout 10 "$mvqcat" user save "$dir" >/dev/null 2>"$work/err"
+printf '%s\n' "$fields" | timeout 10 "$mvqcat" user save "$dir" >/dev/null 2>"$work/err"
 rc=$?
 set -e
 [[ $rc == 1 ]] && grep -q 'symbolic link' "$work/err" || fail "user save with a linked config: $rc $(cat "$work/err")"
@@ -142,7 +157,7 @@ rm "$XDG_CONFIG_HOME/morvantique"
 mv "$work/mine" "$XDG_CONFIG_HOME/morvantique"
 
 # A damaged key: named, never used to seal.
-printf "$fields" | timeout 10 "$mvqcat" user save "$dir" || fail "a valid save failed"
+printf '%s\n' "$fields" | timeout 10 "$mvqcat" user save "$dir" || fail "a valid save failed"
 key=$XDG_CONFIG_HOME/morvantique/user.key
 [[ $(stat -c %s "$key") == 64 && $(mode "$key") == 600 ]] || fail "the key is not 64 owner-only bytes"
 python3 - "$key" <<'PY'
@@ -155,7 +170,7 @@ before=$(sha256sum <"$dir/MVQCATU.TXT")
 run 0 user show "$dir"
 grep -q "The key file $key .*its check does not match the key" "$work/err" || fail "show: $(cat "$work/err")"
 set +e
-printf "$fields" | timeout 10 "$mvqcat" user save "$dir" >/dev/null 2>"$work/err"
+printf '%s\n' "$fields" | timeout 10 "$mvqcat" user save "$dir" >/dev/null 2>"$work/err"
 rc=$?
 set -e
 [[ $rc == 1 ]] && grep -q "its check does not match the key" "$work/err" || fail "save with a damaged key: $rc"

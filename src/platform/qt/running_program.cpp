@@ -40,7 +40,7 @@ void bringWindowsToFront() {
 QString FrontRequests::socketName(const std::string &folder) {
     QByteArray key =
         QByteArray::number(static_cast<qulonglong>(::getuid())) + '\n' + QByteArray::fromStdString(folder);
-    const QString name =
+    QString name =
         QStringLiteral("morvantique-") +
         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
     const QString runtime = runtimeFolder();
