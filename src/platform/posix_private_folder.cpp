@@ -24,13 +24,13 @@ bool groupOfThisAccountAlone(gid_t group) {
 
 std::string problemOf(const struct stat &info) {
     if (S_ISLNK(info.st_mode))
-        return "it is a symbolic link";
+        return std::string(kLinkReason);
     if (!S_ISDIR(info.st_mode))
-        return "it is not a folder";
+        return std::string(kNotAFolderReason);
     if (info.st_uid != ::geteuid())
-        return "it belongs to another account";
+        return std::string(kOtherOwnerReason);
     if ((info.st_mode & S_IWOTH) || ((info.st_mode & S_IWGRP) && !groupOfThisAccountAlone(info.st_gid)))
-        return "other accounts may change what it holds";
+        return std::string(kOthersWriteReason);
     return {};
 }
 
@@ -49,6 +49,13 @@ int makeFolders(const std::string &folder) {
 }
 
 } // namespace
+
+std::string privateFolderProblem(const std::string &folder) {
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0)
+        return errno == ENOENT ? std::string() : errorText(errno);
+    return problemOf(info);
+}
 
 std::string preparePrivateFolder(const std::string &folder) {
     struct stat info {};

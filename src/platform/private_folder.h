@@ -9,11 +9,24 @@
 
 namespace mvq {
 
+// Why a folder is not used, as preparePrivateFolder says it.
+inline constexpr std::string_view kLinkReason = "it is a symbolic link";
+inline constexpr std::string_view kNotAFolderReason = "it is not a folder";
+inline constexpr std::string_view kOtherOwnerReason = "it belongs to another account";
+inline constexpr std::string_view kOthersWriteReason = "other accounts may change what it holds";
+
 // Makes the folder owner-only (0700) when it is missing, missing parents
 // too; tightens a folder of this account to 0700. Empty when the folder may
 // be used, otherwise why not, as words that end "cannot be used: ..."
 // ("it is a symbolic link").
 std::string preparePrivateFolder(const std::string &folder);
+// The same judgement without making or changing anything: empty for a
+// missing folder, which preparePrivateFolder would make.
+std::string privateFolderProblem(const std::string &folder);
+
+// A reason of preparePrivateFolder in German; the system's own error texts
+// stay as they are.
+std::string privateFolderReasonInGerman(const std::string &reason);
 
 // The message for a configuration folder that cannot be used, in both
 // languages (the program's start, before its language is known), and a

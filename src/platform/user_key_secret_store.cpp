@@ -172,7 +172,7 @@ std::string UserKeySecretStore::problem(bool german) const {
         return german ? "Der Ordner " + folder +
                             " mit dem Schl\xFC"
                             "ssel f\xFCr Ihre Zahlungsdaten kann nicht verwendet werden: " +
-                            reason_ +
+                            privateFolderReasonInGerman(reason_) +
                             ". Es wurde nichts damit ver- oder entschl\xFC"
                             "sselt. Machen Sie ihn zu einem eigenen Ordner, den nur Sie \xE4ndern k\xF6nnen."
                       : "The folder " + folder +

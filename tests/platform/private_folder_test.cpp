@@ -71,6 +71,8 @@ TEST(PrivateFolder, IsMadeOwnerOnlyOrRefusedWithoutFollowingOrWaiting) {
         const std::string folder = home.file(".config/morvantique");
         c.make(home, folder);
         const unsigned before = modeOf(folder);
+        EXPECT_EQ(privateFolderProblem(folder), c.refusal) << "judged alike before anything is made";
+        EXPECT_EQ(modeOf(folder), before) << "and nothing made or changed by the judgement";
         EXPECT_EQ(preparePrivateFolder(folder), c.refusal);
         if (std::string(c.refusal).empty()) {
             EXPECT_EQ(modeOf(folder), S_IFDIR | 0700u);

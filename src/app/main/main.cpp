@@ -80,8 +80,9 @@ int main(int argc, char **argv) {
     mvq::AppState state;
     // The configuration folder holds the key and what the program
     // remembers; one that another account could change is not used at all.
+    // It is made (owner-only) only once this program holds the folder.
     const std::string configPath = mvq::userConfigFolder();
-    const std::string configProblem = mvq::preparePrivateFolder(configPath);
+    const std::string configProblem = mvq::privateFolderProblem(configPath);
     const std::string config = configProblem.empty() ? configPath : std::string();
     const std::string folder = mvq::chooseStartFolder(
         commandLineFolder, mvq::currentFolder(), config, state.run.catalogueFileName,

@@ -253,10 +253,11 @@ TEST_F(UserPanelTest, SavedValuesThatDoNotOpenAreToldWhenThePanelOpens) {
     folder.writeLines("MVQCATU.TXT", {"CashX361=MVQSEALED1:AAAA", "AddrVname=Anna"});
     open();
     ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
-    EXPECT_EQ(doubles.dialogs.messages[0].text,
-              "The key file /home/ann/.config/morvantique/user.key is missing.\n\r\n\rThe card and bank values "
-              "saved before cannot be opened with this account's key, so their fields are empty. Enter them "
-              "again, or restore the key and open this panel again.");
+    EXPECT_EQ(
+        doubles.dialogs.messages[0].text,
+        "The key file /home/ann/.config/morvantique/user.key is missing.\n\r\n\rThe card and bank values "
+        "saved before cannot be opened with this account's key, so their fields are empty. Enter them "
+        "again, or restore the key and open this panel again.");
     EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Information);
 
     doubles.dialogs.messages.clear();
