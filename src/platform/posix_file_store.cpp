@@ -59,6 +59,24 @@ int notAFileError(const std::string &path) {
     return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
 }
 
+// The process's creation mask, read without changing it (setting and
+// restoring it would change it for a moment for every thread).
+mode_t creationMask() {
+    if (std::FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 int fdOf(const FileHandle &file) {
     return static_cast<int>(file.native);
 }
@@ -85,8 +103,12 @@ public:
         const std::string where = folder.empty() ? std::string(".") : folder;
         // The creation mask takes its bits away from the mode, as for any
         // new file: a customer who keeps files private keeps these private.
-        int fd = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(mode));
+        // Set once more by hand, as some kernels leave the mask out of an
+        // unnamed file's mode.
+        const auto permissions = static_cast<mode_t>(mode) & ~creationMask();
+        int fd = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
         if (fd >= 0) {
+            ::fchmod(fd, permissions);
             file.native = fd;
             return 0;
         }
@@ -96,7 +118,7 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string name = temporaryName();
             fd = ::open(joined(folder, name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW,
-                        static_cast<mode_t>(mode));
+                        permissions);
             if (fd < 0 && errno == EEXIST)
                 continue;
             if (fd < 0)
