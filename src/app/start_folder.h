@@ -28,7 +28,8 @@ std::string chooseStartFolder(const std::optional<std::string> &commandLineFolde
                               const std::string &currentFolder, const std::string &configFolder,
                               const std::string &catalogueFileName, const FolderQuestion &askForFolder);
 
-// The remembered folder, empty when none is.
+// The remembered folder, empty when none is (or the configuration folder
+// is not used: empty).
 std::string rememberedFolder(const std::string &configFolder);
 // The same from the file's contents.
 std::string rememberedFolderIn(std::string_view contents);

@@ -61,6 +61,8 @@ CatalogueChanges compareCatalogues(const RememberedCatalogue &before, const Reme
 // from the folder's path, which the file also holds, so two folders never
 // share a file.
 std::string rememberedCatalogueFile(const std::string &configFolder, const std::string &workingFolder);
+// The folder of those files.
+std::string rememberedCataloguesFolder(const std::string &configFolder);
 
 // The file's bytes: a heading line, a line with the folder, one with the
 // fingerprint, then the numbers in

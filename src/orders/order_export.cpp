@@ -272,4 +272,15 @@ std::string noMailHandlerMessage(const std::string &path, bool german) {
                   : "No email program could be opened. The order file is: " + path;
 }
 
+std::string noMailCopyMessage(const std::string &path, const std::string &address, bool german) {
+    return german
+               ? "Der Pfad der Bestelldatei enth\xE4lt Zeichen, die ein Email-Programm missverstehen kann, "
+                 "und eine Kopie unter einem einfachen Pfad war nicht m\xF6glich. Bitte h\xE4ngen Sie die "
+                 "Bestelldatei selbst an eine Email an " +
+                     address + " an: " + path
+               : "The order file's path holds characters that an email program may misread, and no copy "
+                 "could be made under a plain path. Please attach the order file to an email to " +
+                     address + " yourself: " + path;
+}
+
 } // namespace mvq

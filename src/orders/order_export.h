@@ -93,5 +93,8 @@ std::string noUserOrderQuestion(bool german);
 std::string orderSavedQuestion(const std::string &path, bool german);
 std::string emailOfferQuestion(const std::string &address, bool german);
 std::string noMailHandlerMessage(const std::string &path, bool german);
+// When an order file whose path a mail program may misread cannot be
+// copied to a plain path for the e-mail.
+std::string noMailCopyMessage(const std::string &path, const std::string &address, bool german);
 
 } // namespace mvq

@@ -2,24 +2,26 @@
 
 #include "platform/cp1252.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mvq {
 
 bool fileExists(const std::string &path) {
     if (path.find("\\\\") != std::string::npos)
         return false;
+    // Opened without waiting: a named pipe at the name would hold an
+    // ordinary open until someone writes to it. Only a regular file counts.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
-    return true;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
 }
 
 bool pathExists(const std::string &path) {

@@ -11,7 +11,9 @@
 
 namespace mvq {
 
-// Owner-only permissions, for files with personal or payment data.
+// Permissions of a new file, before the creation mask takes its bits away
+// (a customer who keeps files private keeps these private too). Owner-only
+// for files with personal or payment data.
 inline constexpr unsigned kOwnerOnly = 0600;
 inline constexpr unsigned kSharedReadable = 0644;
 

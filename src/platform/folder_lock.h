@@ -1,8 +1,9 @@
 #pragma once
 // One working folder has one program that changes it at a time: the
-// catalogue while it runs, and each mvqcat command that changes the folder's
-// files for its whole read-change-write. They share one lock file in the
-// folder; a lock left by a program that has ended is taken over.
+// catalogue while it runs, and each mvqcat command that writes to the
+// folder for its whole read-change-write. They share one lock file in the
+// folder; a lock left by a program that has ended is taken over, and
+// nothing ever waits on it.
 #include <memory>
 #include <string>
 
@@ -11,9 +12,10 @@ namespace mvq {
 inline constexpr const char *kFolderLockFileName = "MVQCAT.LCK";
 
 enum class FolderLockResult {
-    Taken,  // this process holds the folder now
-    InUse,  // another running program holds it
-    Failed, // the lock could not be made (a folder that cannot be written)
+    Taken,    // this process holds the folder now
+    InUse,    // another running program holds it
+    NotAFile, // a link, a folder or a pipe stands at the lock's name: left alone, refused
+    Failed,   // the lock could not be made (a folder that cannot be written)
 };
 
 class FolderLock {
@@ -25,10 +27,18 @@ public:
     virtual void unlock() = 0;
 };
 
+// The system's folder lock.
+std::unique_ptr<FolderLock> makeFolderLock();
+
 // The message for a folder another program holds: the catalogue's start
 // (English and German in one, as the language is not known yet), and the
 // message of a command.
 std::string catalogueAlreadyOpenMessage();
 std::string folderInUseMessage(const std::string &folder);
+// The message for a lock name taken by something other than a file, which
+// the user has to remove: the catalogue's start (both languages) and a
+// command's.
+std::string lockNotAFileStartMessage(const std::string &folder);
+std::string lockNotAFileMessage(const std::string &folder);
 
 } // namespace mvq

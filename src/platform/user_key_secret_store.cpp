@@ -2,11 +2,10 @@
 
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
+#include "platform/private_folder.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,17 +13,10 @@
 namespace mvq {
 namespace {
 
-std::string defaultKeyFile() {
-    const char *config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && *config)
-        base = config;
-    else if (const char *home = std::getenv("HOME"); home && *home)
-        base = std::string(home) + "/.config";
-    else
-        base = ".";
-    return base + "/morvantique/user.key";
-}
+constexpr std::size_t kKeyBytes = crypto_secretbox_KEYBYTES;
+constexpr std::size_t kCheckBytes = crypto_generichash_BYTES;
+// The BLAKE2b key of the check: it makes the check this file's own.
+constexpr std::string_view kCheckLabel = "Morvantique user key check 1";
 
 std::string toHex(const unsigned char *data, std::size_t size) {
     std::string hex(size * 2 + 1, '\0');
@@ -33,12 +25,42 @@ std::string toHex(const unsigned char *data, std::size_t size) {
     return hex;
 }
 
+std::string checkOf(const std::string &key) {
+    std::string check(kCheckBytes, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char *>(check.data()), check.size(),
+                       reinterpret_cast<const unsigned char *>(key.data()), key.size(),
+                       reinterpret_cast<const unsigned char *>(kCheckLabel.data()), kCheckLabel.size());
+    return check;
+}
+
+void wipe(std::string &secret) {
+    sodium_memzero(secret.data(), secret.size());
+    secret.clear();
+}
+
 } // namespace
 
 UserKeySecretStore::UserKeySecretStore(std::string keyFile)
-    : keyFile_(keyFile.empty() ? defaultKeyFile() : std::move(keyFile)) {}
+    : keyFile_(keyFile.empty() ? joinPath(userConfigFolder(), "user.key") : std::move(keyFile)) {}
+
+UserKeySecretStore::~UserKeySecretStore() {
+    wipe(key_);
+}
+
+std::string UserKeySecretStore::keyFileBytes(const std::string &key) {
+    return key + checkOf(key);
+}
 
 UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
+    // The folder first: a key in a folder that another account can change
+    // may have been put there.
+    const std::string folder = folderOfPath(keyFile_);
+    struct stat folderInfo {};
+    if (!folder.empty() && ::lstat(folder.c_str(), &folderInfo) == 0) {
+        reason_ = preparePrivateFolder(folder);
+        if (!reason_.empty())
+            return KeyState::UnsafeFolder;
+    }
     // Not following a link, and not waiting on a pipe put in its place.
     int fd = ::open(keyFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -48,7 +70,7 @@ UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
         return KeyState::Damaged;
     }
     struct stat info {};
-    std::string key(crypto_secretbox_KEYBYTES, '\0');
+    std::string bytes(kKeyBytes + kCheckBytes, '\0');
     if (::fstat(fd, &info) != 0)
         reason_ = errorText(errno);
     else if (!S_ISREG(info.st_mode))
@@ -57,36 +79,51 @@ UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
         reason_ = "it belongs to another account";
     else if ((info.st_mode & 077) != 0)
         reason_ = "other accounts may read or change it";
-    else if (info.st_size != static_cast<off_t>(key.size()))
-        reason_ =
-            "it is " + std::to_string(info.st_size) + " bytes long instead of " + std::to_string(key.size());
-    else if (::read(fd, key.data(), key.size()) != static_cast<ssize_t>(key.size()))
+    else if (info.st_size != static_cast<off_t>(bytes.size()) &&
+             info.st_size != static_cast<off_t>(kKeyBytes))
+        reason_ = "it is " + std::to_string(info.st_size) + " bytes long instead of " +
+                  std::to_string(bytes.size());
+    else if (::read(fd, bytes.data(), bytes.size()) != info.st_size)
         reason_ = "it could not be read";
     else
         reason_.clear();
     ::close(fd);
-    if (!reason_.empty())
+    if (!reason_.empty()) {
+        wipe(bytes);
         return KeyState::Damaged;
-    key_ = std::move(key);
+    }
+    wipe(key_);
+    key_ = bytes.substr(0, kKeyBytes);
+    const bool checked = info.st_size == static_cast<off_t>(bytes.size());
+    const bool matches =
+        checked && sodium_memcmp(checkOf(key_).data(), bytes.data() + kKeyBytes, kCheckBytes) == 0;
+    wipe(bytes);
+    if (!checked)
+        return KeyState::Unproven;
+    if (!matches) {
+        wipe(key_);
+        reason_ = "its check does not match the key: the file was changed or damaged";
+        return KeyState::Damaged;
+    }
     return KeyState::Ready;
 }
 
 void UserKeySecretStore::createKey() {
     const std::string folder = folderOfPath(keyFile_);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
+    if (std::string problem = preparePrivateFolder(folder); !problem.empty()) {
         state_ = KeyState::CannotCreate;
-        reason_ = error.message();
+        reason_ = problem;
         return;
     }
-    std::string key(crypto_secretbox_KEYBYTES, '\0');
+    std::string key(kKeyBytes, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
+    std::string bytes = keyFileBytes(key);
+    wipe(key);
     NewFileWriter file(folder, kOwnerOnly);
-    int failed = file.write(key);
+    int failed = file.write(bytes);
     if (!failed)
         failed = file.place(keyFile_);
-    sodium_memzero(key.data(), key.size());
+    wipe(bytes);
     if (failed == EEXIST || failed == 0) {
         // Made here, or by another program just before: the file there is the key.
         state_ = readKey();
@@ -96,20 +133,30 @@ void UserKeySecretStore::createKey() {
     reason_ = errorText(failed);
 }
 
+void UserKeySecretStore::addCheck() {
+    // The key has shown it is whole: its file gets the check. Should the
+    // write fail, the file stays as it was and the key serves this run.
+    std::string bytes = keyFileBytes(key_);
+    replaceFile(keyFile_, bytes, kOwnerOnly);
+    wipe(bytes);
+    state_ = KeyState::Ready;
+}
+
 bool UserKeySecretStore::loadKey(bool create) {
-    if (state_ == KeyState::Ready)
+    if (state_ == KeyState::Ready || state_ == KeyState::Unproven)
         return true;
     if (sodium_init() < 0)
         return false;
     state_ = readKey();
     if (state_ == KeyState::Missing && create)
         createKey();
-    return state_ == KeyState::Ready;
+    return state_ == KeyState::Ready || state_ == KeyState::Unproven;
 }
 
 std::string UserKeySecretStore::problem(bool german) const {
-    if (state_ == KeyState::Damaged) {
-        const std::string path = pathForMessage(keyFile_);
+    const std::string path = pathForMessage(keyFile_);
+    switch (state_) {
+    case KeyState::Damaged:
         return german ? "Die Schl\xFC"
                         "sseldatei " +
                             path + ", die Ihre Zahlungsdaten sch\xFCtzt, ist nicht verwendbar (" + reason_ +
@@ -120,8 +167,20 @@ std::string UserKeySecretStore::problem(bool german) const {
                             reason_ +
                             "). Nothing was sealed with it, and it was not replaced. Restore the file, or "
                             "remove it and enter the payment information again.";
+    case KeyState::UnsafeFolder: {
+        const std::string folder = pathForMessage(folderOfPath(keyFile_));
+        return german ? "Der Ordner " + folder +
+                            " mit dem Schl\xFC"
+                            "ssel f\xFCr Ihre Zahlungsdaten kann nicht verwendet werden: " +
+                            privateFolderReasonInGerman(reason_) +
+                            ". Es wurde nichts damit ver- oder entschl\xFC"
+                            "sselt. Machen Sie ihn zu einem eigenen Ordner, den nur Sie \xE4ndern k\xF6nnen."
+                      : "The folder " + folder +
+                            " that holds the key for your payment information cannot be used: " + reason_ +
+                            ". Nothing was sealed or opened with the key. Make it a folder of your own that "
+                            "only you can change.";
     }
-    if (state_ == KeyState::CannotCreate) {
+    case KeyState::CannotCreate: {
         const std::string folder = pathForMessage(folderOfPath(keyFile_));
         return german ? "Die Schl\xFC"
                         "sseldatei f\xFCr Ihre Zahlungsdaten konnte in " +
@@ -129,12 +188,40 @@ std::string UserKeySecretStore::problem(bool german) const {
                       : "The key file that protects your payment information could not be created in " +
                             folder + ": " + reason_ + ".";
     }
-    return {};
+    case KeyState::Missing:
+        if (!openedWithout_)
+            return {};
+        return german
+                   ? "Die Schl\xFC"
+                     "sseldatei " +
+                         path +
+                         ", mit der Ihre Zahlungsdaten verschl\xFCsselt wurden, fehlt; die gespeicherten "
+                         "Karten- und Bankdaten k\xF6nnen nicht ge\xF6"
+                         "ffnet werden. Stellen Sie die Datei wieder her, oder geben Sie die Zahlungsdaten "
+                         "neu ein."
+                   : "The key file " + path +
+                         " with which your payment information was sealed is missing, so the card and bank "
+                         "values saved before cannot be opened. Restore the file, or enter the payment "
+                         "information again.";
+    default:
+        return {};
+    }
 }
 
 std::optional<std::string> UserKeySecretStore::seal(const std::string &plain) {
     if (!loadKey(true))
         return std::nullopt;
+    if (state_ == KeyState::Unproven) {
+        if (unprovenFailed_) {
+            // A key without its check that opens nothing sealed with it
+            // may be damaged: new values sealed with it would be lost.
+            wipe(key_);
+            state_ = KeyState::Damaged;
+            reason_ = "it did not open the payment values sealed before, and it has no check of its own";
+            return std::nullopt;
+        }
+        addCheck();
+    }
     std::string box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
     auto *nonce = reinterpret_cast<unsigned char *>(box.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
@@ -145,8 +232,10 @@ std::optional<std::string> UserKeySecretStore::seal(const std::string &plain) {
 }
 
 std::optional<std::string> UserKeySecretStore::open(const std::string &sealed) {
-    if (!loadKey(false))
+    if (!loadKey(false)) {
+        openedWithout_ = openedWithout_ || state_ == KeyState::Missing;
         return std::nullopt;
+    }
     std::string box(sealed.size() / 2, '\0');
     std::size_t length = 0;
     if (sodium_hex2bin(reinterpret_cast<unsigned char *>(box.data()), box.size(), sealed.data(),
@@ -157,8 +246,12 @@ std::optional<std::string> UserKeySecretStore::open(const std::string &sealed) {
     std::string plain(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
                                    nonce + crypto_secretbox_NONCEBYTES, length - crypto_secretbox_NONCEBYTES,
-                                   nonce, reinterpret_cast<const unsigned char *>(key_.data())) != 0)
+                                   nonce, reinterpret_cast<const unsigned char *>(key_.data())) != 0) {
+        unprovenFailed_ = unprovenFailed_ || state_ == KeyState::Unproven;
         return std::nullopt;
+    }
+    if (state_ == KeyState::Unproven)
+        addCheck();
     return plain;
 }
 

@@ -28,7 +28,7 @@ TEST(UserKey, IsMadeOnceAsAPrivateRegularFileAndReadByEveryStore) {
     ASSERT_TRUE(sealed);
     EXPECT_TRUE(S_ISREG(modeOf(key)));
     EXPECT_EQ(modeOf(key) & 0777, 0600u);
-    EXPECT_EQ(std::filesystem::file_size(key), 32u);
+    EXPECT_EQ(std::filesystem::file_size(key), 64u) << "the key and its check";
     EXPECT_FALSE(std::filesystem::exists(folder.file("planted")))
         << "nothing is written through a planted link";
     EXPECT_TRUE(first.problem(false).empty());
@@ -83,10 +83,10 @@ TEST(UserKey, AKeyFileThatCannotBeUsedIsReportedAndNeverReplaced) {
     const DamagedKey cases[] = {
         {"one byte too many",
          [](auto &f, auto &k) {
-             f.write("user.key", std::string(33, 'k'));
+             f.write("user.key", std::string(65, 'k'));
              ::chmod(k.c_str(), 0600);
          },
-         "33 bytes long instead of 32"},
+         "65 bytes long instead of 64"},
         {"readable by others",
          [](auto &f, auto &k) {
              f.write("user.key", std::string(32, 'k'));
@@ -125,6 +125,114 @@ TEST(UserKey, AKeyFileThatCannotBeUsedIsReportedAndNeverReplaced) {
             EXPECT_EQ(std::filesystem::file_size(key), size);
         }
     }
+}
+
+// A key file as the program writes it, with one byte changed at the given
+// place (the key is the first 32 bytes, its check the last 32).
+void writeKeyChangedAt(const test::TempFolder &folder, int at) {
+    std::string bytes = UserKeySecretStore::keyFileBytes(std::string(32, 'k'));
+    if (at >= 0)
+        bytes[static_cast<std::size_t>(at)] ^= 0x01;
+    folder.write("user.key", bytes);
+    ::chmod(folder.file("user.key").c_str(), 0600);
+}
+
+TEST(UserKey, AKeyChangedInAnyByteIsReportedByNameAndNeverSeals) {
+    for (int at : {0, 17, 31, 32, 63}) {
+        SCOPED_TRACE("byte " + std::to_string(at));
+        test::TempFolder folder;
+        writeKeyChangedAt(folder, at);
+        const std::string before = folder.read("user.key");
+        UserKeySecretStore store(folder.file("user.key"));
+        EXPECT_FALSE(store.open("00"));
+        EXPECT_FALSE(store.seal("4111"));
+        const std::string message = store.problem(false);
+        EXPECT_NE(message.find(folder.file("user.key")), std::string::npos) << message;
+        EXPECT_NE(message.find("its check does not match the key"), std::string::npos) << message;
+        EXPECT_EQ(folder.read("user.key"), before);
+    }
+    test::TempFolder whole;
+    writeKeyChangedAt(whole, -1);
+    UserKeySecretStore store(whole.file("user.key"));
+    EXPECT_TRUE(store.seal("4111"));
+    EXPECT_TRUE(store.problem(false).empty());
+}
+
+// Key files of earlier versions hold the 32 bytes of the key alone.
+TEST(UserKey, AKeyOfAnEarlierVersionGetsItsCheckOnceItHasShownItIsWhole) {
+    test::TempFolder folder;
+    const std::string key = folder.file("user.key");
+    std::string sealed;
+    {
+        // Sealed with the key, then the file made as earlier versions made it.
+        UserKeySecretStore maker(key);
+        sealed = maker.seal("4111 1111").value_or("");
+        folder.write("user.key", folder.read("user.key").substr(0, 32));
+        ::chmod(key.c_str(), 0600);
+    }
+    UserKeySecretStore opener(key);
+    EXPECT_EQ(opener.open(sealed), "4111 1111");
+    EXPECT_EQ(std::filesystem::file_size(key), 64u) << "the check is added";
+    EXPECT_EQ(modeOf(key) & 0777, 0600u);
+    EXPECT_EQ(UserKeySecretStore(key).open(sealed), "4111 1111");
+
+    // Nothing sealed to open: the key seals, and gets its check.
+    folder.write("fresh.key", std::string(32, 'f'));
+    ::chmod(folder.file("fresh.key").c_str(), 0600);
+    UserKeySecretStore fresh(folder.file("fresh.key"));
+    EXPECT_TRUE(fresh.seal("4111"));
+    EXPECT_EQ(std::filesystem::file_size(folder.file("fresh.key")), 64u);
+}
+
+TEST(UserKey, AKeyOfAnEarlierVersionThatOpensNothingSealedWithItNeverSeals) {
+    test::TempFolder folder;
+    std::string sealed;
+    {
+        UserKeySecretStore maker(folder.file("user.key"));
+        sealed = maker.seal("4111").value_or("");
+    }
+    // One byte of the old key changed: it no longer opens the value.
+    std::string damaged = folder.read("user.key").substr(0, 32);
+    damaged[5] ^= 0x20;
+    folder.write("user.key", damaged);
+    ::chmod(folder.file("user.key").c_str(), 0600);
+    UserKeySecretStore store(folder.file("user.key"));
+    EXPECT_FALSE(store.open(sealed));
+    EXPECT_FALSE(store.seal("5500"));
+    EXPECT_NE(store.problem(false).find("did not open the payment values sealed before"), std::string::npos)
+        << store.problem(false);
+    EXPECT_EQ(folder.read("user.key"), damaged) << "neither replaced nor given a check";
+}
+
+TEST(UserKey, SealedValuesWithNoKeyAtAllAreReportedByName) {
+    test::TempFolder folder;
+    std::string sealed;
+    {
+        UserKeySecretStore maker(folder.file("before/user.key"));
+        sealed = maker.seal("4111").value_or("");
+    }
+    UserKeySecretStore store(folder.file("elsewhere/user.key"));
+    EXPECT_TRUE(store.problem(false).empty()) << "no key is no problem while nothing needs one";
+    EXPECT_FALSE(store.open(sealed));
+    const std::string message = store.problem(false);
+    EXPECT_NE(message.find(folder.file("elsewhere/user.key") +
+                           " with which your payment information was sealed "
+                           "is missing"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(store.problem(true).find("fehlt"), std::string::npos);
+}
+
+TEST(UserKey, AKeyInAFolderAnotherAccountCanChangeIsNeitherReadNorMade) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder.file("theirs"));
+    ::chmod(folder.file("theirs").c_str(), 0777);
+    ::symlink(folder.file("theirs").c_str(), folder.file("morvantique").c_str());
+    UserKeySecretStore store(folder.file("morvantique/user.key"));
+    EXPECT_FALSE(store.seal("4111"));
+    EXPECT_NE(store.problem(false).find("cannot be used: it is a symbolic link"), std::string::npos)
+        << store.problem(false);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("theirs"))) << "no key was made in their folder";
 }
 
 TEST(UserKey, AKeyThatCannotBeMadeNamesTheCause) {

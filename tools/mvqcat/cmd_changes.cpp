@@ -3,11 +3,13 @@
 // record in the user's configuration folder.
 #include "catalogue/catalogue_changes.h"
 #include "commands.h"
+#include "folder_hold.h"
 #include "folder_loader.h"
 #include "output.h"
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
+#include "platform/private_folder.h"
 #include "platform/text_util.h"
 
 #include <filesystem>
@@ -47,13 +49,24 @@ int runChanges(const Arguments &args) {
         reportError("usage: mvqcat changes DIR [--record]");
         return 64;
     }
+    // Recording writes what the program records for the folder: while the
+    // program holds the folder, the record is its own.
+    FolderHold hold;
+    if (record && !hold.take(dir))
+        return kFolderInUse;
+    const std::string config = mvq::userConfigFolder();
+    if (record)
+        for (const auto &privateFolder : {config, mvq::rememberedCataloguesFolder(config)})
+            if (auto problem = mvq::preparePrivateFolder(privateFolder); !problem.empty()) {
+                reportError(mvq::configFolderMessage(privateFolder, problem));
+                return 1;
+            }
     LoadedFolder folder;
-    if (!loadFolder(dir, {}, folder))
+    if (!loadFolder(dir, {.readOnly = !record}, folder))
         return 1;
     // The program knows a folder by its full path as the system gives it.
     std::error_code error;
     const std::string working = std::filesystem::canonical(dir, error).string();
-    const std::string config = mvq::userConfigFolder();
 
     mvq::CatalogueChanges changes;
     if (record) {

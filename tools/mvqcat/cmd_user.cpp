@@ -74,15 +74,21 @@ int show(const std::string &folder) {
         return 2;
     }
     std::string out;
+    bool unopened = false;
     for (const auto &line : profile.lines) {
-        if (line.unreadable)
+        if (line.unreadable) {
             reportError(line.key + ": the sealed value cannot be opened with this account's key");
+            unopened = true;
+        }
         if (line.hasValue && mvq::isPaymentKey(line.key))
             appendField(out, line.key + "=" + line.plainValue);
         else
             appendField(out, line.text);
         out += '\n';
     }
+    // What is wrong with the key, once (a damaged or missing key file).
+    if (const std::string problem = secrets.problem(false); unopened && !problem.empty())
+        reportCp1252(problem);
     return writeOut(out) ? 0 : 1;
 }
 

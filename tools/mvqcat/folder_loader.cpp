@@ -7,6 +7,7 @@
 #include "catalogue/code_table_reader.h"
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
+#include "platform/folder_lock.h"
 #include "run/data_loading.h"
 #include "run/run_values.h"
 
@@ -23,6 +24,16 @@ std::string messageFolder(const std::string &folder) {
     return mvq::pathForMessage(text);
 }
 
+namespace {
+
+// Taken, or a folder where no lock can be made (whose write then fails on
+// its own); not while another program holds it or the lock's name is taken.
+bool mayWriteUnheld(mvq::FolderLockResult locked) {
+    return locked == mvq::FolderLockResult::Taken || locked == mvq::FolderLockResult::Failed;
+}
+
+} // namespace
+
 bool loadFolder(const std::string &dir, const FolderLoadOptions &options, LoadedFolder &folder) {
     const mvq::RunValues names;
     const std::string base = dir.empty() ? std::string(".") : dir;
@@ -38,9 +49,11 @@ bool loadFolder(const std::string &dir, const FolderLoadOptions &options, Loaded
     mvq::CatalogueLoadOptions loadOptions;
     loadOptions.decimalComma = options.decimalComma;
     loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames, base);
-    auto result =
-        mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
-                           mvq::joinPath(base, mvq::kLoadLogFileName), loadOptions, folder.catalogue);
+    auto logLock = mvq::makeFolderLock();
+    const bool writesLog = !options.readOnly || mayWriteUnheld(logLock->lock(base));
+    auto result = mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
+                                     writesLog ? mvq::joinPath(base, mvq::kLoadLogFileName) : std::string(),
+                                     loadOptions, folder.catalogue);
     if (!result.dataFileOpened) {
         dialogs.critical(
             result.tooLarge

@@ -186,7 +186,7 @@ void StartPanel::startPanelLoad() {
 
     setWindowTitle(toQString(kStartPanelTitle + run.versionText + " - " + run.revisionText));
 
-    QPixmap logo(QString::fromStdString(state_.pathOf(kLogoFileName)));
+    QPixmap logo = pictureFromFile(state_.pathOf(kLogoFileName));
     if (!logo.isNull())
         imaLogo_->setPixmap(pixmapForWidget(logo, imaLogo_->size(), imaLogo_));
 

@@ -389,9 +389,9 @@ void BrowseController::clearColumns(bool hintsToo) {
 void BrowseController::showPicture(const ItemDetail &detail) {
     removePicture();
     pictureFileName_ = detail.pictureFileName;
-    if (!detail.picturePath || !fileExists(*detail.picturePath))
+    if (!detail.picturePath)
         return;
-    QPixmap picture(QString::fromStdString(*detail.picturePath));
+    QPixmap picture = pictureFromFile(*detail.picturePath);
     if (picture.isNull())
         return;
     picture_ = picture;

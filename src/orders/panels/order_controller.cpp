@@ -3,6 +3,7 @@
 #include "orders/order_again.h"
 #include "orders/order_export.h"
 #include "orders/order_history.h"
+#include "orders/order_mail.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_list.h"
@@ -156,9 +157,17 @@ void OrderController::offerEmail(const std::string &orderFilePath) {
     if (platform_.dialogs.messageBox(emailOfferQuestion(address, german), MessageIcon::Warning,
                                      MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
+    // Only the publisher's address goes to the mail program, never the
+    // customer's own, and the file under a path it cannot misread.
+    const std::string attachment = attachmentForMail(orderFilePath);
+    if (attachment.empty()) {
+        platform_.dialogs.inform(noMailCopyMessage(pathForMessage(orderFilePath), address, german));
+        platform_.processes.runAndWait("xdg-open", {state_.settings.MyOrderFolder});
+        return;
+    }
     const std::string subject = "Morvantique order " + orderFilePath.substr(orderFilePath.rfind('/') + 1);
     if (platform_.processes.runAndWait("xdg-email",
-                                       {"--attach", orderFilePath, "--subject", subject, address}) == 0)
+                                       {"--attach", attachment, "--subject", subject, address}) == 0)
         return;
     platform_.dialogs.inform(noMailHandlerMessage(orderFilePath, german));
     platform_.processes.runAndWait("xdg-open", {state_.settings.MyOrderFolder});

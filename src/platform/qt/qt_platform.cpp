@@ -1,6 +1,8 @@
 #include "platform/qt/qt_platform.h"
 
+#include "platform/folder_lock.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/running_program.h"
 #include "platform/qt/text_viewer.h"
 #include "platform/text_util.h"
 
@@ -177,8 +179,17 @@ void QtClipboard::setText(const std::string &text) {
     QGuiApplication::clipboard()->setText(toQString(text));
 }
 
+void ProcessExit::releaseAtEnd(FolderLock *lock, FrontRequests *requests) {
+    lock_ = lock;
+    requests_ = requests;
+}
+
 void ProcessExit::endProgram(int exitCode) {
     QApplication::restoreOverrideCursor();
+    if (requests_)
+        requests_->close();
+    if (lock_)
+        lock_->unlock();
     std::exit(exitCode);
 }
 

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace mvq {
 
+class FolderLock;
+class FrontRequests;
+
 class QtDialogs : public Dialogs {
 public:
     MessageAnswer messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
@@ -67,7 +70,16 @@ public:
 
 class ProcessExit : public ProgramEnd {
 public:
+    // What the run holds and every end gives back: the working folder's
+    // lock and the socket of the front requests. The end does not go back
+    // through the event loop, and std::exit skips the destructors that
+    // would give them back.
+    void releaseAtEnd(FolderLock *lock, FrontRequests *requests);
     [[noreturn]] void endProgram(int exitCode) override;
+
+private:
+    FolderLock *lock_ = nullptr;
+    FrontRequests *requests_ = nullptr;
 };
 
 class QtUiFeedback : public UiFeedback {

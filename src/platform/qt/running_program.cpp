@@ -2,21 +2,25 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mvq {
 namespace {
 
-// One name per account and folder; the socket lives in the system's
-// temporary folder, not in the working folder.
-QString serverName(const std::string &folder) {
-    QByteArray key =
-        QByteArray::number(static_cast<qulonglong>(::getuid())) + '\n' + QByteArray::fromStdString(folder);
-    return QStringLiteral("morvantique-") +
-           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+// The session's own folder for sockets, when it is there and this
+// account's alone (as the desktop's session manager makes it).
+QString runtimeFolder() {
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (!folder.startsWith('/') || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        return {};
+    return QFile::decodeName(folder);
 }
 
 void bringWindowsToFront() {
@@ -32,9 +36,23 @@ void bringWindowsToFront() {
 
 } // namespace
 
+// One name per account and folder, never in the working folder.
+QString FrontRequests::socketName(const std::string &folder) {
+    QByteArray key =
+        QByteArray::number(static_cast<qulonglong>(::getuid())) + '\n' + QByteArray::fromStdString(folder);
+    QString name =
+        QStringLiteral("morvantique-") +
+        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
+    const QString runtime = runtimeFolder();
+    // A socket's path has room for 107 bytes.
+    if (runtime.isEmpty() || QFile::encodeName(runtime).size() + 1 + name.size() > 100)
+        return name;
+    return runtime + QLatin1Char('/') + name;
+}
+
 FrontRequests::FrontRequests(const std::string &folder, QObject *parent)
     : QObject(parent), server_(new QLocalServer(this)) {
-    const QString name = serverName(folder);
+    const QString name = socketName(folder);
     // A socket left by a crashed program would refuse the name.
     QLocalServer::removeServer(name);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
@@ -48,9 +66,13 @@ FrontRequests::FrontRequests(const std::string &folder, QObject *parent)
     });
 }
 
+void FrontRequests::close() {
+    server_->close();
+}
+
 bool askRunningProgramToFront(const std::string &folder) {
     QLocalSocket socket;
-    socket.connectToServer(serverName(folder));
+    socket.connectToServer(FrontRequests::socketName(folder));
     if (!socket.waitForConnected(1000))
         return false;
     socket.disconnectFromServer();

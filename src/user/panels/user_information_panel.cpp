@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -303,6 +304,18 @@ void UserInformationPanel::openPanel() {
     showValues(panelValuesFromProfile(state_.user));
     fraIndividual_->setVisible(cardFrameShownAfterReading(state_.user));
     showLastUpdated();
+    tellUnopenedPaymentValues();
+}
+
+void UserInformationPanel::tellUnopenedPaymentValues() {
+    const auto &lines = state_.user.lines;
+    if (std::none_of(lines.begin(), lines.end(), [](const auto &line) { return line.unreadable; }))
+        return;
+    const bool german = state_.settings.german();
+    const std::string problem = platform_.secrets.problem(german);
+    const std::string told = kPaymentNotOpened.in(german);
+    platform_.dialogs.inform(
+        problem.empty() ? told : problem + std::string(kLineBreak) + std::string(kLineBreak) + told);
 }
 
 void UserInformationPanel::fillRawView() {

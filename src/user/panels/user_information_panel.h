@@ -78,6 +78,9 @@ private:
     void buildControls();
     void applyCaptions(bool german);
     void fillRawView();
+    // Says why card and bank fields are empty when their saved values do
+    // not open.
+    void tellUnopenedPaymentValues();
     void showValues(const UserPanelValues &values);
     void showLastUpdated();
     void centre();

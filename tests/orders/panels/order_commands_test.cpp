@@ -18,7 +18,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
 
 using namespace mvq;
 using Lines = std::vector<std::string>;
@@ -26,6 +29,11 @@ using Lines = std::vector<std::string>;
 namespace {
 
 const std::string kBreak = "\n\r";
+
+std::string fileBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::string detailLine() {
     return "D" + std::string("Bach Johann Sebasti ") + "Cello Suites" + std::string(38, ' ') + "MV1234    " +
@@ -262,6 +270,44 @@ TEST_F(OrderCommands, AListAlreadyExportedIsNotSentAgainUnasked) {
         EXPECT_EQ(state.shoppingList.shoppingListLineCount, 0);
         EXPECT_TRUE(readWorkFile(folder.file("MVQCATL.TXT"))->empty()) << "the list emptied";
     }
+}
+
+// An order folder whose name a mail program could split into several
+// attachments: the mail program gets a private copy under a plain path,
+// the publisher's address and never the customer's own.
+TEST_F(OrderCommands, AnOrderFileWithAPathAMailProgramMaySplitIsHandedOverAsAPlainCopy) {
+    test::TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    state.installation.orderEmail = "orders@morvantique.example";
+    const std::string orders = folder.file("a,b's orders");
+    std::filesystem::create_directory(orders);
+    state.settings.MyOrderFolder = orders;
+    folder.writeLines("MVQCATU.TXT", {"AddrAn=Frau", "AddrVname=Anna", "AddrNname=Lindqvist",
+                                      "AddrFirma=", "AddrStr=Hauptstr. 1", "AddrEmail=anna@example.org",
+                                      "CashX361=4111", "InternalCity=Bonn"});
+    load();
+    fillList();
+    box("txtUserOrder")->setText(QStringLiteral("PO-1"));
+    doubles.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    QTest::mouseClick(button("cmdExportShoppingList"), Qt::LeftButton);
+    ::unsetenv("XDG_RUNTIME_DIR");
+
+    ASSERT_EQ(doubles.processes.started.size(), 1u);
+    const Lines &mail = doubles.processes.started[0];
+    ASSERT_EQ(mail.size(), 6u);
+    EXPECT_EQ(mail[0], "xdg-email");
+    const std::string &copy = mail[2];
+    EXPECT_EQ(copy.rfind(runtime.path() + "/morvantique-mail-", 0), 0u) << copy;
+    EXPECT_EQ(copy.substr(copy.rfind('/')), "/MORVANTIQUE0001.VUZ");
+    EXPECT_EQ(fileBytes(copy), fileBytes(orders + "/MORVANTIQUE0001.VUZ"));
+    struct stat info {};
+    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(copy.substr(0, copy.rfind('/')).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(mail[5], "orders@morvantique.example");
+    for (const auto &argument : mail)
+        EXPECT_EQ(argument.find("anna@example.org"), std::string::npos) << "the customer's own address";
 }
 
 TEST_F(OrderCommands, HistoryOpensThePanelAndADeletionRescans) {

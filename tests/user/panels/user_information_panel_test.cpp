@@ -246,6 +246,26 @@ TEST_F(UserPanelTest, DoubleClickWidensAndClickNarrowsCentredEachTime) {
     EXPECT_EQ(panel->x(), (1280 - px(UserInformationPanel::kNarrowTwips)) / 2);
 }
 
+// Card fields that come up empty because their values do not open are
+// told so, with what is wrong with the key, never shown empty without a word.
+TEST_F(UserPanelTest, SavedValuesThatDoNotOpenAreToldWhenThePanelOpens) {
+    doubles.secrets.problemText = "The key file /home/ann/.config/morvantique/user.key is missing.";
+    folder.writeLines("MVQCATU.TXT", {"CashX361=MVQSEALED1:AAAA", "AddrVname=Anna"});
+    open();
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(
+        doubles.dialogs.messages[0].text,
+        "The key file /home/ann/.config/morvantique/user.key is missing.\n\r\n\rThe card and bank values "
+        "saved before cannot be opened with this account's key, so their fields are empty. Enter them "
+        "again, or restore the key and open this panel again.");
+    EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Information);
+
+    doubles.dialogs.messages.clear();
+    folder.writeLines("MVQCATU.TXT", {"CashX361=4111", "AddrVname=Anna"});
+    open();
+    EXPECT_TRUE(doubles.dialogs.messages.empty()) << "values that open are not told of";
+}
+
 TEST_F(UserPanelTest, RawViewShowsStoredValuesScrollsTogetherAndOpensTheFile) {
     std::vector<std::string> lines{"CashX361=4111", "no equals", "CashX362=MVQSEALED1:AAAA"};
     for (int i = 0; i < 80; ++i)
