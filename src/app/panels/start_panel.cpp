@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/screen_pixmap.h"
 #include "platform/qt/twips.h"
@@ -159,8 +160,10 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
         writeProgramProfile(state_, platform_);
     });
     makeKeyboardFriendly(this);
-    // Cancel only ends the program, which has written nothing yet.
-    setEnterAndEscape(this, cmdNotAgree_, cmdAgree_);
+    // Cancel only ends the program, which has written nothing yet: Escape
+    // and the window's close are Cancel too, refused with it while the
+    // selection panel loads.
+    setWaysOut(this, cmdAgree_, cmdNotAgree_);
 }
 
 void StartPanel::startPanelLoad() {

@@ -4,6 +4,7 @@
 
 #include "browse/item_detail.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/screen_pixmap.h"
 #include "platform/qt/twips.h"
@@ -33,15 +34,16 @@ PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFil
     imaLargePicture_->installEventFilter(this);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    if (selectionPanel_)
-        selectionPanel_->setEnabled(false);
-    setEnabled(true);
     makeKeyboardFriendly(this);
+    setWaysOut(this, nullptr);
+}
+
+void PicturePanel::open() {
+    showOver(this, selectionPanel_);
 }
 
 bool PicturePanel::eventFilter(QObject *watched, QEvent *event) {
     if (watched == imaLargePicture_ && event->type() == QEvent::MouseButtonRelease) {
-        returnToSelectionPanel();
         close();
         return true;
     }
@@ -49,22 +51,9 @@ bool PicturePanel::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void PicturePanel::done(int result) {
-    returnToSelectionPanel();
     QDialog::done(result);
-    // Escape ends a dialog by hiding it; the panel is released all the same.
+    // A dialog ends by hiding; the panel is released all the same.
     close();
-}
-
-void PicturePanel::closeEvent(QCloseEvent *event) {
-    returnToSelectionPanel();
-    QDialog::closeEvent(event);
-}
-
-void PicturePanel::returnToSelectionPanel() {
-    if (!selectionPanel_)
-        return;
-    selectionPanel_->setEnabled(true);
-    selectionPanel_->show();
 }
 
 } // namespace mvq

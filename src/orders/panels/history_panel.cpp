@@ -8,8 +8,8 @@
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 #include "run/data_loading.h"
 
@@ -118,8 +118,7 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
     }
     makeKeyboardFriendly(this);
     // Return only leaves the panel; "Erase all" stays a deliberate press.
-    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
-    returnOnWindowClose(this, cmdReturn_);
+    setWaysOut(this, cmdReturn_, cmdReturn_);
 }
 
 void HistoryPanel::highlightLine(int row) {
@@ -159,9 +158,7 @@ void HistoryPanel::load() {
 }
 
 void HistoryPanel::open() {
-    if (selectionPanel_)
-        selectionPanel_->hide();
-    show();
+    showInPlaceOf(this, selectionPanel_);
 }
 
 bool HistoryPanel::eventFilter(QObject *watched, QEvent *event) {
@@ -255,8 +252,6 @@ void HistoryPanel::returnClicked() {
 void HistoryPanel::backToSelection() {
     auto closed = closed_;
     close();
-    if (selectionPanel_)
-        selectionPanel_->show();
     if (closed)
         closed();
 }

@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/text_list.h"
 #include "platform/text_util.h"
 #include "run/app_state.h"
@@ -204,8 +204,7 @@ void ShoppingListPanel::buildControls() {
 
     makeKeyboardFriendly(this);
     // Return and "Add more items" only leave the panel; the list is kept.
-    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
-    returnOnWindowClose(this, cmdReturn_);
+    setWaysOut(this, cmdReturn_, cmdReturn_);
 }
 
 void ShoppingListPanel::highlightLine(int row) {

@@ -10,12 +10,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -200,34 +198,6 @@ void orderTabs(QWidget *panel, std::vector<QWidget *> controls) {
     }
 }
 
-class EnterAndEscape : public QObject {
-public:
-    EnterAndEscape(QWidget *panel, QAbstractButton *main, QAbstractButton *cancel)
-        : QObject(panel), main_(main), cancel_(cancel) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::KeyPress || watched != parent())
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
-            return false;
-        QAbstractButton *button = nullptr;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            button = main_;
-        else if (key->key() == Qt::Key_Escape)
-            button = cancel_;
-        if (!button || !button->isVisible() || !button->isEnabled())
-            return false;
-        button->click();
-        return true;
-    }
-
-private:
-    QPointer<QAbstractButton> main_;
-    QPointer<QAbstractButton> cancel_;
-};
-
 void applyKeyboardAccess(QWidget *panel);
 
 // Positions are final only once the panel is shown (tab pages are laid out
@@ -372,10 +342,6 @@ void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder) 
         panel->setProperty(kWatcher, QVariant::fromValue<QObject *>(onShow));
     }
     onShow->apply(panel);
-}
-
-void setEnterAndEscape(QWidget *panel, QAbstractButton *mainButton, QAbstractButton *cancelButton) {
-    panel->installEventFilter(new EnterAndEscape(panel, mainButton, cancelButton));
 }
 
 } // namespace mvq

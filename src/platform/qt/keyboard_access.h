@@ -7,7 +7,6 @@
 // where they will be seen and its captions are in the current language.
 #include <functional>
 
-class QAbstractButton;
 class QWidget;
 
 namespace mvq {
@@ -21,10 +20,5 @@ namespace mvq {
 // as its description and What's This text (Shift+F1). Where the positions mislead (fields that belong to a
 // button below them), adjustTabOrder runs after each ordering to correct it.
 void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder = {});
-
-// Enter that no control of the panel took presses the main button; Escape
-// presses the cancel button. Either may be null. Only for panels where that
-// is safe: nothing is lost by pressing the button by accident.
-void setEnterAndEscape(QWidget *panel, QAbstractButton *mainButton, QAbstractButton *cancelButton);
 
 } // namespace mvq

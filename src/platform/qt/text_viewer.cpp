@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/design_fonts.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/printed_text.h"
 #include "platform/qt/qstring_convert.h"
 
@@ -52,6 +53,7 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     layout->addWidget(txtViewer_);
     layout->addWidget(buttons);
     setWindowState(Qt::WindowMaximized);
+    setWaysOut(this, close);
 }
 
 std::optional<QString> TextViewer::readFile(const std::string &filePath) {

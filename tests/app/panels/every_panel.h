@@ -78,7 +78,7 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
              StartPanel start(w.state, w.doubles.platform);
              start.startPanelLoad();
-             auto panel = std::make_unique<HelpTextPanel>(w.state, w.doubles.platform, nullptr);
+             auto panel = std::make_unique<HelpTextPanel>(w.state, w.doubles.platform);
              panel->helpTextPanelLoad();
              return panel;
          }},

@@ -1,7 +1,7 @@
 // Every panel can be used by keyboard alone and is announced by a screen
 // reader: the tab order visits every control in reading order, every
 // control has an accessible name, no two controls of a panel share an access
-// key; Enter and Escape press the main and the cancel button.
+// key.
 #include "every_panel.h"
 #include "platform/qt/keyboard_access.h"
 
@@ -220,29 +220,6 @@ TEST(KeyboardAccess, AButtonTakesTheHintOfTheQuestionMarkBesideIt) {
         shown = shown || (w->isVisible() && w->inherits("QWhatsThat"));
     EXPECT_TRUE(shown) << "no What's This popup after Shift+F1";
     QWhatsThis::hideText();
-}
-
-TEST(KeyboardAccess, EnterPressesTheMainButtonAndEscapeTheCancelButton) {
-    SketchPanel s;
-    makeKeyboardFriendly(&s.panel);
-    setEnterAndEscape(&s.panel, s.ok, s.cancel);
-    s.panel.show();
-    s.panel.activateWindow();
-
-    s.name->setFocus();
-    QTest::keyClick(s.name, Qt::Key_Return);
-    EXPECT_EQ(s.okClicks, 1);
-    QTest::keyClick(s.name, Qt::Key_Escape);
-    EXPECT_EQ(s.cancelClicks, 1);
-    // A focused button takes Enter itself.
-    s.cancel->setFocus();
-    QTest::keyClick(s.cancel, Qt::Key_Return);
-    EXPECT_EQ(s.okClicks, 1);
-    EXPECT_EQ(s.cancelClicks, 2);
-    // A disabled main button is not pressed behind the user's back.
-    s.ok->setEnabled(false);
-    QTest::keyClick(s.name, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(s.okClicks, 1);
 }
 
 // What a screen reader meets: a panel window reads as a window, the options
