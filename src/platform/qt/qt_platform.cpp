@@ -114,8 +114,16 @@ bool QtProcessRunner::showInViewer(const std::string &filePath) {
 }
 
 int QtScreen::workAreaHeightPixels() {
+    return workAreaPixels().height;
+}
+
+ScreenArea QtScreen::workAreaPixels() {
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() : 768;
+    if (!screen)
+        return {0, 0, 1024, 768};
+    // Positions on this screen: the screen's own corner is 0, 0.
+    const QRect area = screen->availableGeometry().translated(-screen->geometry().topLeft());
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 ScreenSize QtScreen::fullScreenPixels() {
