@@ -17,7 +17,8 @@
 namespace mvq {
 
 PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFileName,
-                           std::int32_t widthTwips, std::int32_t heightTwips, QWidget *selectionPanel)
+                           std::int32_t widthTwips, std::int32_t heightTwips, bool german,
+                           QWidget *selectionPanel)
     : QDialog(selectionPanel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("PicturePanel"));
@@ -29,8 +30,8 @@ PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFil
     imaLargePicture_->setGeometry(0, 0, px(widthTwips), px(heightTwips));
     imaLargePicture_->setPixmap(
         pixmapForWidget(picture, imaLargePicture_->size(), imaLargePicture_, Qt::IgnoreAspectRatio));
-    // The panel shows no language of its own: its hint is the same in both.
-    applyCaptionTable({this}, picturePanelCaptions(), false);
+    // Its hint is the same in both languages; a screen reader's name is not.
+    applyCaptionTable({this}, picturePanelCaptions(), german);
     imaLargePicture_->installEventFilter(this);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

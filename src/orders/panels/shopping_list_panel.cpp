@@ -276,7 +276,6 @@ void ShoppingListPanel::panelLoad() {
     lblRebate_->setVisible(!eu);
     // Without the last list the scroll bar moves to the price list.
     lists_[5]->setVerticalScrollBarPolicy(eu ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    lblSubTotal_->setText(q(kSubTotalCaption.in(german())));
 
     auto label = postageLabel(customer_.postage, german());
     lblPostage_->setText(q(label.text));

@@ -29,8 +29,8 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_ = new QPlainTextEdit(this);
     txtViewer_->setObjectName(QStringLiteral("txtViewer"));
     txtViewer_->setReadOnly(true);
-    txtViewer_->setAccessibleName(QStringLiteral("Text of ") +
-                                  QFileInfo(QString::fromStdString(filePath)).fileName());
+    txtViewer_->setAccessibleName(
+        tr("Text of %1").arg(QFileInfo(QString::fromStdString(filePath)).fileName()));
     txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtViewer_->setFont(designFixedFont());
     txtViewer_->setPlainText(text);

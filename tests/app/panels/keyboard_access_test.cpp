@@ -163,6 +163,35 @@ struct SketchPanel {
     }
 };
 
+// The names a screen reader reads are in the panel's language, also those a
+// panel sets after it was built (the sub total's label) and those of
+// pictures.
+TEST(KeyboardAccess, ScreenReaderNamesAreInThePanelsLanguage) {
+    struct Case {
+        const char *panel, *control, *english, *german;
+    };
+    const Case cases[] = {
+        {"ShoppingListPanel", "txtSubTotal", "Sub total", "SubTotal"},
+        {"PicturePanel", "imaLargePicture", "Picture of the item", "Bild des Artikels"},
+        {"SelectionPanel", "Image1", "Picture of the item", "Bild des Artikels"},
+    };
+    for (const auto &c : cases)
+        for (const char *language : {"English", "Deutsch"}) {
+            SCOPED_TRACE(std::string(c.panel) + " " + language);
+            test::PanelWorld world(language);
+            for (const auto &entry : test::everyPanel()) {
+                if (std::string(entry.name) != c.panel)
+                    continue;
+                std::unique_ptr<QWidget> panel = entry.open(world);
+                panel->show();
+                auto *control = panel->findChild<QWidget *>(QString::fromLatin1(c.control));
+                ASSERT_NE(control, nullptr);
+                EXPECT_EQ(accessibleName(control).toStdString(),
+                          std::string(language) == "Deutsch" ? c.german : c.english);
+            }
+        }
+}
+
 TEST(KeyboardAccess, LabelsLendTheirTextAndAccessKeyAndTabFollowsTheLayout) {
     SketchPanel s;
     // Created out of order: the list and buttons come after the line edits
