@@ -116,7 +116,13 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
         });
         list->installEventFilter(this);
     }
-    makeKeyboardFriendly(this);
+    // The counts stand in a column beside the column of buttons: Tab goes
+    // down the one, then down the other, as the eye reads them.
+    makeKeyboardFriendly(this, [this] {
+        QWidget *columns[] = {txtNumber_, txtHighest_, txtNext_, cmdOrderAgain_, cmdErase_, cmdReturn_};
+        for (std::size_t i = 1; i < std::size(columns); ++i)
+            QWidget::setTabOrder(columns[i - 1], columns[i]);
+    });
     // Return only leaves the panel; "Erase all" stays a deliberate press.
     setWaysOut(this, cmdReturn_, cmdReturn_);
 }

@@ -202,7 +202,13 @@ void ShoppingListPanel::buildControls() {
     connect(cmdClearTheList_, &QPushButton::clicked, this, &ShoppingListPanel::cmdClearTheList_Click);
     connect(cmdReturn_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
 
-    makeKeyboardFriendly(this);
+    // Weight and lines stand in a column to the left of the amounts: Tab goes
+    // down the one, then down the other, as the eye reads them.
+    makeKeyboardFriendly(this, [this] {
+        QWidget *columns[] = {txtTotalWeight_, txtLines_, txtSubTotal_, txtPostage_, txtTotal_};
+        for (std::size_t i = 1; i < std::size(columns); ++i)
+            QWidget::setTabOrder(columns[i - 1], columns[i]);
+    });
     // Return and "Add more items" only leave the panel; the list is kept.
     setWaysOut(this, cmdReturn_, cmdReturn_);
 }

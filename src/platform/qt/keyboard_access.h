@@ -11,7 +11,8 @@ class QWidget;
 
 namespace mvq {
 
-// Tab order in reading order (rows top to bottom, left to right in a row);
+// Tab order in reading order (rows top to bottom, left to right in a row; the
+// controls of a frame or of the tab strip one after another where it stands);
 // each label without a buddy gets the control it stands before or above, so
 // that its access key ("&Name") reaches that control; every control without
 // a caption of its own gets its label's text (or, without one, the first line

@@ -3,6 +3,7 @@
 // control has an accessible name, no two controls of a panel share an access
 // key.
 #include "every_panel.h"
+#include "orders/panels/shopping_controller.h"
 #include "platform/qt/keyboard_access.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QWhatsThis>
 #include <algorithm>
@@ -190,6 +192,63 @@ TEST(KeyboardAccess, ScreenReaderNamesAreInThePanelsLanguage) {
                           std::string(language) == "Deutsch" ? c.german : c.english);
             }
         }
+}
+
+// Tab on each tab of the selection panel goes as the eye reads: the tab
+// strip, then the controls of a frame one after another (the search box,
+// its buttons and "Whole word"), then the frame's neighbours, and on to the
+// entry lists below; it never zig-zags between frames.
+TEST(KeyboardAccess, TabFollowsTheVisualOrderOnEveryTabOfTheSelectionPanel) {
+    test::PanelWorld world("English");
+    std::unique_ptr<QWidget> panel;
+    for (const auto &entry : test::everyPanel())
+        if (std::string(entry.name) == "SelectionPanel")
+            panel = entry.open(world);
+    ASSERT_NE(panel, nullptr);
+    // A list with a line: its commands and the order's fields are there.
+    world.state.shoppingList.shoppingListLineCount = 1;
+    static_cast<SelectionPanel *>(panel.get())->shopping().setViewButton();
+    panel->show();
+    auto *tabs = panel->findChild<QTabWidget *>("SSTab1");
+    const std::vector<std::vector<std::string>> expected = {
+        {"qt_tabwidget_tabbar", "txtSearchAnywhere", "cmdSearchAnywhere", "cmdClearSearchAnywhere",
+         "chkWholeWord", "chkShowFilterCat", "chkShowFilterCri", "txtOneLetter", "lstCom"},
+        {"qt_tabwidget_tabbar", "cmdViewList", "cmdClearShoppingList", "txtUserOrder", "txtRemark",
+         "cmdExportShoppingList", "cmdAddByCode", "txtOneLetter", "lstCom"},
+    };
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(tab);
+        tabs->setCurrentIndex(tab);
+        std::vector<std::string> walked;
+        for (QWidget *w : tabWalk(panel.get()))
+            if (walked.size() < expected[static_cast<std::size_t>(tab)].size())
+                walked.push_back(nameOf(w));
+        EXPECT_EQ(walked, expected[static_cast<std::size_t>(tab)]);
+    }
+}
+
+// Where two columns stand side by side without frames, Tab goes down the
+// one, then down the other.
+TEST(KeyboardAccess, TabGoesDownOneColumnBeforeTheNext) {
+    const std::pair<const char *, std::vector<std::string>> cases[] = {
+        {"HistoryPanel", {"txtNumber", "txtHighest", "txtNext", "cmdErase", "cmdReturn"}},
+        {"ShoppingListPanel", {"txtTotalWeight", "txtLines", "txtSubTotal", "txtPostage", "txtTotal"}},
+    };
+    for (const auto &[name, column] : cases) {
+        SCOPED_TRACE(name);
+        test::PanelWorld world("English");
+        for (const auto &entry : test::everyPanel()) {
+            if (std::string(entry.name) != name)
+                continue;
+            std::unique_ptr<QWidget> panel = entry.open(world);
+            panel->show();
+            std::vector<std::string> walked;
+            for (QWidget *w : tabWalk(panel.get()))
+                walked.push_back(nameOf(w));
+            EXPECT_NE(std::search(walked.begin(), walked.end(), column.begin(), column.end()), walked.end())
+                << ::testing::PrintToString(walked);
+        }
+    }
 }
 
 TEST(KeyboardAccess, LabelsLendTheirTextAndAccessKeyAndTabFollowsTheLayout) {
