@@ -9,11 +9,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -239,6 +241,38 @@ void orderTabs(QWidget *panel, const std::vector<QWidget *> &controls) {
 
 void applyKeyboardAccess(QWidget *panel);
 
+// A text box reached by Tab selects its text as it takes the focus, and a
+// screen reader then hears of the selection before it hears of the focus:
+// Orca takes the box for a caret somewhere else and says nothing of it. So
+// the box takes the focus as any other control does and selects its text
+// just after, once the focus has been told.
+class FocusBeforeSelection : public QObject {
+public:
+    explicit FocusBeforeSelection(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason)
+            return false;
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &plain);
+        QPointer<QLineEdit> box(edit);
+        QMetaObject::invokeMethod(
+            this,
+            [box] {
+                if (box && box->hasFocus() && !box->hasSelectedText() && box->inputMask().isEmpty())
+                    box->selectAll();
+            },
+            Qt::QueuedConnection);
+        return true;
+    }
+};
+
 // Positions are final only once the panel is shown (tab pages are laid out
 // then, and the panels size themselves in their load), and captions change
 // with the language; so the work is done again at every showing.
@@ -379,6 +413,9 @@ void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder) 
         onShow = new KeyboardAccessOnShow(panel, std::move(adjustTabOrder));
         panel->installEventFilter(onShow);
         panel->setProperty(kWatcher, QVariant::fromValue<QObject *>(onShow));
+        auto *focusFirst = new FocusBeforeSelection(panel);
+        for (QLineEdit *edit : panel->findChildren<QLineEdit *>())
+            edit->installEventFilter(focusFirst);
     }
     onShow->apply(panel);
 }

@@ -251,6 +251,30 @@ TEST(KeyboardAccess, TabGoesDownOneColumnBeforeTheNext) {
     }
 }
 
+// A text box reached by Tab still has its text selected (so typing
+// replaces it), but only once it has the focus: a screen reader hears of the
+// focus first (tests/accessibility checks the order of the events).
+TEST(KeyboardAccess, TabIntoATextBoxSelectsItsTextAfterTheFocus) {
+    SketchPanel s;
+    makeKeyboardFriendly(&s.panel);
+    s.panel.show();
+    s.panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.panel));
+    s.hinted->setText(QStringLiteral("B"));
+    s.name->setText(QStringLiteral("Bach"));
+    s.hinted->setFocus(Qt::BacktabFocusReason);
+    s.name->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(s.name->hasFocus());
+    EXPECT_FALSE(s.name->hasSelectedText()) << "not while the focus is told";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(s.name->selectedText(), QStringLiteral("Bach"));
+    // By the mouse the caret goes where the click put it, as ever.
+    s.hinted->deselect();
+    s.hinted->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(s.hinted->hasSelectedText());
+}
+
 TEST(KeyboardAccess, LabelsLendTheirTextAndAccessKeyAndTabFollowsTheLayout) {
     SketchPanel s;
     // Created out of order: the list and buttons come after the line edits
