@@ -60,14 +60,23 @@ std::optional<QString> TextViewer::readFile(const std::string &filePath) {
     return readViewerText(filePath);
 }
 
-void TextViewer::printText() {
-    QPrinter printer;
+std::unique_ptr<QPrinter> TextViewer::newPrinter() {
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+bool TextViewer::printOn(QPrinter &printer) {
     printer.setDocName(QFileInfo(QString::fromStdString(filePath_)).fileName());
-    QPrintDialog dialog(&printer, this);
     // The paper chosen in the dialog; the page is turned only when the
     // widest line does not fit upright at a readable size.
-    if (dialog.exec() == QDialog::Accepted)
-        paintText(txtViewer_->toPlainText(), printer, printer.pageLayout().pageSize());
+    return paintText(txtViewer_->toPlainText(), printer, printer.pageLayout().pageSize());
+}
+
+void TextViewer::printText() {
+    const auto printer = newPrinter();
+    printer->setDocName(QFileInfo(QString::fromStdString(filePath_)).fileName());
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() == QDialog::Accepted && !printOn(*printer))
+        dialogs_.critical("Failed to print " + fromQString(printer->docName()));
 }
 
 void TextViewer::chooseAndSavePdf() {
