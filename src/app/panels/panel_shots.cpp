@@ -78,6 +78,16 @@ void PanelShots::writeControls(QWidget *panel, int number) const {
     if (!out.open(QIODevice::Append | QIODevice::Text))
         return;
     QByteArray lines;
+    // The panel itself with its frame (title bar and borders) first.
+    const QRect frame = panel->frameGeometry();
+    lines += QStringLiteral("%1 %2 frame %3 %4 %5 %6\n")
+                 .arg(number, 2, 10, QChar('0'))
+                 .arg(panel->objectName())
+                 .arg(frame.x())
+                 .arg(frame.y())
+                 .arg(frame.width())
+                 .arg(frame.height())
+                 .toUtf8();
     for (QWidget *control : panel->findChildren<QWidget *>()) {
         if (control->objectName().isEmpty() || !control->isVisible() || control->isWindow())
             continue;

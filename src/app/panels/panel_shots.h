@@ -6,7 +6,9 @@
 // that folder, so that a run driven by keys alone knows where it stands; each
 // panel saved adds where its shown controls stand on the screen to
 // controls.txt, one line "NN panel control left top width height" (NN the
-// screenshot's number), so that a run can check that they lie on screen.
+// screenshot's number; the first line of a panel, "frame", is the panel's
+// window with its title bar), so that a run can check that they lie on
+// screen.
 #include <QObject>
 #include <QString>
 
