@@ -4,7 +4,8 @@
 # strut_dock.py), in English and in German, the framed start panel with
 # Accept and Cancel, and the
 # selection panel's title bar, entry lists, add question (Yes and No),
-# Minimize and Exit all lie inside the work area. The advice on the low
+# Minimize and Exit, and the filter frames' boxes and options, all lie
+# inside the work area. The advice on the low
 # screen comes once; after View > Hide taskbar and Show taskbar (English run)
 # the panel's title bar is inside the work area again. Where the controls stand comes
 # from the program's controls.txt (--screenshots). Saves the screenshots as
@@ -158,6 +159,22 @@ one_screen() { # WIDTHxHEIGHT dock-height language
   control_inside SelectionPanel lstCom shoTit fraSelection fraAddToList cmdShopListYes cmdShopListNo \
     cmdMinimize cmdExit
   keys "$selection" F11
+
+  # Both filter frames beside the entry lists: their boxes and options whole.
+  for box in chkShowFilterCat chkShowFilterCri; do
+    read -r x y w h <<<"$(control SelectionPanel "$box")"
+    xdotool mousemove $((x + 8)) $((y + h / 2)) click 1
+    sleep 0.5
+  done
+  save_panel "$selection"
+  control_inside SelectionPanel fraFilterCat fraFilterCri chkBooks chkCDRom cmdFilterCatAll cmdFilterCatReset \
+    optIns optNone
+  keys "$selection" F11
+  for box in chkShowFilterCat chkShowFilterCri; do
+    read -r x y w h <<<"$(control SelectionPanel "$box")"
+    xdotool mousemove $((x + 8)) $((y + h / 2)) click 1
+    sleep 0.5
+  done
 
   if [[ "$language" == "Deutsch" ]]; then
     keys "$selection" alt+d e

@@ -104,6 +104,8 @@ void PanelSizing::setPanelSize() {
         column->setGeometry(column->x(), px(layout.resultTop), column->width(), px(kResultListHeightTwips));
     for (auto *list : {controls_.lstCom, controls_.lstPro, controls_.lstSub})
         list->setGeometry(list->x(), px(kEntryListsTopTwips), list->width(), px(layout.listHeight));
+    // The filter frames stand beside the lists, as high as they are.
+    layOutFilterArea(controls_);
     const int shift = px(layout.selectionTop) - px(kSelectionFrameDesignTop);
     for (const auto &follower : followers_)
         follower.widget->move(follower.widget->x(), follower.designTop + shift);

@@ -4,6 +4,7 @@
 #include "platform/qt/twips.h"
 #include "selection_panel_fixture.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -179,6 +180,25 @@ TEST_F(PanelSizingTest, OnALowWorkAreaEveryControlStaysOnScreen) {
         }
         EXPECT_GE(widget<TextList>("lstCom")->height(), 5 * 13) << "five rows of the entry lists stay";
         EXPECT_LT(widget<TextList>("lstCom")->geometry().bottom(), widget<TextList>("shoTit")->y());
+        // Beside the lower lists the filter frames hold their boxes and
+        // options whole, in columns.
+        widget<QCheckBox>("chkShowFilterCat")->setChecked(true);
+        widget<QCheckBox>("chkShowFilterCri")->setChecked(true);
+        for (const char *frameName : {"fraFilterCat", "fraFilterCri"}) {
+            auto *frame = widget<QGroupBox>(frameName);
+            EXPECT_TRUE(frame->isVisible()) << frameName;
+            EXPECT_LE(frame->geometry().bottom(), widget<TextList>("lstCom")->geometry().bottom())
+                << frameName;
+            for (QWidget *control : frame->findChildren<QWidget *>()) {
+                if (!control->isVisibleTo(frame) || control->objectName().isEmpty())
+                    continue;
+                EXPECT_TRUE(frame->rect().contains(control->geometry()))
+                    << control->objectName().toStdString();
+            }
+        }
+        EXPECT_GT(widget<TextList>("lstSub")->width(), 30) << "the entry lists keep some width";
+        widget<QCheckBox>("chkShowFilterCat")->setChecked(false);
+        widget<QCheckBox>("chkShowFilterCri")->setChecked(false);
     }
 }
 
