@@ -10,6 +10,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file qt6ct qt6-translations-l10n openbox wmctrl
   poppler-utils qpdf lintian man-db groff-base strace
   dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  weston qt6-wayland
 )
 
 missing=()

@@ -55,10 +55,12 @@ public:
 
 class FakeScreen : public Screen {
 public:
-    int workArea = 773; // just high enough for the minimum form
+    int workArea = 773;  // just high enough for the minimum form
+    int workAreaTop = 0; // a desktop panel at the top makes it more
     ScreenSize full{1024, 800};
     std::vector<bool> taskbarCalls;
     int workAreaHeightPixels() override { return workArea; }
+    ScreenArea workAreaPixels() override { return {0, workAreaTop, full.width, workArea}; }
     ScreenSize fullScreenPixels() override { return full; }
     void setTaskbarVisible(bool visible) override { taskbarCalls.push_back(visible); }
 };

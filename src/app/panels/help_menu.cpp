@@ -7,6 +7,7 @@
 #include "app/panels/selection_menus.h"
 #include "browse/panels/selection_controls.h"
 #include "platform/platform.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
 #include "run/app_state.h"
@@ -61,10 +62,9 @@ void HelpMenu::menuExplanationClicked(bool german) {
 }
 
 void HelpMenu::helpTextClicked() {
-    auto *help = new HelpTextPanel(state_, platform_, &panel_);
+    auto *help = new HelpTextPanel(state_, platform_);
     help->helpTextPanelLoad();
-    panel_.hide();
-    help->show();
+    showInPlaceOf(help, &panel_);
 }
 
 void HelpMenu::regionalClicked(bool german) {

@@ -422,7 +422,8 @@ void BrowseController::Image1_Click() {
         return;
     QPixmap picture = picture_;
     removePicture();
-    auto *picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_, panel_);
+    auto *picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_,
+                                          state_.settings.german(), panel_);
     picturePanel->open();
 }
 

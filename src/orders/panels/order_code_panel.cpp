@@ -8,6 +8,7 @@
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "run/app_state.h"
@@ -63,7 +64,7 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
         applyCaptions(true);
     makeKeyboardFriendly(this);
     // Enter belongs to the text box (a new line); Escape adds nothing.
-    setEnterAndEscape(this, nullptr, cmdReturn_);
+    setWaysOut(this, cmdReturn_);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }

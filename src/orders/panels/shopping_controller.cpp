@@ -9,6 +9,7 @@
 #include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "run/app_state.h"
 
@@ -165,8 +166,7 @@ void ShoppingController::cmdViewList_Click() {
     auto *panel = new ShoppingListPanel(state_, platform_);
     shoppingListPanel_ = panel;
     connect(panel, &ShoppingListPanel::returned, this, &ShoppingController::shoppingListReturned);
-    selectionPanel_->hide();
-    panel->show();
+    showInPlaceOf(panel, selectionPanel_);
     panel->panelLoad();
 }
 
@@ -217,12 +217,10 @@ void ShoppingController::cmdAddByCode_Click() {
     auto *panel = new OrderCodePanel(state_, platform_);
     orderCodePanel_ = panel;
     connect(panel, &OrderCodePanel::returned, this, &ShoppingController::shoppingListReturned);
-    selectionPanel_->hide();
-    panel->show();
+    showInPlaceOf(panel, selectionPanel_);
 }
 
 void ShoppingController::shoppingListReturned() {
-    selectionPanel_->show();
     showCount();
     setViewButton();
 }

@@ -9,8 +9,8 @@
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/text_list.h"
 #include "platform/text_util.h"
 #include "run/app_state.h"
@@ -211,10 +211,15 @@ void ShoppingListPanel::buildControls() {
     connect(cmdClearTheList_, &QPushButton::clicked, this, &ShoppingListPanel::cmdClearTheList_Click);
     connect(cmdReturn_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
 
-    makeKeyboardFriendly(this);
+    // Weight and lines stand in a column to the left of the amounts: Tab goes
+    // down the one, then down the other, as the eye reads them.
+    makeKeyboardFriendly(this, [this] {
+        QWidget *columns[] = {txtTotalWeight_, txtLines_, txtSubTotal_, txtPostage_, txtTotal_};
+        for (std::size_t i = 1; i < std::size(columns); ++i)
+            QWidget::setTabOrder(columns[i - 1], columns[i]);
+    });
     // Return and "Add more items" only leave the panel; the list is kept.
-    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
-    returnOnWindowClose(this, cmdReturn_);
+    setWaysOut(this, cmdReturn_, cmdReturn_);
 }
 
 void ShoppingListPanel::highlightLine(int row) {
@@ -286,7 +291,6 @@ void ShoppingListPanel::panelLoad() {
     lblRebate_->setVisible(!eu);
     // Without the last list the scroll bar moves to the price list.
     lists_[5]->setVerticalScrollBarPolicy(eu ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    lblSubTotal_->setText(q(kSubTotalCaption.in(german())));
 
     auto label = postageLabel(customer_.postage, german());
     lblPostage_->setText(q(label.text));

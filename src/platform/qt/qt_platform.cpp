@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLocale>
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 namespace mvq {
@@ -130,8 +132,48 @@ bool QtProcessRunner::showInViewer(const std::string &filePath) {
 }
 
 int QtScreen::workAreaHeightPixels() {
+    return workAreaPixels().height;
+}
+
+namespace {
+
+// Wayland tells a program nothing of the desktop's panels: its screen's
+// available geometry is the whole screen, and its windows go where the
+// compositor puts them. What a maximised window is given is the work area,
+// so a frameless, see-through window asks for it once and goes.
+QSize waylandWorkArea() {
+    static std::optional<QSize> known;
+    if (known)
+        return *known;
+    QWidget probe(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    probe.setAttribute(Qt::WA_TranslucentBackground);
+    probe.setAttribute(Qt::WA_ShowWithoutActivating);
+    const QSize unset(1, 1);
+    probe.resize(unset);
+    probe.setWindowState(Qt::WindowMaximized);
+    probe.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (probe.size() == unset && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    known = probe.size() == unset ? QSize() : probe.size();
+    return *known;
+}
+
+} // namespace
+
+ScreenArea QtScreen::workAreaPixels() {
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() : 768;
+    if (!screen)
+        return {0, 0, 1024, 768};
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        const QSize area = waylandWorkArea();
+        if (area.isValid())
+            return {0, 0, area.width(), area.height()};
+    }
+    // Positions on this screen: the screen's own corner is 0, 0.
+    const QRect area = screen->availableGeometry().translated(-screen->geometry().topLeft());
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 ScreenSize QtScreen::fullScreenPixels() {

@@ -40,6 +40,7 @@ private:
 class QtScreen : public Screen {
 public:
     int workAreaHeightPixels() override;
+    ScreenArea workAreaPixels() override;
     ScreenSize fullScreenPixels() override;
     // Linux desktops own their panels; the program only remembers the wish.
     void setTaskbarVisible(bool) override {}

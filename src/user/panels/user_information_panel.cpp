@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
@@ -14,7 +15,6 @@
 #include "user/user_checks.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
@@ -93,6 +93,9 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
     List1_->hide();
     List2_->hide();
     makeKeyboardFriendly(this, [this] { readingOrder(); });
+    // Escape and the window's close keep what was typed: they check and
+    // save as Return does, with its refusals. Cancel stays a deliberate press.
+    setWaysOut(this, cmdReturnUser_);
 }
 
 void UserInformationPanel::readingOrder() {
@@ -460,21 +463,14 @@ void UserInformationPanel::leavePanel() {
 void UserInformationPanel::paymentInfoClicked() {
     if (!paymentPanel_) {
         paymentPanel_ = new PaymentInformationPanel(state_.settings.german(), platform_);
-        connect(paymentPanel_, &PaymentInformationPanel::returned, this, &UserInformationPanel::showAgain);
     }
-    hide();
-    paymentPanel_->openPanel();
+    paymentPanel_->openPanel(this);
 }
 
 void UserInformationPanel::viewPostageClicked() {
     if (!openPostageRules)
         return;
-    hide();
     openPostageRules(*this);
-}
-
-void UserInformationPanel::showAgain() {
-    show();
 }
 
 void UserInformationPanel::setWide(bool wide) {
@@ -510,11 +506,6 @@ void UserInformationPanel::mouseReleaseEvent(QMouseEvent *event) {
             setWide(false);
     }
     QWidget::mouseReleaseEvent(event);
-}
-
-void UserInformationPanel::closeEvent(QCloseEvent *event) {
-    event->ignore();
-    cancelClicked();
 }
 
 void UserInformationPanel::mouseDoubleClickEvent(QMouseEvent *event) {

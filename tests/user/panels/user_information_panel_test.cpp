@@ -1,6 +1,7 @@
 // The user information panel on Qt's offscreen platform: opening on a new or
 // existing file, the card frame, Return, Cancel, Clear, the two widths, the
 // German captions and the payment information panel.
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/twips.h"
 #include "run/app_state.h"
 #include "run/user_profile.h"
@@ -364,12 +365,16 @@ TEST_F(UserPanelTest, ViewPostageRulesHidesThePanelUntilTheRulesReturn) {
     type("txtCity", "Wien");
     click("cmdViewPostage");
     EXPECT_TRUE(panel->isVisible()) << "without a postage rules panel the button does nothing";
+    QWidget rules;
     UserInformationPanel *returnTo = nullptr;
-    panel->openPostageRules = [&](UserInformationPanel &p) { returnTo = &p; };
+    panel->openPostageRules = [&](UserInformationPanel &p) {
+        returnTo = &p;
+        showInPlaceOf(&rules, &p);
+    };
     click("cmdViewPostage");
     EXPECT_FALSE(panel->isVisible());
     ASSERT_EQ(returnTo, panel.get());
-    returnTo->showAgain();
+    rules.close();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(text("txtCity")->text(), "Wien");
 }
