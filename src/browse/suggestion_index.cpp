@@ -388,8 +388,6 @@ void SuggestionIndex::offer(const Term &term, std::size_t distance, bool part, c
 // hyphenated word, or to its parts run together.
 void SuggestionIndex::closestWords(std::string_view typedWord, const CatalogueFilter &filter,
                                    std::vector<SuggestionCandidate> &found) const {
-    if (typedWord.size() > kLongestWord)
-        return;
     const std::string typedKey = spellingKey(typedWord);
     const std::size_t letters = typedWord.size();
     for (auto id : termsSharingADeletion(typedKey, allowedEdits(letters))) {
@@ -496,7 +494,7 @@ std::vector<SuggestionCandidate> SuggestionIndex::closest(const std::vector<std:
         closestRuns(typedWords, filter, found);
         // Two words where the catalogue writes one (Saiten werk), or joins
         // them with a hyphen (Rimsky Korsakov).
-        if (typedWords.size() == 2)
+        if (typedWords.size() == 2 && typedWords[0].size() + typedWords[1].size() <= kLongestWord)
             closestWords(typedWords[0] + typedWords[1], filter, found);
     }
     // A text reached along two ways is offered once, as its closest.
