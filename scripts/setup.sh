@@ -11,6 +11,7 @@ packages=(
   poppler-utils qpdf lintian man-db groff-base strace
   dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   weston qt6-wayland
+  hyperfine time
 )
 
 missing=()

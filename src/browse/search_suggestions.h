@@ -2,8 +2,9 @@
 // What the search offers when it finds nothing: up to five texts of the
 // catalogue, close to what was typed, for which the same search does find
 // items. Close means the same name in another language's spelling, or a few
-// typing slips away (more for longer words); a text close to nothing gets no
-// offer. The index behind it is made once per load and option combination,
+// typing slips away (more for longer words), or one part of a hyphenated
+// name, or a name typed joined or apart where the catalogue does the other;
+// a text close to nothing gets no offer. The index behind it is made once per load and option combination,
 // at the first search that needs it.
 #include "browse/browse_filters.h"
 #include "browse/latin_folding.h"

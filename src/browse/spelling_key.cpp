@@ -7,8 +7,9 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view part) {
     return text.substr(at, part.size()) == part;
 }
 
+// A word ends at a blank and so does each part of a hyphenated name.
 bool endsWordAt(std::string_view text, std::size_t at) {
-    return at >= text.size() || text[at] == ' ';
+    return at >= text.size() || text[at] == ' ' || text[at] == '-';
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "browse/suggestion_index.h"
 
 #include "browse/edit_distance.h"
+#include "browse/name_parts.h"
 #include "browse/spelling_key.h"
 #include "platform/case_map.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace mvq {
 namespace {
@@ -17,6 +19,7 @@ constexpr std::size_t kLongestWord = 32;
 // Runs of a name longer than this are not split into all their parts.
 constexpr std::size_t kLongestRun = 6;
 constexpr std::uint32_t kNoTerm = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t kFar = std::numeric_limits<std::size_t>::max();
 
 enum CharacterClass : std::uint8_t { Separator = 1, Typeable = 2, Letter = 4 };
 
@@ -71,13 +74,32 @@ void addDeletions(std::string &key, std::size_t depth, std::vector<std::uint32_t
     }
 }
 
+void sortUnique(std::vector<std::uint32_t> &values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
 std::vector<std::uint32_t> deletionHashes(std::string_view key, std::size_t depth) {
     std::vector<std::uint32_t> hashes;
     std::string work(key);
     addDeletions(work, depth, hashes);
-    std::sort(hashes.begin(), hashes.end());
-    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+    sortUnique(hashes);
     return hashes;
+}
+
+// The edits allowed between two words, from the lengths of the words as
+// written rather than of their keys: a doubled letter, typed or not, does
+// not make a name shorter (Fall for FALLA, Hmmel for HUMMEL).
+std::size_t editsBetween(std::size_t typedLetters, std::size_t termLetters) {
+    return allowedEdits(std::min(typedLetters, termLetters));
+}
+
+std::string withoutHyphens(std::string_view word) {
+    std::string joined;
+    for (char c : word)
+        if (c != '-')
+            joined += c;
+    return joined;
 }
 
 std::size_t groupOf(std::int16_t catalogueCode) {
@@ -117,6 +139,7 @@ public:
 
     void finish() {
         auto &terms = index_.terms_;
+        std::vector<std::uint32_t> hashes;
         for (auto &term : terms) {
             std::string key = spellingKey(toUpperCp1252(index_.text(term)));
             term.keyStart = static_cast<std::uint32_t>(index_.arena_.size());
@@ -129,14 +152,26 @@ public:
                 index_.runs_.push_back(id);
                 continue;
             }
-            for (auto hash : deletionHashes(index_.key(term), allowedEdits(term.keyLength)))
+            // The word under every form it may be typed in.
+            hashes.clear();
+            std::string work(index_.key(term));
+            addDeletions(work, allowedEdits(term.textLength), hashes);
+            for (const auto &form : hyphenatedForms(index_.text(term))) {
+                work = form.key;
+                addDeletions(work, allowedEdits(form.letters), hashes);
+            }
+            sortUnique(hashes);
+            for (auto hash : hashes)
                 index_.deletions_.push_back(static_cast<std::uint64_t>(hash) << 32 | id);
         }
         std::sort(index_.deletions_.begin(), index_.deletions_.end());
+        std::sort(index_.pairs_.begin(), index_.pairs_.end(),
+                  [](const WordPair &a, const WordPair &b) { return a.words < b.words; });
         index_.arena_.shrink_to_fit();
         terms.shrink_to_fit();
         index_.deletions_.shrink_to_fit();
         index_.runs_.shrink_to_fit();
+        index_.pairs_.shrink_to_fit();
     }
 
 private:
@@ -152,6 +187,7 @@ private:
         std::size_t end;
         bool typeable; // only characters the search box takes
         bool letter;
+        std::uint32_t term = kNoTerm; // the word as a term of its own, if it is one
     };
 
     void addField(std::string_view text, bool name) {
@@ -176,8 +212,10 @@ private:
             }
             Word word{start, at, (all & Typeable) != 0, (any & Letter) != 0};
             const std::size_t length = at - start;
-            if (word.typeable && word.letter && length >= 3 && length <= kLongestWord && text[start] != '=')
-                count(intern(text.substr(start, length), 1));
+            if (word.typeable && word.letter && length >= 3 && length <= kLongestWord && text[start] != '=') {
+                word.term = intern(text.substr(start, length), 1);
+                count(word.term);
+            }
             if (name)
                 words_.push_back(word);
         }
@@ -202,9 +240,16 @@ private:
                 for (std::size_t b = a + 1; b < end && words_[b].typeable; ++b) {
                     letter = letter || words_[b].letter;
                     const std::size_t length = words_[b].end - words_[a].start;
-                    if (letter && length <= 2 * kLongestWord)
-                        count(intern(text.substr(words_[a].start, length),
-                                     static_cast<std::uint16_t>(b - a + 1)));
+                    if (!letter || length > 2 * kLongestWord)
+                        continue;
+                    const std::size_t known = index_.terms_.size();
+                    const std::uint32_t run =
+                        intern(text.substr(words_[a].start, length), static_cast<std::uint16_t>(b - a + 1));
+                    count(run);
+                    if (b == a + 1 && index_.terms_.size() > known && words_[a].term != kNoTerm &&
+                        words_[b].term != kNoTerm)
+                        index_.pairs_.push_back(
+                            {static_cast<std::uint64_t>(words_[a].term) << 32 | words_[b].term, run});
                 }
             }
             first = last + 1;
@@ -306,7 +351,8 @@ SuggestionIndex::SuggestionIndex(const Catalogue &catalogue, SearchIndex &search
 
 std::size_t SuggestionIndex::memoryBytes() const {
     return sizeof(*this) + arena_.capacity() + terms_.capacity() * sizeof(Term) +
-           deletions_.capacity() * sizeof(std::uint64_t) + runs_.capacity() * sizeof(std::uint32_t);
+           deletions_.capacity() * sizeof(std::uint64_t) + runs_.capacity() * sizeof(std::uint32_t) +
+           pairs_.capacity() * sizeof(WordPair);
 }
 
 std::uint32_t SuggestionIndex::itemsPassing(const Term &term, const CatalogueFilter &filter) const {
@@ -319,48 +365,112 @@ std::uint32_t SuggestionIndex::itemsPassing(const Term &term, const CatalogueFil
     return items;
 }
 
-void SuggestionIndex::closestWords(std::string_view typedKey, const CatalogueFilter &filter,
-                                   std::vector<SuggestionCandidate> &found) const {
+std::vector<std::uint32_t> SuggestionIndex::termsSharingADeletion(std::string_view typedKey,
+                                                                  std::size_t edits) const {
     std::vector<std::uint32_t> candidates;
-    for (auto hash : deletionHashes(typedKey, allowedEdits(typedKey.size()))) {
+    for (auto hash : deletionHashes(typedKey, edits)) {
         const std::uint64_t low = static_cast<std::uint64_t>(hash) << 32;
         for (auto it = std::lower_bound(deletions_.begin(), deletions_.end(), low);
              it != deletions_.end() && (*it >> 32) == hash; ++it)
             candidates.push_back(static_cast<std::uint32_t>(*it));
     }
-    std::sort(candidates.begin(), candidates.end());
-    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-    for (auto id : candidates) {
+    sortUnique(candidates);
+    return candidates;
+}
+
+void SuggestionIndex::offer(const Term &term, std::size_t distance, bool part, const CatalogueFilter &filter,
+                            std::vector<SuggestionCandidate> &found) const {
+    if (const std::uint32_t items = itemsPassing(term, filter))
+        found.push_back({std::string(text(term)), distance, items, part});
+}
+
+// A word close to a word of the catalogue as it stands, to one part of a
+// hyphenated word, or to its parts run together.
+void SuggestionIndex::closestWords(std::string_view typedWord, const CatalogueFilter &filter,
+                                   std::vector<SuggestionCandidate> &found) const {
+    const std::string typedKey = spellingKey(typedWord);
+    const std::size_t letters = typedWord.size();
+    for (auto id : termsSharingADeletion(typedKey, allowedEdits(letters))) {
         const Term &term = terms_[id];
-        const std::string_view termKey = key(term);
-        const std::size_t allowed = allowedEdits(std::min(typedKey.size(), termKey.size()));
-        const std::size_t distance = boundedEditDistance(typedKey, termKey, allowed);
-        if (distance > allowed)
-            continue;
-        if (const std::uint32_t items = itemsPassing(term, filter))
-            found.push_back({std::string(text(term)), distance, items});
+        std::size_t best = kFar;
+        bool bestPart = false;
+        auto consider = [&](std::string_view formKey, std::size_t formLetters, bool part) {
+            const std::size_t allowed = editsBetween(letters, formLetters);
+            const std::size_t distance = boundedEditDistance(typedKey, formKey, allowed);
+            if (distance <= allowed && (distance < best || (distance == best && bestPart && !part))) {
+                best = distance;
+                bestPart = part;
+            }
+        };
+        consider(key(term), term.textLength, false);
+        for (const auto &form : hyphenatedForms(text(term)))
+            consider(form.key, form.letters, form.part);
+        if (best != kFar)
+            offer(term, best, bestPart, filter, found);
     }
 }
 
-void SuggestionIndex::closestRuns(const std::vector<std::string> &typedKeys, const CatalogueFilter &filter,
+// The words of the catalogue, as they stand, close to a typed word.
+std::vector<SuggestionIndex::CloseWord> SuggestionIndex::closeWholeWords(std::string_view typedWord) const {
+    std::vector<CloseWord> close;
+    const std::string typedKey = spellingKey(typedWord);
+    for (auto id : termsSharingADeletion(typedKey, allowedEdits(typedWord.size()))) {
+        const Term &term = terms_[id];
+        const std::size_t allowed = editsBetween(typedWord.size(), term.textLength);
+        const std::size_t distance = boundedEditDistance(typedKey, key(term), allowed);
+        if (distance <= allowed)
+            close.push_back({id, distance});
+    }
+    return close;
+}
+
+void SuggestionIndex::closestRuns(const std::vector<std::string> &typedWords, const CatalogueFilter &filter,
                                   std::vector<SuggestionCandidate> &found) const {
+    std::vector<std::string> typedKeys;
+    typedKeys.reserve(typedWords.size());
+    for (const auto &word : typedWords)
+        typedKeys.push_back(spellingKey(word));
     for (auto id : runs_) {
         const Term &term = terms_[id];
         if (term.words != typedKeys.size())
             continue;
         const auto runKeys = wordsOf(key(term));
+        const auto runWords = wordsOf(text(term));
         std::size_t distance = 0;
-        bool close = runKeys.size() == typedKeys.size();
+        bool close = runKeys.size() == typedKeys.size() && runWords.size() == typedKeys.size();
         for (std::size_t w = 0; close && w < runKeys.size(); ++w) {
-            const std::size_t allowed = allowedEdits(std::min(typedKeys[w].size(), runKeys[w].size()));
+            const std::size_t allowed = editsBetween(typedWords[w].size(), runWords[w].size());
             const std::size_t d = boundedEditDistance(typedKeys[w], runKeys[w], allowed);
             close = d <= allowed;
             distance += d;
         }
-        if (!close)
+        if (close)
+            offer(term, distance, false, filter, found);
+    }
+}
+
+// One typed word that the catalogue writes as two (Vaughanwilliams): each
+// place it may be cut at, both halves close to the words of a name.
+void SuggestionIndex::closestSplits(std::string_view typedWord, const CatalogueFilter &filter,
+                                    std::vector<SuggestionCandidate> &found) const {
+    if (pairs_.empty() || typedWord.size() < 2 * kShortestNamePart || typedWord.size() > kLongestWord)
+        return;
+    const std::size_t allowed = allowedEdits(typedWord.size());
+    for (std::size_t at = kShortestNamePart; at + kShortestNamePart <= typedWord.size(); ++at) {
+        const auto firsts = closeWholeWords(typedWord.substr(0, at));
+        if (firsts.empty())
             continue;
-        if (const std::uint32_t items = itemsPassing(term, filter))
-            found.push_back({std::string(text(term)), distance, items});
+        const auto seconds = closeWholeWords(typedWord.substr(at));
+        for (const auto &first : firsts)
+            for (const auto &second : seconds) {
+                const std::uint64_t words = static_cast<std::uint64_t>(first.term) << 32 | second.term;
+                const auto pair =
+                    std::lower_bound(pairs_.begin(), pairs_.end(), words,
+                                     [](const WordPair &p, std::uint64_t w) { return p.words < w; });
+                const std::size_t distance = first.distance + second.distance;
+                if (pair != pairs_.end() && pair->words == words && distance <= allowed)
+                    offer(terms_[pair->run], distance, false, filter, found);
+            }
     }
 }
 
@@ -368,19 +478,39 @@ std::vector<SuggestionCandidate> SuggestionIndex::closest(const std::vector<std:
                                                           const CatalogueFilter &filter,
                                                           std::size_t limit) const {
     std::vector<SuggestionCandidate> found;
-    if (typedWords.empty())
-        return found;
-    std::vector<std::string> keys;
-    keys.reserve(typedWords.size());
-    for (const auto &word : typedWords)
-        keys.push_back(spellingKey(word));
-    if (keys.size() == 1)
-        closestWords(keys.front(), filter, found);
-    else
-        closestRuns(keys, filter, found);
+    if (typedWords.size() == 1) {
+        const std::string &word = typedWords.front();
+        closestWords(word, filter, found);
+        if (word.find('-') == std::string::npos) {
+            closestSplits(word, filter, found);
+        } else {
+            // Hyphenated where the catalogue writes two words, or one.
+            const auto parts = hyphenParts(word);
+            if (parts.size() > 1)
+                closestRuns(parts, filter, found);
+            closestWords(withoutHyphens(word), filter, found);
+        }
+    } else if (!typedWords.empty()) {
+        closestRuns(typedWords, filter, found);
+        // Two words where the catalogue writes one (Saiten werk), or joins
+        // them with a hyphen (Rimsky Korsakov).
+        if (typedWords.size() == 2 && typedWords[0].size() + typedWords[1].size() <= kLongestWord)
+            closestWords(typedWords[0] + typedWords[1], filter, found);
+    }
+    // A text reached along two ways is offered once, as its closest.
+    std::sort(found.begin(), found.end(), [](const SuggestionCandidate &a, const SuggestionCandidate &b) {
+        return std::tie(a.text, a.distance, a.part) < std::tie(b.text, b.distance, b.part);
+    });
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const SuggestionCandidate &a, const SuggestionCandidate &b) {
+                                return a.text == b.text;
+                            }),
+                found.end());
     std::sort(found.begin(), found.end(), [](const SuggestionCandidate &a, const SuggestionCandidate &b) {
         if (a.distance != b.distance)
             return a.distance < b.distance;
+        if (a.part != b.part)
+            return !a.part;
         if (a.items != b.items)
             return a.items > b.items;
         return a.text < b.text;

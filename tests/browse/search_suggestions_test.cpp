@@ -1,6 +1,7 @@
 // What a search that finds nothing offers: other spellings of a name, typing
-// slips, several-word names; nothing for what is found, for nonsense, for
-// item numbers; the catalogue filter and the order of the offer.
+// slips, several-word names, parts of hyphenated names, names typed joined or
+// apart; nothing for what is found, for nonsense, for item numbers; the
+// catalogue filter and the order of the offer.
 #include "browse/browse_session.h"
 #include "browse/edit_distance.h"
 #include "browse/spelling_key.h"
@@ -32,6 +33,7 @@ TEST(SpellingKey, SpellingsOfOneNameShareTheirKey) {
         EXPECT_EQ(spellingKey(typed), spellingKey(catalogue)) << typed << " / " << catalogue;
     EXPECT_NE(spellingKey("BACH"), spellingKey("BACK")) << "no rule joins H and K";
     EXPECT_EQ(spellingKey("OFF OFFEN"), "OV OFEN") << "ff only at the end of a word";
+    EXPECT_EQ(spellingKey("KORSAKOFF-ROMANOFF"), "CORSACOV-ROMANOV") << "each part of a name ends a word";
 }
 
 TEST(EditDistance, CountsEachEditOnceAndStopsPastTheLimit) {
@@ -67,6 +69,11 @@ protected:
         add(10, "Vaughan Williams Ralph", "The Lark Ascending", "");
         add(40, "Saitenwerk", "Strings for cello", "Kessler strings");
         add(10, "(no author)", "Bach Chorales", "");
+        add(10, "Rimsky-Korsakov Nikolai", "Scheherazade", "");
+        add(10, "Saint-Saens Camille", "Le carnaval des animaux", "");
+        add(10, "Mendelssohn Bartholdy Felix", "Lieder ohne Worte", "");
+        add(30, "Falla Manuel de", "El amor brujo", "");
+        add(10, "Hummel Johann Nepomuk", "Trumpet Concerto", "");
     }
     void add(std::int16_t code, const char *name, const char *title, const char *contents) {
         auto item = test::makeItem(code, name, title);
@@ -112,14 +119,35 @@ TEST_F(SearchSuggestionsTest, OtherSpellingsAndSlipsOfferWhatTheCatalogueHolds) 
         {"Tschaikowsky Pjotr", {"TCHAIKOVSKY PYOTR"}},
         // A sign where the search only takes a word.
         {"Tschaikowsky,", {"TCHAIKOVSKY"}},
+        // One part of a hyphenated name, as written or with a slip.
+        {"Korsakov", {"RIMSKY-KORSAKOV"}},
+        {"Rimski", {"RIMSKY-KORSAKOV"}},
+        {"Korsakow", {"RIMSKY-KORSAKOV"}},
+        {"Saens", {"SAINT-SAENS"}},
+        // Two words where the catalogue writes one, or joins them.
+        {"Saiten werk", {"SAITENWERK"}},
+        {"Rimsky Korsakov", {"RIMSKY-KORSAKOV"}},
+        {"Saint Saens", {"SAINT-SAENS"}},
+        // One word, or a hyphenated one, where the catalogue writes two.
+        {"Mendelssohnbartholdy", {"MENDELSSOHN BARTHOLDY"}},
+        {"Vaughanwiliams", {"VAUGHAN WILLIAMS"}},
+        {"Mendelssohn-Bartholdy", {"MENDELSSOHN BARTHOLDY"}},
+        // Slips on a name with a doubled letter: doubled, dropped, or a
+        // neighbour of it dropped.
+        {"Hummmel", {"HUMMEL"}},
+        {"Fal", {}},
+        {"Fall", {"FALLA"}},
+        {"Flla", {"FALLA"}},
+        {"Hmmel", {"HUMMEL"}},
     };
     for (const auto &[typed, wanted] : cases)
         EXPECT_EQ(offer(typed), wanted) << typed;
 }
 
 TEST_F(SearchSuggestionsTest, NoOfferForWhatIsFoundForNonsenseOrForAnItemNumber) {
-    for (const char *typed : {"Tchaikovsky", "sonata", "Vaughan Williams", "xqzvwk", "qwertzu", "blorp",
-                              "Bach Johan Sebastian Ludwig", "=MVE49", "=Tschaikowsky", "ab"}) {
+    for (const char *typed : {"Tchaikovsky", "sonata", "Vaughan Williams", "Rimsky-Korsakov", "Saitenwerk",
+                              "xqzvwk", "qwertzu", "blorp", "Bach Johan Sebastian Ludwig", "Mozartbach",
+                              "Korsakov Rimsky", "=MVE49", "=Tschaikowsky", "ab"}) {
         auto outcome = search(typed);
         EXPECT_TRUE(outcome.suggestions.empty()) << typed << ": " << outcome.suggestions.front();
     }
@@ -137,6 +165,13 @@ TEST_F(SearchSuggestionsTest, TheOfferIsClosestFirstThenByItemsAndAtMostFive) {
     catalogue.add(test::makeItem(10, "Etuden Verlag", "Studies"));
     session.catalogueReloaded();
     EXPECT_EQ(offer("Etudez"), (Strings{"ETUDEN", "ETUDES"}));
+    // HABEN and a part of TAL-HABER lie one edit from HABEL: the whole word
+    // comes first, though the hyphenated one finds more items.
+    catalogue.add(test::makeItem(10, "Tal-Haber Ruth", "Lieder"));
+    catalogue.add(test::makeItem(10, "Tal-Haber Ruth", "Duette"));
+    catalogue.add(test::makeItem(10, "Haben Otto", "Studies"));
+    session.catalogueReloaded();
+    EXPECT_EQ(offer("Habel"), (Strings{"HABEN", "TAL-HABER"}));
 
     for (const char *name : {"Aaronb", "Aaronc", "Aarond", "Aaronf", "Aaronl", "Aaronm"})
         catalogue.add(test::makeItem(10, name));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # mvqcat suggest on the sample folder: what the selection panel offers under
-# the search box for a German spelling, a slip, a refused accented text; and
+# the search box for a German spelling, a slip, a part of a hyphenated name, a
+# name typed apart or joined, a refused accented text; and
 # nothing for a text the search finds, for nonsense or for an item number.
 set -euo pipefail
 mvqcat=$1
@@ -19,6 +20,9 @@ done <<'TABLE'
 Tschaikowsky	TCHAIKOVSKY
 Rachmaninow	RACHMANINOFF
 Mozzart	MOZART
+Korsakov	RIMSKY-KORSAKOV
+Rimsky Korsakov	RIMSKY-KORSAKOV
+Mendelssohnbartholdy	MENDELSSOHN BARTHOLDY
 Brahms	-
 xqzvwk	-
 =MV10791	-
