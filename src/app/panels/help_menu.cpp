@@ -1,6 +1,7 @@
 #include "app/panels/help_menu.h"
 
 #include "app/panels/help_menu_texts.h"
+#include "platform/working_folder_files.h"
 
 #include "app/help_texts.h"
 #include "app/panels/help_text_panel.h"

@@ -1,6 +1,7 @@
 #include "app/panels/selection_panel.h"
 
 #include "app/panels/selection_panel_texts.h"
+#include "platform/working_folder_files.h"
 
 #include "app/build_date.h"
 #include "app/panels/display_options_controller.h"
@@ -142,10 +143,10 @@ void SelectionPanel::selectionPanelLoad() {
     }
     displayOptions_->applyPanelBackground();
 
-    run.catalogueFileName = "MVQCATD.TXT";
-    run.workFileName = "MVQCATL.TXT";
-    run.helpFileName = "MVQCATH.TXT";
-    run.codeFileName = "MVQCODE.TXT";
+    run.catalogueFileName = kCatalogueFileName;
+    run.workFileName = kWorkFileName;
+    run.helpFileName = kHelpFileName;
+    run.codeFileName = kCodeFileName;
 
     // The copy commands exist for the privileged user only and start disabled.
     const auto &marker = state_.installation.privilegedMarkerFile;

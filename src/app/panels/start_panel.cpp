@@ -1,6 +1,7 @@
 #include "app/panels/start_panel.h"
 
 #include "app/panels/start_panel_texts.h"
+#include "platform/working_folder_files.h"
 
 #include "app/developer_password.h"
 #include "app/message_lines.h"

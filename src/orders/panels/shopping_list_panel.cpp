@@ -1,6 +1,7 @@
 #include "orders/panels/shopping_list_panel.h"
 
 #include "orders/panels/shopping_list_panel_texts.h"
+#include "platform/working_folder_files.h"
 
 #include "orders/postage.h"
 #include "orders/print_file.h"
@@ -9,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/named_widget.h"
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/text_list.h"
@@ -30,11 +32,6 @@
 
 namespace mvq {
 namespace {
-
-template <typename T> T *named(T *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QString q(const std::string &cp1252) {
     return toQString(cp1252);

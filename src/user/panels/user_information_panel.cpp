@@ -5,10 +5,12 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/named_widget.h"
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "user/panels/payment_information_panel.h"
 #include "user/panels/user_information_panel_texts.h"
@@ -38,37 +40,32 @@ namespace {
 constexpr int kPanelHeightPx = 600;
 
 QLabel *label(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(objectName));
+    auto *l = named(new QLabel(parent), objectName);
     l->setGeometry(geometry);
     return l;
 }
 
 QLineEdit *textBox(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(objectName));
+    auto *t = named(new QLineEdit(parent), objectName);
     t->setGeometry(geometry);
     return t;
 }
 
 QRadioButton *option(QWidget *parent, const char *objectName, QRect geometry, QButtonGroup *group) {
-    auto *o = new QRadioButton(parent);
-    o->setObjectName(QString::fromLatin1(objectName));
+    auto *o = named(new QRadioButton(parent), objectName);
     o->setGeometry(geometry);
     group->addButton(o);
     return o;
 }
 
 QPushButton *button(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(objectName));
+    auto *b = named(new QPushButton(parent), objectName);
     b->setGeometry(geometry);
     return b;
 }
 
 QGroupBox *frame(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *f = new QGroupBox(parent);
-    f->setObjectName(QString::fromLatin1(objectName));
+    auto *f = named(new QGroupBox(parent), objectName);
     f->setGeometry(geometry);
     return f;
 }

@@ -15,6 +15,7 @@
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
 #include "platform/text_file.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/program_profile.h"
 #include "scripted_platform.h"

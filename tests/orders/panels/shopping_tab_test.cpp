@@ -3,6 +3,7 @@
 #include "../../browse/panels/browse_panel_fixture.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
+#include "platform/working_folder_files.h"
 #include "user/panels/user_information_panel.h"
 
 #include <QTabWidget>
