@@ -84,15 +84,11 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
 
     browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
                                    menus_.mnuCopySecondary, this);
-    displayCatalogue = [this] { browse_->displayCatalogue(); };
+    connect(this, &SelectionPanel::displayCatalogue, browse_, &BrowseController::displayCatalogue);
     shopping_ = new ShoppingController(state_, platform_, SSTab1_, this);
     connectBrowsingToShopping();
-    orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
-    // "View postage rules" on the user information panel, which comes back
-    // when the rules go.
-    openPostageRules = [this](UserInformationPanel &user) {
-        showInPlaceOf(new PostageRulesPanel(state_, platform_), &user);
-    };
+    orders_ = new OrderController(state_, platform_, *shopping_, this);
+    connect(orders_, &OrderController::setUpAgain, this, &SelectionPanel::selectionPanelLoad);
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
@@ -181,10 +177,9 @@ void SelectionPanel::selectionPanelLoad() {
     // rebuild of the lists on the new one.
     readEncryptedDB(state_, platform_, [this] {
         browse_->catalogueReloaded();
-        displayCatalogue();
+        emit displayCatalogue();
     });
-    if (displayCatalogue)
-        displayCatalogue();
+    emit displayCatalogue();
     orders_->scanOrderFolder();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
@@ -254,7 +249,7 @@ void SelectionPanel::openUserPanel() {
         return;
     // Each opening reads the file again into a fresh panel.
     userPanel_ = new UserInformationPanel(state_, platform_);
-    userPanel_->openPostageRules = openPostageRules;
+    connect(userPanel_, &UserInformationPanel::openPostageRules, this, &SelectionPanel::openPostageRules);
     connect(userPanel_, &UserInformationPanel::finished, this, [this] {
         auto *panel = userPanel_;
         userPanel_ = nullptr;
@@ -262,6 +257,10 @@ void SelectionPanel::openUserPanel() {
     });
     userPanel_->openPanel();
     showInPlaceOf(userPanel_, this);
+}
+
+void SelectionPanel::openPostageRules(UserInformationPanel *user) {
+    showInPlaceOf(new PostageRulesPanel(state_, platform_), user);
 }
 
 void SelectionPanel::minimizeClicked() {

@@ -465,9 +465,7 @@ void UserInformationPanel::paymentInfoClicked() {
 }
 
 void UserInformationPanel::viewPostageClicked() {
-    if (!openPostageRules)
-        return;
-    openPostageRules(*this);
+    emit openPostageRules(this);
 }
 
 void UserInformationPanel::setWide(bool wide) {

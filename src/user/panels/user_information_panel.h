@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -48,12 +47,6 @@ public:
     void setWide(bool wide);
     bool isWide() const { return wide_; }
 
-    // Opens the postage rules panel in this one's place (showInPlaceOf),
-    // which comes back with everything typed kept when the rules go. Set by
-    // whoever owns the postage rules (the selection panel); while unset the
-    // button does nothing.
-    std::function<void(UserInformationPanel &)> openPostageRules;
-
     // The fields as typed, as Windows-1252; nothing (after the refusal
     // message) when a field holds text the file cannot store.
     std::optional<UserPanelValues> typedValues();
@@ -61,6 +54,11 @@ public:
 signals:
     // The panel closed (Return after a save, Cancel, Clear).
     void finished();
+    // "View postage rules": whoever owns the postage rules (the selection
+    // panel) opens them in this panel's place (showInPlaceOf), which comes
+    // back with everything typed kept when the rules go. Unanswered, the
+    // button does nothing.
+    void openPostageRules(mvq::UserInformationPanel *panel);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -275,8 +275,7 @@ namespace {
 TEST_F(ShoppingTabTest, ViewPostageRulesOpensTheRulesAndReturnShowsTheUserPanelAgain) {
     openPanel();
     UserInformationPanel user(state, doubles.platform);
-    ASSERT_TRUE(panel->openPostageRules);
-    panel->openPostageRules(user);
+    panel->openPostageRules(&user);
     auto *rules = topLevel("PostageRulesPanel");
     ASSERT_NE(rules, nullptr);
     EXPECT_FALSE(user.isVisible());
