@@ -14,6 +14,7 @@
 #include "run/run_values.h"
 #include "run/user_profile.h"
 #include "user/user_checks.h"
+#include "user/user_panel_values.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 // file beside it in the wide form. Opened from the selection panel's "User"
 // menu; every way out closes it and emits finished(). Escape and the
 // window's close are its Return.
-#include "run/user_profile.h"
+#include "user/user_panel_values.h"
 
 #include <QWidget>
 
