@@ -1,7 +1,6 @@
 #include "app/panels/help_menu.h"
 
 #include "app/panels/help_menu_texts.h"
-#include "platform/working_folder_files.h"
 
 #include "app/help_texts.h"
 #include "app/panels/help_text_panel.h"
@@ -11,6 +10,7 @@
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/data_loading.h"
 

@@ -1,7 +1,6 @@
 #include "app/panels/selection_panel.h"
 
 #include "app/panels/selection_panel_texts.h"
-#include "platform/working_folder_files.h"
 
 #include "app/build_date.h"
 #include "app/panels/display_options_controller.h"
@@ -23,6 +22,7 @@
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/data_loading.h"
 #include "run/name_normaliser.h"
