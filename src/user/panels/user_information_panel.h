@@ -4,6 +4,7 @@
 // file beside it in the wide form. Opened from the selection panel's "User"
 // menu; every way out closes it and emits finished(). Escape and the
 // window's close are its Return.
+#include "user/panels/user_information_panel_controls.h"
 #include "user/user_panel_values.h"
 
 #include <QWidget>
@@ -28,8 +29,8 @@ class PaymentInformationPanel;
 class UserInformationPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kNarrowTwips = 9450;
-    static constexpr int kWideTwips = 14640;
+    static constexpr int kNarrowTwips = kUserInformationNarrowTwips;
+    static constexpr int kWideTwips = kUserInformationWideTwips;
 
     UserInformationPanel(AppState &state, Platform &platform, QWidget *parent = nullptr);
     ~UserInformationPanel() override;
@@ -70,7 +71,7 @@ private:
     // the address column, the column beside it, card and bank, then the
     // foot of the panel and, in the wide form, the raw view.
     void readingOrder();
-    void buildControls();
+    void connectControls();
     void applyCaptions(bool german);
     void fillRawView();
     // Says why card and bank fields are empty when their saved values do
@@ -91,25 +92,7 @@ private:
     quint64 doubleClickTime_ = 0;
     PaymentInformationPanel *paymentPanel_ = nullptr;
 
-    QComboBox *cmbMister_;
-    QLineEdit *txtFirstName_, *txtLastName_, *txtCompany1_, *txtCompany2_, *txtStreet_, *txtZip_, *txtCity_,
-        *txtCountry_, *txtTelephone_, *txtEmail_, *txtCountryCode_;
-    QLabel *lblTitle_, *lblFirstName_, *lblLastName_, *lblCompany_, *lblStreet_, *lblZip_, *lblCity_,
-        *lblCountry_, *lblTelephone_, *lblEmail_, *lblCountryCode_;
-    QGroupBox *fraPostage_, *fraDelivery_, *fraCustomerType_, *fraIndividual_, *fraBank_, *fraNotice_;
-    QRadioButton *optGermany_, *optEuropeEU_, *optEuropeNonEU_, *optROW_, *optFastest_, *optCheapest_,
-        *optDealer_, *optIndividual_;
-    QButtonGroup *areaGroup_, *deliveryGroup_, *customerGroup_;
-    QPushButton *cmdViewPostage_, *cmdClearUser_, *cmdPaymentInfo_, *cmdCancel_, *cmdReturnUser_;
-    QComboBox *cmbCard_;
-    QLineEdit *txt361_, *txt362_, *txt363_, *txt364_, *txt365_, *txt366_, *txtNameOnCard_, *txtCheckValue_;
-    QLabel *lblCard_, *lblNumber_, *lblValid_, *lblNameOnCard_, *lblCheckValue_;
-    QLineEdit *txtBank_, *txtBLZ_, *txtKonto_;
-    QLabel *lblBank_, *lblBLZ_, *lblKonto_;
-    QLabel *lblLastUpdated_, *lblNotice_;
-    QLineEdit *txtLastUpdated_;
-    QListWidget *List1_; // the raw view: the keys of the user information file
-    QListWidget *List2_; // the raw view: the lines of the file beside their keys
+    UserInformationControls c_;
 };
 
 } // namespace mvq
