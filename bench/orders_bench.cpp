@@ -8,6 +8,7 @@
 #include "orders/print_file.h"
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list_view.h"
+#include "platform/working_folder_files.h"
 
 #include <benchmark/benchmark.h>
 

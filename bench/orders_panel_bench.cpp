@@ -4,6 +4,7 @@
 
 #include "orders/panels/shopping_list_panel.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "browse/item_detail.h"
 #include "platform/amount_format.h"
 #include "platform/text_file.h"
+#include "platform/working_folder_files.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "filled_user.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/user_key_secret_store.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/user_profile.h"
 #include "user/panels/user_information_panel.h"

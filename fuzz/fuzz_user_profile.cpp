@@ -2,6 +2,7 @@
 // fails, and what the panel shows of them, saved (sealed) and read again,
 // shows the same.
 #include "run/user_profile.h"
+#include "user/user_panel_values.h"
 
 #include "platform/system_services.h"
 #include "platform/text_file.h"

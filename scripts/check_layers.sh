@@ -3,10 +3,14 @@
 #   platform (its Qt side platform/qt) < catalogue < run < browse, orders, user < app
 # Each folder includes only its own headers and those of the layers below it;
 # the cores include no Qt; a subsystem's panels include no other subsystem;
-# only app, the shell, knows every subsystem. Prints every include that
-# breaks this and fails then.
+# only app, the shell, knows every subsystem. Panels and the shell talk
+# through Qt signals, so no panels header and no header of the shell holds a
+# std::function member for another side to fill in. Prints every include and
+# member that breaks this and fails then.
+#   check_layers.sh [SRC]   SRC: the source tree (default: this repository's src)
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+cd "${1:-$(dirname "$0")/../src}"
+status=0
 
 find . \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 grep -HE '^#include [<"]' | sed 's|^\./||' | awk '
 function allowed(folder, header) {
@@ -43,4 +47,14 @@ function allowed(folder, header) {
   if (header !~ /\//) next # a generated header beside the file
   if (!allowed(folder, header)) { print file ": includes " header; bad = 1 }
 }
-END { exit bad }'
+END { exit bad }' || status=1
+
+# A std::function member on its own line ("std::function<...> name;", with or
+# without an initialiser); parameters and type aliases are left alone.
+member='^[[:space:]]*(static[[:space:]]+|mutable[[:space:]]+)?(const[[:space:]]+)?std::function<.*>[[:space:]]+[A-Za-z_][A-Za-z0-9_]*[[:space:]]*(=[^;]*|\{[^;]*\})?;'
+while IFS=: read -r file line _; do
+  echo "${file#./}:$line: a std::function member where a Qt signal belongs"
+  status=1
+done < <(find . -name '*.h' \( -path './app/*' -o -path '*/panels/*' \) -print0 | sort -z |
+  xargs -0 grep -HnE "$member" || true)
+exit $status

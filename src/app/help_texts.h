@@ -11,8 +11,6 @@
 
 namespace mvq {
 
-inline constexpr const char *kCodeViewFileName = "MVQWORK.TXT";
-
 // The two boxes of the menu explanation, shown one after the other.
 std::pair<std::string, std::string> menuExplanation(bool german);
 

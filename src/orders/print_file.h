@@ -11,8 +11,6 @@
 
 namespace mvq {
 
-inline constexpr const char *kPrintFileName = "PRNTFILE.TXT";
-
 std::vector<std::string> printFileLines(const std::vector<ShoppingListLine> &lines,
                                         const PostageChoice &choice, const Licensee &licensee,
                                         char decimalSeparator, const DateTime &today);

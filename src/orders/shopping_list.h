@@ -20,7 +20,6 @@
 
 namespace mvq {
 
-inline constexpr const char *kWorkFileName = "MVQCATL.TXT";
 inline constexpr std::string_view kWorkFileColumnHeading =
     "HComposer/performer  Title                                             OrderNumber Qty    UnitPr    "
     "Weight";

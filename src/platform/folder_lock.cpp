@@ -1,6 +1,7 @@
 #include "platform/folder_lock.h"
 
 #include "platform/file_system.h"
+#include "platform/working_folder_files.h"
 
 namespace mvq {
 

@@ -9,8 +9,6 @@
 
 namespace mvq {
 
-inline constexpr const char *kFolderLockFileName = "MVQCAT.LCK";
-
 enum class FolderLockResult {
     Taken,    // this process holds the folder now
     InUse,    // another running program holds it

@@ -1,6 +1,7 @@
 // The FileStore of POSIX systems (Linux first: unnamed temporary files with
 // O_TMPFILE where the file system has them).
 #include "platform/file_store.h"
+#include "platform/working_folder_files.h"
 
 #include <cerrno>
 #include <csignal>
@@ -345,8 +346,8 @@ ScopedFileStore::~ScopedFileStore() {
 bool isLeftoverTemporaryName(std::string_view name) {
     // Names of earlier versions of the program: the written file's name and
     // six letters, and the order writer's ".order-XXXXXX".
-    static constexpr std::string_view kEarlierTargets[] = {"MVQCATL.TXT", "MVQCATU.TXT", "MVQCATLOG.TXT",
-                                                           "MVQCATP.TXT", "MVQWORK.TXT", "PRNTFILE.TXT"};
+    static constexpr std::string_view kEarlierTargets[] = {
+        kWorkFileName, kUserFileName, kLoadLogFileName, kProfileFileName, kCodeViewFileName, kPrintFileName};
     for (std::string_view target : kEarlierTargets)
         if (name.size() == target.size() + 1 + kUniqueLength && name.substr(0, target.size()) == target &&
             name[target.size()] == '.' && isUniqueSuffix(name.substr(target.size() + 1)))

@@ -14,6 +14,7 @@
 #include "platform/file_store.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
+#include "platform/working_folder_files.h"
 
 #include <cerrno>
 #include <csignal>

@@ -6,6 +6,7 @@
 #include "platform/file_writes.h"
 #include "platform/platform.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 
 namespace mvq {
 

@@ -8,8 +8,6 @@
 
 namespace mvq {
 
-inline constexpr const char *kInstallationFileName = "MVQINST.TXT";
-
 struct NameException {
     std::string upperCaseFamilyName; // looked for in the name
     std::string mixedCaseName;       // the name shown instead

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 
 #include <cmath>

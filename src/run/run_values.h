@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/working_folder_files.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,17 +18,12 @@ struct RunValues {
     std::string developerAnswer;
     bool developerMode = false; // whether developerAnswer matches the installation's password
     bool taskbarHidden = false;
-    std::string catalogueFileName = "MVQCATD.TXT";
-    std::string workFileName = "MVQCATL.TXT";
-    std::string helpFileName = "MVQCATH.TXT";
-    std::string codeFileName = "MVQCODE.TXT";
+    std::string catalogueFileName = kCatalogueFileName;
+    std::string workFileName = kWorkFileName;
+    std::string helpFileName = kHelpFileName;
+    std::string codeFileName = kCodeFileName;
     std::string decimalSample;
 };
-
-inline constexpr const char *kProfileFileName = "MVQCATP.TXT";
-inline constexpr const char *kLoadLogFileName = "MVQCATLOG.TXT";
-inline constexpr const char *kUserFileName = "MVQCATU.TXT";
-inline constexpr const char *kLogoFileName = "MVE Blue logo.jpg";
 
 std::string makeVersionText(int major, int minor);
 std::string makeRevisionText(int revision);

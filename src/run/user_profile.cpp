@@ -118,22 +118,6 @@ std::optional<bool> numberFlag(std::string_view text) {
     return nonZero;
 }
 
-// "True"/"False" in any letter case or a number; nothing for anything else,
-// which leaves the flag as it was.
-std::optional<bool> flagValue(std::string_view value) {
-    std::string text = trimBlanks(value);
-    std::string upper = toUpperCp1252(text);
-    if (upper == "TRUE")
-        return true;
-    if (upper == "FALSE")
-        return false;
-    return numberFlag(text);
-}
-
-std::string flagText(bool flag) {
-    return flag ? "True" : "False";
-}
-
 std::optional<std::string> sealValue(const std::string &plain, SecretStore &secrets) {
     auto sealedHex = secrets.seal(plain);
     if (!sealedHex)
@@ -173,7 +157,7 @@ void applyValue(UserProfile &profile, std::string_view key, const std::string &p
     if (const auto *text = findTextKey(key)) {
         profile.*(text->field) = plainValue;
     } else if (const auto *flag = findFlagKey(key)) {
-        if (auto value = flagValue(plainValue))
+        if (auto value = userFileFlag(plainValue))
             profile.*(flag->field) = *value;
     }
 }
@@ -189,6 +173,20 @@ UserFileLine makeLine(std::string key, std::string stored, std::string plain) {
 }
 
 } // namespace
+
+std::optional<bool> userFileFlag(std::string_view value) {
+    std::string text = trimBlanks(value);
+    std::string upper = toUpperCp1252(text);
+    if (upper == "TRUE")
+        return true;
+    if (upper == "FALSE")
+        return false;
+    return numberFlag(text);
+}
+
+std::string userFileFlagText(bool flag) {
+    return flag ? "True" : "False";
+}
 
 bool isPaymentKey(std::string_view key) {
     return std::find(std::begin(kPaymentKeys), std::end(kPaymentKeys), key) != std::end(kPaymentKeys);
@@ -251,7 +249,7 @@ std::vector<std::string> defaultUserFileLines() {
     for (const auto &entry : kFlagKeys) {
         bool on = entry.key == "InternalEuropeEU" || entry.key == "InternalFastest" ||
                   entry.key == "InternalIndividual";
-        lines.push_back(std::string(entry.key) + "=" + flagText(on));
+        lines.push_back(std::string(entry.key) + "=" + userFileFlagText(on));
     }
     return lines;
 }
@@ -263,64 +261,11 @@ bool createDefaultUserFile(const std::string &path) {
 
 namespace {
 
-// The 49 lines with both the stored and the plain value of each.
-std::optional<std::vector<UserFileLine>> savedLines(const UserPanelValues &v, SecretStore &secrets) {
-    const bool dealer = v.optDealer;
-    auto card = [dealer](const std::string &value) { return dealer ? std::string() : value; };
-    const std::pair<std::string_view, std::string> texts[] = {
-        {"AddrAn", v.cmbMister},
-        {"AddrVname", v.txtFirstName},
-        {"AddrNname", v.txtLastName},
-        {"AddrFirma", v.txtCompany1},
-        {"AddrZusatz", v.txtCompany2},
-        {"AddrStr", v.txtStreet},
-        {"AddrOrt", v.txtCountry + " " + v.txtZip + " " + v.txtCity},
-        {"AddrTel", v.txtTelephone},
-        {"AddrEmail", v.txtEmail},
-        {"LiefAn", {}},
-        {"LiefVname", {}},
-        {"LiefNname", {}},
-        {"LiefFirma", {}},
-        {"LiefZusatz", {}},
-        {"LiefStr", {}},
-        {"LiefOrt", {}},
-        {"LiefTel", {}},
-        {"LiefEmail", {}},
-        {"CashVart", "1"},
-        {"CashZart", "6"},
-        {"CashX321", {}},
-        {"CashX322", {}},
-        {"CashX323", {}},
-        {"CashX324", {}},
-        {"CashX325", {}},
-        {"CashX326", card(v.txtCheckValue)},
-        {"CashX361", card(v.txt361)},
-        {"CashX362", card(v.txt362)},
-        {"CashX363", card(v.txt363)},
-        {"CashX364", card(v.txt364)},
-        {"CashX365", card(v.txt365)},
-        {"CashX366", card(v.txt366)},
-        {"CashX367", card(v.txtNameOnCard)},
-        {"CashCard", card(v.cmbCard.substr(0, 1))},
-        {"CashBank", v.txtBank},
-        {"CashBblz", v.txtBLZ},
-        {"CashBkto", v.txtKonto},
-        {"CashBinh", {}},
-        {"InternalZip", v.txtZip},
-        {"InternalCity", v.txtCity},
-        {"InternalCountry", v.txtCountry},
-        {"InternalGermany", flagText(v.optGermany)},
-        {"InternalEuropeEU", flagText(v.optEuropeEU)},
-        {"InternalEuropeNonEU", flagText(v.optEuropeNonEU)},
-        {"InternalROW", flagText(v.optROW)},
-        {"InternalFastest", flagText(v.optFastest)},
-        {"InternalSurface", flagText(v.optCheapest)},
-        {"InternalDealer", flagText(v.optDealer)},
-        {"InternalIndividual", flagText(v.optIndividual)},
-    };
+// The lines with both the stored and the plain value of each.
+std::optional<std::vector<UserFileLine>> savedLines(const UserFileValues &values, SecretStore &secrets) {
     std::vector<UserFileLine> lines;
-    lines.reserve(std::size(texts));
-    for (const auto &[key, plain] : texts) {
+    lines.reserve(values.size());
+    for (const auto &[key, plain] : values) {
         std::string stored = plain;
         if (!plain.empty() && isPaymentKey(key)) {
             auto sealed = sealValue(plain, secrets);
@@ -328,14 +273,14 @@ std::optional<std::vector<UserFileLine>> savedLines(const UserPanelValues &v, Se
                 return std::nullopt;
             stored = std::move(*sealed);
         }
-        lines.push_back(makeLine(std::string(key), std::move(stored), plain));
+        lines.push_back(makeLine(key, std::move(stored), plain));
     }
     return lines;
 }
 
 } // namespace
 
-std::optional<std::vector<std::string>> savedUserFileLines(const UserPanelValues &values,
+std::optional<std::vector<std::string>> savedUserFileLines(const UserFileValues &values,
                                                            SecretStore &secrets) {
     auto lines = savedLines(values, secrets);
     if (!lines)
@@ -347,7 +292,7 @@ std::optional<std::vector<std::string>> savedUserFileLines(const UserPanelValues
     return texts;
 }
 
-bool saveUserProfile(const std::string &path, const UserPanelValues &values, SecretStore &secrets,
+bool saveUserProfile(const std::string &path, const UserFileValues &values, SecretStore &secrets,
                      UserProfile &profile) {
     auto lines = savedLines(values, secrets);
     if (!lines)
@@ -382,103 +327,6 @@ std::vector<std::string> orderLines(const UserProfile &profile) {
 
 bool IsValidFourDigits(std::string_view text, std::string_view cardType) {
     return isAllDigits(text) && (text.size() == 4 || (!cardType.empty() && cardType.front() == 'A'));
-}
-
-UserPanelValues panelValuesFromProfile(const UserProfile &profile) {
-    UserPanelValues v;
-    v.txtCountryCode = "USA";
-    v.optEuropeEU = true;
-    v.optFastest = true;
-    v.optIndividual = true;
-
-    using PanelText = std::string UserPanelValues::*;
-    using PanelFlag = bool UserPanelValues::*;
-    static constexpr std::pair<std::string_view, PanelText> kTextFields[] = {
-        {"AddrAn", &UserPanelValues::cmbMister},
-        {"AddrVname", &UserPanelValues::txtFirstName},
-        {"AddrNname", &UserPanelValues::txtLastName},
-        {"AddrFirma", &UserPanelValues::txtCompany1},
-        {"AddrZusatz", &UserPanelValues::txtCompany2},
-        {"AddrStr", &UserPanelValues::txtStreet},
-        {"AddrTel", &UserPanelValues::txtTelephone},
-        {"AddrEmail", &UserPanelValues::txtEmail},
-        {"AddrLandCode", &UserPanelValues::txtCountryCode},
-        {"CashX326", &UserPanelValues::txtCheckValue},
-        {"CashX361", &UserPanelValues::txt361},
-        {"CashX362", &UserPanelValues::txt362},
-        {"CashX363", &UserPanelValues::txt363},
-        {"CashX364", &UserPanelValues::txt364},
-        {"CashX365", &UserPanelValues::txt365},
-        {"CashX366", &UserPanelValues::txt366},
-        {"CashX367", &UserPanelValues::txtNameOnCard},
-        {"CashBank", &UserPanelValues::txtBank},
-        {"CashBblz", &UserPanelValues::txtBLZ},
-        {"CashBkto", &UserPanelValues::txtKonto},
-        {"InternalZip", &UserPanelValues::txtZip},
-        {"InternalCity", &UserPanelValues::txtCity},
-        {"InternalCountry", &UserPanelValues::txtCountry},
-    };
-    // Each flag with the options of its group.
-    struct FlagOption {
-        std::string_view key;
-        PanelFlag option;
-        int group;
-    };
-    static constexpr FlagOption kFlagOptions[] = {
-        {"InternalGermany", &UserPanelValues::optGermany, 0},
-        {"InternalEuropeEU", &UserPanelValues::optEuropeEU, 0},
-        {"InternalEuropeNonEU", &UserPanelValues::optEuropeNonEU, 0},
-        {"InternalROW", &UserPanelValues::optROW, 0},
-        {"InternalFastest", &UserPanelValues::optFastest, 1},
-        {"InternalSurface", &UserPanelValues::optCheapest, 1},
-        {"InternalDealer", &UserPanelValues::optDealer, 2},
-        {"InternalIndividual", &UserPanelValues::optIndividual, 2},
-    };
-
-    for (const auto &line : profile.lines) {
-        if (!line.hasValue)
-            continue;
-        if (line.key == "CashCard") {
-            const auto &c = line.plainValue;
-            v.cmbCard = c == "M" ? "Master" : c == "V" ? "Visa" : c == "A" ? "Amex" : "";
-            continue;
-        }
-        bool done = false;
-        for (const auto &[key, field] : kTextFields) {
-            if (key == line.key) {
-                v.*field = line.plainValue;
-                done = true;
-                break;
-            }
-        }
-        if (done)
-            continue;
-        for (const auto &flag : kFlagOptions) {
-            if (flag.key != line.key)
-                continue;
-            auto value = flagValue(line.plainValue);
-            if (!value)
-                break;
-            if (*value)
-                for (const auto &other : kFlagOptions)
-                    if (other.group == flag.group)
-                        v.*(other.option) = false;
-            v.*(flag.option) = *value;
-            break;
-        }
-    }
-    return v;
-}
-
-bool cardFrameShownAfterReading(const UserProfile &profile) {
-    bool shown = true;
-    for (const auto &line : profile.lines) {
-        if (!line.hasValue || (line.key != "InternalDealer" && line.key != "InternalIndividual"))
-            continue;
-        if (flagValue(line.plainValue).value_or(false))
-            shown = line.key == "InternalIndividual";
-    }
-    return shown;
 }
 
 } // namespace mvq

@@ -72,17 +72,20 @@ struct UserProfile {
 // The line a message adds for a user information file beyond its limit.
 std::string userFileTooLargeLine();
 
-// The panel's fields as Return takes them, named after their controls. Texts
-// are Windows-1252, as typed (not trimmed); an option is true while selected.
-struct UserPanelValues {
-    std::string cmbMister, txtFirstName, txtLastName, txtCompany1, txtCompany2, txtStreet, txtZip, txtCity,
-        txtCountry, txtTelephone, txtEmail, txtCountryCode;
-    std::string cmbCard, txt361, txt362, txt363, txt364, txt365, txt366, txtNameOnCard, txtCheckValue;
-    std::string txtBank, txtBLZ, txtKonto;
-    bool optGermany = false, optEuropeEU = false, optEuropeNonEU = false, optROW = false;
-    bool optFastest = false, optCheapest = false;
-    bool optDealer = false, optIndividual = false;
+// One value to be written, under its key, in plain form; a file is written
+// from them in their order.
+struct UserFileValue {
+    std::string key;
+    std::string plain;
 };
+using UserFileValues = std::vector<UserFileValue>;
+
+// A flag's value as the file holds it: "True"/"False" in any letter case, or
+// a number (0 false, any other true); nothing for anything else, which
+// leaves the flag as it was.
+std::optional<bool> userFileFlag(std::string_view value);
+// A flag as the program writes it: "True" or "False".
+std::string userFileFlagText(bool flag);
 
 // Reads lines of the file into the profile: key and value split at the
 // first "=", sealed values opened, flags read ("True"/"False" in any letter
@@ -102,15 +105,15 @@ std::vector<std::string> defaultUserFileLines();
 // Writes them (owner-only, atomically); false when the file cannot be written.
 bool createDefaultUserFile(const std::string &path);
 
-// The 49 lines Return writes for these panel values, payment values sealed.
-// Nothing when a value could not be sealed (no key for this account), so a
-// card number never falls back to plain text.
-std::optional<std::vector<std::string>> savedUserFileLines(const UserPanelValues &values,
+// The lines of these values ("key=value"), payment values sealed. Nothing
+// when a value could not be sealed (no key for this account), so a card
+// number never falls back to plain text.
+std::optional<std::vector<std::string>> savedUserFileLines(const UserFileValues &values,
                                                            SecretStore &secrets);
 // Writes those lines (owner-only, atomically) and, once the file is whole,
 // makes the profile equal to what was written. False when sealing or
 // writing failed; the previous file and the profile are then untouched.
-bool saveUserProfile(const std::string &path, const UserPanelValues &values, SecretStore &secrets,
+bool saveUserProfile(const std::string &path, const UserFileValues &values, SecretStore &secrets,
                      UserProfile &profile);
 
 // The lines the order file takes over: every line whose first eight
@@ -120,17 +123,5 @@ std::vector<std::string> orderLines(const UserProfile &profile);
 // A group of the card number or the year: all digits, and four of them
 // unless the card type text begins with "A".
 bool IsValidFourDigits(std::string_view text, std::string_view cardType);
-
-// The panel fields as the panel shows them after the file was read: the
-// defaults (Europe EU, Airmail, Individual, country code "USA") first, then
-// the file's lines applied in file order, a flag read true selecting its
-// option and deselecting the others of its group, one read false
-// deselecting it.
-UserPanelValues panelValuesFromProfile(const UserProfile &profile);
-
-// Whether the card frame is shown once the panel has applied the file's
-// lines: shown at first (Individual is the default), hidden by each dealer
-// flag read true, shown again by each individual flag read true.
-bool cardFrameShownAfterReading(const UserProfile &profile);
 
 } // namespace mvq

@@ -1,7 +1,7 @@
 #pragma once
 // The checks Return runs on the user information panel before anything is
 // written, and the refusal of text the file cannot hold.
-#include "run/user_profile.h"
+#include "user/user_panel_values.h"
 
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include "orders/left_shopping_list.h"
 #include "orders/shopping_list.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

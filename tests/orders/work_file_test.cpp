@@ -3,6 +3,7 @@
 #include "browse/item_detail.h"
 #include "file_size_limit.h"
 #include "platform/file_writes.h"
+#include "platform/working_folder_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "platform/folder_lock.h"
 
 #include "hang_guard.h"
+#include "platform/working_folder_files.h"
 #include "temp_folder.h"
 
 #include <filesystem>

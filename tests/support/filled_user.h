@@ -2,7 +2,7 @@
 // A user information panel filled in as an individual customer in Germany
 // would fill it: the whole address, a card and a bank (no account number).
 // Header only, so that benchmarks can share it without the test libraries.
-#include "run/user_profile.h"
+#include "user/user_panel_values.h"
 
 namespace mvq::test {
 

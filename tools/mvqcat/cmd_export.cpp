@@ -15,6 +15,7 @@
 #include "platform/file_system.h"
 #include "platform/text_util.h"
 #include "platform/user_key_secret_store.h"
+#include "platform/working_folder_files.h"
 #include "run/installation_settings.h"
 #include "run/program_profile.h"
 #include "run/run_values.h"

@@ -18,6 +18,7 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 
 #include <ctime>
 #include <filesystem>
@@ -256,7 +257,7 @@ void appendLine(std::string &out, const char *key, const std::string &cp1252Valu
 
 int listShow(const ListArguments &a) {
     const bool german = a.language == "Deutsch";
-    auto customer = mvq::readShoppingCustomer(inFolder(a.dir, "MVQCATU.TXT"));
+    auto customer = mvq::readShoppingCustomer(inFolder(a.dir, mvq::kUserFileName));
     auto label = mvq::postageLabel(customer.postage, german);
     if (label.stopMessage) {
         reportMessage(*label.stopMessage);
@@ -303,7 +304,7 @@ int listPrint(const ListArguments &a) {
         reportMessage(mvq::listTooLargeMessage(false));
         return 2;
     }
-    auto customer = mvq::readShoppingCustomer(inFolder(a.dir, "MVQCATU.TXT"));
+    auto customer = mvq::readShoppingCustomer(inFolder(a.dir, mvq::kUserFileName));
     auto printed =
         mvq::printFileLines(*lines, customer.postage, customer.licensee, a.decimalComma ? ',' : '.', now());
     if (!mvq::writePrintFile(inFolder(a.dir, mvq::kPrintFileName), printed)) {

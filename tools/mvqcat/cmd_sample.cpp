@@ -5,6 +5,7 @@
 #include "data_line.h"
 #include "folder_hold.h"
 #include "output.h"
+#include "platform/working_folder_files.h"
 #include "sample_code_table.h"
 #include "sample_help.h"
 #include "sample_pictures.h"

@@ -10,9 +10,11 @@
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 #include "platform/user_key_secret_store.h"
+#include "platform/working_folder_files.h"
 #include "run/run_values.h"
 #include "run/user_profile.h"
 #include "user/user_checks.h"
+#include "user/user_panel_values.h"
 
 #include <cstdio>
 

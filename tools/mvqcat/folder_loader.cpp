@@ -2,6 +2,7 @@
 
 #include "console_dialogs.h"
 #include "name_case.h"
+#include "platform/working_folder_files.h"
 
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"

@@ -1,6 +1,7 @@
 #include "name_case.h"
 
 #include "platform/file_system.h"
+#include "platform/working_folder_files.h"
 #include "run/installation_settings.h"
 #include "run/name_normaliser.h"
 

@@ -13,6 +13,7 @@
 #include "platform/qt/folder_dialog.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/running_program.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/installation_settings.h"
 

@@ -10,6 +10,7 @@
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/data_loading.h"
 

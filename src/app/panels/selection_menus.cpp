@@ -1,6 +1,7 @@
 #include "app/panels/selection_menus.h"
 
 #include "app/panels/selection_menus_texts.h"
+#include "platform/qt/named_widget.h"
 #include "platform/qt/qstring_convert.h"
 
 #include <QAction>
@@ -12,22 +13,17 @@ namespace mvq {
 namespace {
 
 QMenu *addMenu(QMenuBar *bar, const char *name) {
-    QMenu *menu = bar->addMenu(toQString(menuCaption(name)));
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
+    QMenu *menu = named(bar->addMenu(toQString(menuCaption(name))), name);
+    menu->menuAction()->setObjectName(menu->objectName() + QStringLiteral("Action"));
     return menu;
 }
 
 QAction *addEntry(QMenu *menu, const char *name) {
-    QAction *action = menu->addAction(toQString(menuCaption(name)));
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
+    return named(menu->addAction(toQString(menuCaption(name))), name);
 }
 
 QAction *addBarEntry(QMenuBar *bar, const char *name) {
-    QAction *action = bar->addAction(toQString(menuCaption(name)));
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
+    return named(bar->addAction(toQString(menuCaption(name))), name);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/data_loading.h"
 #include "run/name_normaliser.h"
@@ -83,15 +84,11 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
 
     browse_ = new BrowseController(state_, platform_, controls_, menus_.mnuCopyPrimary,
                                    menus_.mnuCopySecondary, this);
-    displayCatalogue = [this] { browse_->displayCatalogue(); };
+    connect(this, &SelectionPanel::displayCatalogue, browse_, &BrowseController::displayCatalogue);
     shopping_ = new ShoppingController(state_, platform_, SSTab1_, this);
     connectBrowsingToShopping();
-    orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
-    // "View postage rules" on the user information panel, which comes back
-    // when the rules go.
-    openPostageRules = [this](UserInformationPanel &user) {
-        showInPlaceOf(new PostageRulesPanel(state_, platform_), &user);
-    };
+    orders_ = new OrderController(state_, platform_, *shopping_, this);
+    connect(orders_, &OrderController::setUpAgain, this, &SelectionPanel::selectionPanelLoad);
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
@@ -142,10 +139,10 @@ void SelectionPanel::selectionPanelLoad() {
     }
     displayOptions_->applyPanelBackground();
 
-    run.catalogueFileName = "MVQCATD.TXT";
-    run.workFileName = "MVQCATL.TXT";
-    run.helpFileName = "MVQCATH.TXT";
-    run.codeFileName = "MVQCODE.TXT";
+    run.catalogueFileName = kCatalogueFileName;
+    run.workFileName = kWorkFileName;
+    run.helpFileName = kHelpFileName;
+    run.codeFileName = kCodeFileName;
 
     // The copy commands exist for the privileged user only and start disabled.
     const auto &marker = state_.installation.privilegedMarkerFile;
@@ -180,10 +177,9 @@ void SelectionPanel::selectionPanelLoad() {
     // rebuild of the lists on the new one.
     readEncryptedDB(state_, platform_, [this] {
         browse_->catalogueReloaded();
-        displayCatalogue();
+        emit displayCatalogue();
     });
-    if (displayCatalogue)
-        displayCatalogue();
+    emit displayCatalogue();
     orders_->scanOrderFolder();
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
@@ -253,7 +249,7 @@ void SelectionPanel::openUserPanel() {
         return;
     // Each opening reads the file again into a fresh panel.
     userPanel_ = new UserInformationPanel(state_, platform_);
-    userPanel_->openPostageRules = openPostageRules;
+    connect(userPanel_, &UserInformationPanel::openPostageRules, this, &SelectionPanel::openPostageRules);
     connect(userPanel_, &UserInformationPanel::finished, this, [this] {
         auto *panel = userPanel_;
         userPanel_ = nullptr;
@@ -261,6 +257,10 @@ void SelectionPanel::openUserPanel() {
     });
     userPanel_->openPanel();
     showInPlaceOf(userPanel_, this);
+}
+
+void SelectionPanel::openPostageRules(UserInformationPanel *user) {
+    showInPlaceOf(new PostageRulesPanel(state_, platform_), user);
 }
 
 void SelectionPanel::minimizeClicked() {

@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -51,17 +50,18 @@ public:
     OrderController &orders() { return *orders_; }
     PanelSizing &sizing() { return *sizing_; }
     DisplayOptionsController &displayOptions() { return *displayOptions_; }
-    // Rebuilds the entry lists from the catalogue; set by the browsing controls.
-    std::function<void()> displayCatalogue;
 
     // "User" / "Benutzer": hides this panel and opens the user information
     // panel; every way out of that panel shows this one again.
     void openUserPanel();
     UserInformationPanel *userPanel() const { return userPanel_; }
-    // Opens the postage rules panel for the user information panel's "View
-    // postage rules"; the rules panel's Return calls showAgain() on it.
-    // While unset, that button does nothing.
-    std::function<void(UserInformationPanel &)> openPostageRules;
+    // Opens the postage rules panel in place of the user information panel,
+    // for its "View postage rules"; the panel comes back when the rules go.
+    void openPostageRules(UserInformationPanel *user);
+
+signals:
+    // Rebuilds the entry lists from the catalogue; answered by browsing.
+    void displayCatalogue();
 
 protected:
     // The window manager's close presses cmdExit (setWaysOut); a close the

@@ -16,6 +16,7 @@
 #include "platform/qt/twips.h"
 #include "platform/qt/window_frame.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/data_loading.h"
 #include "run/program_profile.h"

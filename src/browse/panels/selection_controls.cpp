@@ -2,6 +2,7 @@
 
 #include "browse/panels/selection_controls_texts.h"
 
+#include "platform/qt/named_widget.h"
 #include "platform/qt/text_list.h"
 #include "platform/qt/twips.h"
 
@@ -19,11 +20,6 @@
 
 namespace mvq {
 namespace {
-
-template <typename T> T *named(T *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // The area of the entry lists and the filter frames, in pixels: from the
 // panel's left edge to the right edge of the result columns.

@@ -44,11 +44,10 @@ void fill(QListWidget *list, const std::vector<std::string> &entries) {
 
 } // namespace
 
-HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel,
-                           std::function<void()> closed)
+HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       orderFolder_(std::move(orderFolder)), german_(german), platform_(platform),
-      selectionPanel_(selectionPanel), closed_(std::move(closed)) {
+      selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("HistoryPanel"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(10380), px(7200));
@@ -257,10 +256,10 @@ void HistoryPanel::returnClicked() {
 }
 
 void HistoryPanel::backToSelection() {
-    auto closed = closed_;
+    // The close only schedules the panel's deletion, so it is still there to
+    // tell that it went.
     close();
-    if (closed)
-        closed();
+    emit closed();
 }
 
 } // namespace mvq

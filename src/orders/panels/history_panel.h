@@ -9,7 +9,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <string>
 
 class QLabel;
@@ -24,10 +23,7 @@ struct Platform;
 class HistoryPanel : public QWidget {
     Q_OBJECT
 public:
-    // closed runs when the panel closes and shows the selection panel again
-    // (after a deletion the selection panel rescans the folder).
-    HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel,
-                 std::function<void()> closed);
+    HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel);
 
     // Scans the folder and fills the texts and the four lists.
     void load();
@@ -43,6 +39,9 @@ public:
 signals:
     // "Add to shopping list": the full name of the selected order file.
     void orderAgainRequested(const std::string &orderFilePath);
+    // The panel closed and the selection panel shows again (after a
+    // deletion the selection panel rescans the folder).
+    void closed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,7 +57,6 @@ private:
     bool german_;
     Platform &platform_;
     QWidget *selectionPanel_;
-    std::function<void()> closed_;
     OrderFolderScan scan_;
 
     QLabel *lblFilename_;

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/data_loading.h"
 
@@ -21,9 +22,9 @@
 namespace mvq {
 
 OrderController::OrderController(AppState &state, Platform &platform, ShoppingController &shopping,
-                                 QWidget *selectionPanel, std::function<void()> setUpAgain)
+                                 QWidget *selectionPanel)
     : QObject(selectionPanel), state_(state), platform_(platform), shopping_(shopping),
-      selectionPanel_(selectionPanel), setUpAgain_(std::move(setUpAgain)) {
+      selectionPanel_(selectionPanel) {
     connect(&shopping_, &ShoppingController::historyRequested, this, &OrderController::cmdHistory_Click);
     connect(&shopping_, &ShoppingController::exportRequested, this,
             &OrderController::cmdExportShoppingList_Click);
@@ -51,8 +52,9 @@ void OrderController::cmdHistory_Click() {
     }
     if (historyPanel_)
         return;
-    auto *panel = new HistoryPanel(folder, german, platform_, selectionPanel_, [this] { scanOrderFolder(); });
+    auto *panel = new HistoryPanel(folder, german, platform_, selectionPanel_);
     historyPanel_ = panel;
+    connect(panel, &HistoryPanel::closed, this, &OrderController::scanOrderFolder);
     connect(panel, &HistoryPanel::orderAgainRequested, this, &OrderController::orderAgain);
     panel->load();
     panel->open();
@@ -144,8 +146,7 @@ void OrderController::cmdExportShoppingList_Click() {
     // The panel anew: an empty work file, the catalogue read again and the
     // folder rescanned, so the hints show the new numbers. The order boxes
     // keep their text.
-    if (setUpAgain_)
-        setUpAgain_();
+    emit setUpAgain();
     platform_.feedback.setBusy(false);
 }
 

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <string>
 
 namespace mvq {
@@ -19,9 +18,8 @@ class ShoppingController;
 class OrderController : public QObject {
     Q_OBJECT
 public:
-    // setUpAgain runs the selection panel's load, as after a completed export.
     OrderController(AppState &state, Platform &platform, ShoppingController &shopping,
-                    QWidget *selectionPanel, std::function<void()> setUpAgain);
+                    QWidget *selectionPanel);
 
     // Scans the order folder: the History button's state and both hints.
     void scanOrderFolder();
@@ -35,6 +33,11 @@ public:
     // The history panel while it is open.
     HistoryPanel *historyPanel() const;
 
+signals:
+    // A completed export: the selection panel is to run its load again (an
+    // empty work file, the catalogue read again, the folder rescanned).
+    void setUpAgain();
+
 private:
     // After a completed export: the e-mail to the publisher with the order
     // file attached, when the installation names its order address.
@@ -44,7 +47,6 @@ private:
     Platform &platform_;
     ShoppingController &shopping_;
     QWidget *selectionPanel_;
-    std::function<void()> setUpAgain_;
     OrderFolderScan scan_;
     QPointer<HistoryPanel> historyPanel_;
 };

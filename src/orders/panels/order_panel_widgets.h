@@ -1,17 +1,12 @@
 #pragma once
 // Small builders the order panels (history, order codes) share for their
 // designed controls.
+#include "platform/qt/named_widget.h"
+
 #include <QLabel>
 #include <QRect>
-#include <QString>
 
 namespace mvq {
-
-// The widget, given its design name.
-template <typename W> W *named(W *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // A column heading: wrapped, standing on the column's top edge.
 inline QLabel *heading(const char *name, QWidget *parent, const QRect &where) {

@@ -5,6 +5,7 @@
 #include "orders/postage.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/named_widget.h"
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_util.h"
@@ -19,11 +20,6 @@
 
 namespace mvq {
 namespace {
-
-template <typename T> T *named(T *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 std::string joinLines(const std::vector<std::string> &lines) {
     std::string text;

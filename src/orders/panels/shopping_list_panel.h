@@ -5,6 +5,7 @@
 // "Return". Loaded anew at every opening and after every quantity change.
 // By keyboard: the arrows move one line through all lists, Enter changes
 // the highlighted line's quantity, Escape returns.
+#include "orders/panels/shopping_list_panel_controls.h"
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list_view.h"
 
@@ -47,7 +48,7 @@ signals:
     void returned();
 
 private:
-    void buildControls();
+    void connectControls();
     void highlightLine(int row);
     void applyCaptions(bool german);
     void showUser();
@@ -62,34 +63,7 @@ private:
     bool returning_ = false;
     bool centred_ = false;
 
-    QLabel *lblLicensee2_;
-    QLabel *lblLine1_;
-    QLabel *lblLine2_;
-    QLabel *lblPostage_;
-    QLabel *Label17_;                  // "To export this list ..." pointer to the Export button
-    QLabel *Label12_;                  // "Click on the quantity to change it."
-    QLabel *Label10_;                  // "To delete a line, change the quantity to zero."
-    std::array<QLabel *, 6> headings_; // Label1 ... Label6: the column headings above List1 ... List6
-    QLabel *lblRebate_;
-    std::array<TextList *, 7> lists_; // List1 ... List7: one column of the list each, List7 the rebate
-    QLabel *Label9_;                  // "Total weight" heading
-    QLineEdit *txtTotalWeight_;
-    QLabel *lblGrams_;
-    QLabel *Label8_; // "Lines" heading
-    QLineEdit *txtLines_;
-    QLabel *lblSubTotal_;
-    QLineEdit *txtSubTotal_;
-    QLabel *Label11_; // "Postage charge" heading
-    QLineEdit *txtPostage_;
-    QLabel *Label7_; // "Total" heading
-    QLineEdit *txtTotal_;
-    QPushButton *cmdPrintShopList_;
-    QPushButton *Command1_; // "Add more items": back to the selection panel
-    QPushButton *cmdClearTheList_;
-    QPushButton *cmdReturn_;
-    QLabel *lblHintPrint_;
-    QLabel *lblHintAddMore_;
-    QLabel *lblHintClear_;
+    ShoppingListControls c_;
 };
 
 } // namespace mvq

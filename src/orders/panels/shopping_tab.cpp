@@ -2,6 +2,8 @@
 
 #include "orders/panels/shopping_tab_texts.h"
 
+#include "platform/qt/named_widget.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,11 +11,6 @@
 
 namespace mvq {
 namespace {
-
-template <typename T> T *named(T *widget, const char *name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel *hintLabel(QWidget *page, const char *name, int x, int y) {
     auto *label = named(new QLabel(QStringLiteral("?"), page), name);

@@ -3,6 +3,7 @@
 #include "user/panels/colour_selection_panel_texts.h"
 
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/named_widget.h"
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "user/display_options.h"
@@ -39,8 +40,7 @@ ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, bool germ
     int top = kMargin + 30;
     for (std::size_t i = 0; i < kColourFields.size(); ++i) {
         const ColourField &field = kColourFields[i];
-        auto *box = new QPushButton(this);
-        box->setObjectName(QString::fromLatin1(field.name));
+        auto *box = named(new QPushButton(this), field.name);
         box->setFlat(true);
         box->setAutoFillBackground(true);
         box->setFocusPolicy(Qt::StrongFocus);

@@ -1,14 +1,16 @@
 #include "user/panels/user_information_panel.h"
 
+#include "user/panels/user_information_panel_controls.h"
+
 #include "platform/file_store.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
-#include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "user/panels/payment_information_panel.h"
 #include "user/panels/user_information_panel_texts.h"
@@ -35,44 +37,6 @@
 namespace mvq {
 namespace {
 
-constexpr int kPanelHeightPx = 600;
-
-QLabel *label(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(objectName));
-    l->setGeometry(geometry);
-    return l;
-}
-
-QLineEdit *textBox(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *t = new QLineEdit(parent);
-    t->setObjectName(QString::fromLatin1(objectName));
-    t->setGeometry(geometry);
-    return t;
-}
-
-QRadioButton *option(QWidget *parent, const char *objectName, QRect geometry, QButtonGroup *group) {
-    auto *o = new QRadioButton(parent);
-    o->setObjectName(QString::fromLatin1(objectName));
-    o->setGeometry(geometry);
-    group->addButton(o);
-    return o;
-}
-
-QPushButton *button(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(objectName));
-    b->setGeometry(geometry);
-    return b;
-}
-
-QGroupBox *frame(QWidget *parent, const char *objectName, QRect geometry) {
-    auto *f = new QGroupBox(parent);
-    f->setObjectName(QString::fromLatin1(objectName));
-    f->setGeometry(geometry);
-    return f;
-}
-
 // Sets an exclusive group's options, allowing none selected as a file may hold.
 void setGroup(QButtonGroup *group, std::initializer_list<std::pair<QRadioButton *, bool>> options) {
     group->setExclusive(false);
@@ -87,15 +51,16 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
       platform_(platform) {
     setObjectName(QStringLiteral("UserInformationPanel"));
-    buildControls();
+    c_ = buildUserInformationControls(this);
+    connectControls();
     applyCaptions(false);
-    setFixedSize(px(kNarrowTwips), kPanelHeightPx);
-    List1_->hide();
-    List2_->hide();
+    setFixedSize(px(kNarrowTwips), kUserInformationPanelHeightPx);
+    c_.List1->hide();
+    c_.List2->hide();
     makeKeyboardFriendly(this, [this] { readingOrder(); });
     // Escape and the window's close keep what was typed: they check and
     // save as Return does, with its refusals. Cancel stays a deliberate press.
-    setWaysOut(this, cmdReturnUser_);
+    setWaysOut(this, c_.cmdReturnUser);
 }
 
 void UserInformationPanel::readingOrder() {
@@ -113,22 +78,23 @@ void UserInformationPanel::readingOrder() {
             part->setAccessibleName(toQString(kPartOfName.in(german)).arg(whole).arg(++i).arg(parts.size()));
     };
     // The label beside the number says only "Number": the parts say whose.
-    nameParts(toQString(kCardNumberName.in(german)), {txt361_, txt362_, txt363_, txt364_});
-    nameParts(caption(lblValid_), {txt365_, txt366_});
-    cmbMister_->setAccessibleName(caption(lblTitle_));
-    cmbMister_->lineEdit()->setAccessibleName(caption(lblTitle_));
-    cmbCard_->setAccessibleName(caption(lblCard_));
-    cmbCard_->lineEdit()->setAccessibleName(caption(lblCard_));
-    txtLastUpdated_->setAccessibleName(caption(lblLastUpdated_));
+    nameParts(toQString(kCardNumberName.in(german)), {c_.txt361, c_.txt362, c_.txt363, c_.txt364});
+    nameParts(caption(c_.lblValid), {c_.txt365, c_.txt366});
+    c_.cmbMister->setAccessibleName(caption(c_.lblTitle));
+    c_.cmbMister->lineEdit()->setAccessibleName(caption(c_.lblTitle));
+    c_.cmbCard->setAccessibleName(caption(c_.lblCard));
+    c_.cmbCard->lineEdit()->setAccessibleName(caption(c_.lblCard));
+    c_.txtLastUpdated->setAccessibleName(caption(c_.lblLastUpdated));
 
     QWidget *const order[] = {
-        cmbMister_,      txtFirstName_,  txtLastName_,    txtCompany1_,    txtCompany2_,  txtStreet_,
-        txtZip_,         txtCity_,       txtCountry_,     txtTelephone_,   txtEmail_,     txtCountryCode_,
-        optGermany_,     optEuropeEU_,   optEuropeNonEU_, optROW_,         optFastest_,   optCheapest_,
-        cmdViewPostage_, optDealer_,     optIndividual_,  cmdPaymentInfo_, cmdClearUser_, cmbCard_,
-        txt361_,         txt362_,        txt363_,         txt364_,         txt365_,       txt366_,
-        txtNameOnCard_,  txtCheckValue_, txtBank_,        txtBLZ_,         txtKonto_,     txtLastUpdated_,
-        cmdCancel_,      cmdReturnUser_, List1_,          List2_};
+        c_.cmbMister,      c_.txtFirstName,   c_.txtLastName,   c_.txtCompany1,    c_.txtCompany2,
+        c_.txtStreet,      c_.txtZip,         c_.txtCity,       c_.txtCountry,     c_.txtTelephone,
+        c_.txtEmail,       c_.txtCountryCode, c_.optGermany,    c_.optEuropeEU,    c_.optEuropeNonEU,
+        c_.optROW,         c_.optFastest,     c_.optCheapest,   c_.cmdViewPostage, c_.optDealer,
+        c_.optIndividual,  c_.cmdPaymentInfo, c_.cmdClearUser,  c_.cmbCard,        c_.txt361,
+        c_.txt362,         c_.txt363,         c_.txt364,        c_.txt365,         c_.txt366,
+        c_.txtNameOnCard,  c_.txtCheckValue,  c_.txtBank,       c_.txtBLZ,         c_.txtKonto,
+        c_.txtLastUpdated, c_.cmdCancel,      c_.cmdReturnUser, c_.List1,          c_.List2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -137,145 +103,34 @@ UserInformationPanel::~UserInformationPanel() {
     delete paymentPanel_;
 }
 
-void UserInformationPanel::buildControls() {
-    // Address: labels on the left, boxes beside them.
-    const int labelX = 8, boxX = 116, boxW = 196, rowH = 26;
-    int y = 10;
-    auto row = [&](QLabel *&l, const char *lname) {
-        l = label(this, lname, QRect(labelX, y + 3, boxX - labelX - 4, 20));
-    };
-    row(lblTitle_, "lblTitle");
-    cmbMister_ = new QComboBox(this);
-    cmbMister_->setObjectName(QStringLiteral("cmbMister"));
-    cmbMister_->setEditable(true);
-    cmbMister_->addItems(
-        {QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"), QStringLiteral("(none)")});
-    cmbMister_->setGeometry(boxX, y, 110, 22);
-    y += rowH;
-    // A labelled box of the address, then the next row; the box is boxW wide
-    // unless a width is given.
-    auto boxRow = [&](QLabel *&l, const char *lname, QLineEdit *&box, const char *boxName, int boxWidth = 0) {
-        row(l, lname);
-        box = textBox(this, boxName, QRect(boxX, y, boxWidth ? boxWidth : boxW, 22));
-        y += rowH;
-    };
-    boxRow(lblFirstName_, "lblFirstName", txtFirstName_, "txtFirstName");
-    boxRow(lblLastName_, "lblLastName", txtLastName_, "txtLastName");
-    boxRow(lblCompany_, "lblCompany", txtCompany1_, "txtCompany1");
-    txtCompany2_ = textBox(this, "txtCompany2", QRect(boxX, y, boxW, 22));
-    y += rowH;
-    boxRow(lblStreet_, "lblStreet", txtStreet_, "txtStreet");
-    boxRow(lblZip_, "lblZip", txtZip_, "txtZip", 90);
-    boxRow(lblCity_, "lblCity", txtCity_, "txtCity");
-    boxRow(lblCountry_, "lblCountry", txtCountry_, "txtCountry");
-    boxRow(lblTelephone_, "lblTelephone", txtTelephone_, "txtTelephone");
-    boxRow(lblEmail_, "lblEmail", txtEmail_, "txtEmail");
-    // The country code stays hidden: nothing but the order file's copy of
-    // an old line uses it, and Return does not ask for it.
-    boxRow(lblCountryCode_, "lblCountryCode", txtCountryCode_, "txtCountryCode", 60);
-    lblCountryCode_->hide();
-    txtCountryCode_->hide();
-
-    // Postage area, delivery kind, customer type and the buttons on the right.
-    const int rightX = 322, rightW = 300;
-    fraPostage_ = frame(this, "fraPostage", QRect(rightX, 4, rightW, 170));
-    areaGroup_ = new QButtonGroup(this);
-    optGermany_ = option(fraPostage_, "optGermany", QRect(10, 22, 140, 20), areaGroup_);
-    optEuropeEU_ = option(fraPostage_, "optEuropeEU", QRect(152, 22, 140, 20), areaGroup_);
-    optEuropeNonEU_ = option(fraPostage_, "optEuropeNonEU", QRect(10, 44, 140, 20), areaGroup_);
-    optROW_ = option(fraPostage_, "optROW", QRect(152, 44, 140, 20), areaGroup_);
-    fraDelivery_ = frame(fraPostage_, "fraDelivery", QRect(8, 68, rightW - 16, 50));
-    deliveryGroup_ = new QButtonGroup(this);
-    optFastest_ = option(fraDelivery_, "optFastest", QRect(10, 22, 130, 20), deliveryGroup_);
-    optCheapest_ = option(fraDelivery_, "optCheapest", QRect(144, 22, 130, 20), deliveryGroup_);
-    cmdViewPostage_ = button(fraPostage_, "cmdViewPostage", QRect(8, 128, rightW - 16, 30));
-
-    fraCustomerType_ = frame(this, "fraCustomerType", QRect(rightX, 180, rightW, 50));
-    customerGroup_ = new QButtonGroup(this);
-    optDealer_ = option(fraCustomerType_, "optDealer", QRect(10, 22, 130, 20), customerGroup_);
-    optIndividual_ = option(fraCustomerType_, "optIndividual", QRect(144, 22, 140, 20), customerGroup_);
-
-    cmdPaymentInfo_ = button(this, "cmdPaymentInfo", QRect(rightX, 240, rightW, 30));
-    cmdClearUser_ = button(this, "cmdClearUser", QRect(rightX, 276, rightW, 30));
-
-    // Card data, shown for an individual only, and the bank beside it.
-    fraIndividual_ = frame(this, "fraIndividual", QRect(8, 316, 392, 158));
-    const int cardLabelW = 118, cardBoxX = 126;
-    lblCard_ = label(fraIndividual_, "lblCard", QRect(8, 25, cardLabelW, 20));
-    cmbCard_ = new QComboBox(fraIndividual_);
-    cmbCard_->setObjectName(QStringLiteral("cmbCard"));
-    cmbCard_->setEditable(true);
-    cmbCard_->addItems({QStringLiteral("Visa"), QStringLiteral("Master"), QStringLiteral("Amex")});
-    cmbCard_->setGeometry(cardBoxX, 22, 110, 22);
-    lblNumber_ = label(fraIndividual_, "lblNumber", QRect(8, 53, cardLabelW, 20));
-    txt361_ = textBox(fraIndividual_, "txt361", QRect(cardBoxX, 50, 56, 22));
-    txt362_ = textBox(fraIndividual_, "txt362", QRect(cardBoxX + 64, 50, 56, 22));
-    txt363_ = textBox(fraIndividual_, "txt363", QRect(cardBoxX + 128, 50, 56, 22));
-    txt364_ = textBox(fraIndividual_, "txt364", QRect(cardBoxX + 192, 50, 56, 22));
-    lblValid_ = label(fraIndividual_, "lblValid", QRect(8, 81, cardLabelW, 20));
-    txt365_ = textBox(fraIndividual_, "txt365", QRect(cardBoxX, 78, 36, 22));
-    txt366_ = textBox(fraIndividual_, "txt366", QRect(cardBoxX + 44, 78, 56, 22));
-    lblNameOnCard_ = label(fraIndividual_, "lblNameOnCard", QRect(8, 109, cardLabelW, 20));
-    txtNameOnCard_ = textBox(fraIndividual_, "txtNameOnCard", QRect(cardBoxX, 106, 248, 22));
-    lblCheckValue_ = label(fraIndividual_, "lblCheckValue", QRect(8, 131, cardLabelW, 20));
-    txtCheckValue_ = textBox(fraIndividual_, "txtCheckValue", QRect(cardBoxX, 130, 56, 22));
-
-    fraBank_ = frame(this, "fraBank", QRect(408, 316, 214, 158));
-    lblBank_ = label(fraBank_, "lblBank", QRect(8, 20, 198, 18));
-    txtBank_ = textBox(fraBank_, "txtBank", QRect(8, 38, 198, 22));
-    lblBLZ_ = label(fraBank_, "lblBLZ", QRect(8, 64, 198, 18));
-    txtBLZ_ = textBox(fraBank_, "txtBLZ", QRect(8, 82, 198, 22));
-    lblKonto_ = label(fraBank_, "lblKonto", QRect(8, 108, 198, 18));
-    txtKonto_ = textBox(fraBank_, "txtKonto", QRect(8, 126, 198, 22));
-
-    fraNotice_ = frame(this, "fraNotice", QRect(8, 478, 614, 78));
-    lblNotice_ = label(fraNotice_, "lblNotice", QRect(8, 18, 598, 56));
-    lblNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblNotice_->setWordWrap(true);
-    lblNotice_->setStyleSheet(QStringLiteral("font-style: italic;"));
-    setFixedTextColour(lblNotice_, Qt::red);
-
-    lblLastUpdated_ = label(this, "lblLastUpdated", QRect(8, 568, 130, 20));
-    txtLastUpdated_ = textBox(this, "txtLastUpdated", QRect(140, 566, 150, 22));
-    txtLastUpdated_->setReadOnly(true);
-    cmdCancel_ = button(this, "cmdCancel", QRect(rightX + 40, 562, 124, 30));
-    cmdReturnUser_ = button(this, "cmdReturnUser", QRect(rightX + 176, 562, 124, 30));
-
-    // The raw view, beside the editing area in the wide form.
-    const int rawX = px(kNarrowTwips) + 4;
-    List1_ = new QListWidget(this);
-    List1_->setObjectName(QStringLiteral("List1"));
-    List1_->setGeometry(rawX, 10, 130, kPanelHeightPx - 20);
-    List2_ = new QListWidget(this);
-    List2_->setObjectName(QStringLiteral("List2"));
-    List2_->setGeometry(rawX + 134, 10, px(kWideTwips) - rawX - 134 - 8, kPanelHeightPx - 20);
-    connect(List1_->verticalScrollBar(), &QScrollBar::valueChanged, List2_->verticalScrollBar(),
+void UserInformationPanel::connectControls() {
+    connect(c_.List1->verticalScrollBar(), &QScrollBar::valueChanged, c_.List2->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(List2_->verticalScrollBar(), &QScrollBar::valueChanged, List1_->verticalScrollBar(),
+    connect(c_.List2->verticalScrollBar(), &QScrollBar::valueChanged, c_.List1->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(List2_, &QListWidget::itemClicked, this,
+    connect(c_.List2, &QListWidget::itemClicked, this,
             [this] { platform_.processes.showInViewer(userFilePath()); });
 
     // Dealers give no card data; the frame follows the customer type.
-    connect(optDealer_, &QRadioButton::toggled, this, [this](bool on) {
+    connect(c_.optDealer, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            fraIndividual_->hide();
+            c_.fraIndividual->hide();
     });
-    connect(optIndividual_, &QRadioButton::toggled, this, [this](bool on) {
+    connect(c_.optIndividual, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            fraIndividual_->show();
+            c_.fraIndividual->show();
     });
 
-    connect(cmdReturnUser_, &QPushButton::clicked, this, &UserInformationPanel::returnClicked);
-    connect(cmdCancel_, &QPushButton::clicked, this, &UserInformationPanel::cancelClicked);
-    connect(cmdClearUser_, &QPushButton::clicked, this, &UserInformationPanel::clearClicked);
-    connect(cmdPaymentInfo_, &QPushButton::clicked, this, &UserInformationPanel::paymentInfoClicked);
-    connect(cmdViewPostage_, &QPushButton::clicked, this, &UserInformationPanel::viewPostageClicked);
+    connect(c_.cmdReturnUser, &QPushButton::clicked, this, &UserInformationPanel::returnClicked);
+    connect(c_.cmdCancel, &QPushButton::clicked, this, &UserInformationPanel::cancelClicked);
+    connect(c_.cmdClearUser, &QPushButton::clicked, this, &UserInformationPanel::clearClicked);
+    connect(c_.cmdPaymentInfo, &QPushButton::clicked, this, &UserInformationPanel::paymentInfoClicked);
+    connect(c_.cmdViewPostage, &QPushButton::clicked, this, &UserInformationPanel::viewPostageClicked);
 }
 
 void UserInformationPanel::applyCaptions(bool german) {
     applyCaptionTable({this}, userInformationPanelCaptions(), german);
-    lblNotice_->setToolTip(lblNotice_->text());
+    c_.lblNotice->setToolTip(c_.lblNotice->text());
 }
 
 std::string UserInformationPanel::userFilePath() const {
@@ -305,7 +160,7 @@ void UserInformationPanel::openPanel() {
 
     fillRawView();
     showValues(panelValuesFromProfile(state_.user));
-    fraIndividual_->setVisible(cardFrameShownAfterReading(state_.user));
+    c_.fraIndividual->setVisible(cardFrameShownAfterReading(state_.user));
     showLastUpdated();
     tellUnopenedPaymentValues();
 }
@@ -322,86 +177,86 @@ void UserInformationPanel::tellUnopenedPaymentValues() {
 }
 
 void UserInformationPanel::fillRawView() {
-    List1_->clear();
-    List2_->clear();
+    c_.List1->clear();
+    c_.List2->clear();
     const bool german = state_.settings.german();
     for (const auto &line : state_.user.lines) {
         if (!line.hasValue)
             continue;
-        List1_->addItem(toQString(line.key));
+        c_.List1->addItem(toQString(line.key));
         std::string shown = line.storedValue;
         if (line.unreadable)
             shown += kUnreadableValue.in(german);
-        List2_->addItem(toQString(shown));
+        c_.List2->addItem(toQString(shown));
     }
 }
 
 void UserInformationPanel::showValues(const UserPanelValues &v) {
-    cmbMister_->setEditText(toQString(v.cmbMister));
-    txtFirstName_->setText(toQString(v.txtFirstName));
-    txtLastName_->setText(toQString(v.txtLastName));
-    txtCompany1_->setText(toQString(v.txtCompany1));
-    txtCompany2_->setText(toQString(v.txtCompany2));
-    txtStreet_->setText(toQString(v.txtStreet));
-    txtZip_->setText(toQString(v.txtZip));
-    txtCity_->setText(toQString(v.txtCity));
-    txtCountry_->setText(toQString(v.txtCountry));
-    txtTelephone_->setText(toQString(v.txtTelephone));
-    txtEmail_->setText(toQString(v.txtEmail));
-    txtCountryCode_->setText(toQString(v.txtCountryCode));
-    cmbCard_->setEditText(toQString(v.cmbCard));
-    txt361_->setText(toQString(v.txt361));
-    txt362_->setText(toQString(v.txt362));
-    txt363_->setText(toQString(v.txt363));
-    txt364_->setText(toQString(v.txt364));
-    txt365_->setText(toQString(v.txt365));
-    txt366_->setText(toQString(v.txt366));
-    txtNameOnCard_->setText(toQString(v.txtNameOnCard));
-    txtCheckValue_->setText(toQString(v.txtCheckValue));
-    txtBank_->setText(toQString(v.txtBank));
-    txtBLZ_->setText(toQString(v.txtBLZ));
-    txtKonto_->setText(toQString(v.txtKonto));
-    setGroup(areaGroup_, {{optGermany_, v.optGermany},
-                          {optEuropeEU_, v.optEuropeEU},
-                          {optEuropeNonEU_, v.optEuropeNonEU},
-                          {optROW_, v.optROW}});
-    setGroup(deliveryGroup_, {{optFastest_, v.optFastest}, {optCheapest_, v.optCheapest}});
-    setGroup(customerGroup_, {{optDealer_, v.optDealer}, {optIndividual_, v.optIndividual}});
+    c_.cmbMister->setEditText(toQString(v.cmbMister));
+    c_.txtFirstName->setText(toQString(v.txtFirstName));
+    c_.txtLastName->setText(toQString(v.txtLastName));
+    c_.txtCompany1->setText(toQString(v.txtCompany1));
+    c_.txtCompany2->setText(toQString(v.txtCompany2));
+    c_.txtStreet->setText(toQString(v.txtStreet));
+    c_.txtZip->setText(toQString(v.txtZip));
+    c_.txtCity->setText(toQString(v.txtCity));
+    c_.txtCountry->setText(toQString(v.txtCountry));
+    c_.txtTelephone->setText(toQString(v.txtTelephone));
+    c_.txtEmail->setText(toQString(v.txtEmail));
+    c_.txtCountryCode->setText(toQString(v.txtCountryCode));
+    c_.cmbCard->setEditText(toQString(v.cmbCard));
+    c_.txt361->setText(toQString(v.txt361));
+    c_.txt362->setText(toQString(v.txt362));
+    c_.txt363->setText(toQString(v.txt363));
+    c_.txt364->setText(toQString(v.txt364));
+    c_.txt365->setText(toQString(v.txt365));
+    c_.txt366->setText(toQString(v.txt366));
+    c_.txtNameOnCard->setText(toQString(v.txtNameOnCard));
+    c_.txtCheckValue->setText(toQString(v.txtCheckValue));
+    c_.txtBank->setText(toQString(v.txtBank));
+    c_.txtBLZ->setText(toQString(v.txtBLZ));
+    c_.txtKonto->setText(toQString(v.txtKonto));
+    setGroup(c_.areaGroup, {{c_.optGermany, v.optGermany},
+                            {c_.optEuropeEU, v.optEuropeEU},
+                            {c_.optEuropeNonEU, v.optEuropeNonEU},
+                            {c_.optROW, v.optROW}});
+    setGroup(c_.deliveryGroup, {{c_.optFastest, v.optFastest}, {c_.optCheapest, v.optCheapest}});
+    setGroup(c_.customerGroup, {{c_.optDealer, v.optDealer}, {c_.optIndividual, v.optIndividual}});
 }
 
 void UserInformationPanel::showLastUpdated() {
     QFileInfo info(QString::fromStdString(userFilePath()));
-    txtLastUpdated_->setText(
+    c_.txtLastUpdated->setText(
         info.exists() ? QLocale::system().toString(info.lastModified(), QLocale::ShortFormat) : QString());
 }
 
 std::optional<UserPanelValues> UserInformationPanel::typedValues() {
     UserPanelValues values;
     const std::pair<const char *, QString> texts[] = {
-        {"cmbMister", cmbMister_->currentText()},
-        {"txtFirstName", txtFirstName_->text()},
-        {"txtLastName", txtLastName_->text()},
-        {"txtCompany1", txtCompany1_->text()},
-        {"txtCompany2", txtCompany2_->text()},
-        {"txtStreet", txtStreet_->text()},
-        {"txtZip", txtZip_->text()},
-        {"txtCity", txtCity_->text()},
-        {"txtCountry", txtCountry_->text()},
-        {"txtTelephone", txtTelephone_->text()},
-        {"txtEmail", txtEmail_->text()},
-        {"txtCountryCode", txtCountryCode_->text()},
-        {"cmbCard", cmbCard_->currentText()},
-        {"txt361", txt361_->text()},
-        {"txt362", txt362_->text()},
-        {"txt363", txt363_->text()},
-        {"txt364", txt364_->text()},
-        {"txt365", txt365_->text()},
-        {"txt366", txt366_->text()},
-        {"txtNameOnCard", txtNameOnCard_->text()},
-        {"txtCheckValue", txtCheckValue_->text()},
-        {"txtBank", txtBank_->text()},
-        {"txtBLZ", txtBLZ_->text()},
-        {"txtKonto", txtKonto_->text()},
+        {"cmbMister", c_.cmbMister->currentText()},
+        {"txtFirstName", c_.txtFirstName->text()},
+        {"txtLastName", c_.txtLastName->text()},
+        {"txtCompany1", c_.txtCompany1->text()},
+        {"txtCompany2", c_.txtCompany2->text()},
+        {"txtStreet", c_.txtStreet->text()},
+        {"txtZip", c_.txtZip->text()},
+        {"txtCity", c_.txtCity->text()},
+        {"txtCountry", c_.txtCountry->text()},
+        {"txtTelephone", c_.txtTelephone->text()},
+        {"txtEmail", c_.txtEmail->text()},
+        {"txtCountryCode", c_.txtCountryCode->text()},
+        {"cmbCard", c_.cmbCard->currentText()},
+        {"txt361", c_.txt361->text()},
+        {"txt362", c_.txt362->text()},
+        {"txt363", c_.txt363->text()},
+        {"txt364", c_.txt364->text()},
+        {"txt365", c_.txt365->text()},
+        {"txt366", c_.txt366->text()},
+        {"txtNameOnCard", c_.txtNameOnCard->text()},
+        {"txtCheckValue", c_.txtCheckValue->text()},
+        {"txtBank", c_.txtBank->text()},
+        {"txtBLZ", c_.txtBLZ->text()},
+        {"txtKonto", c_.txtKonto->text()},
     };
     for (const auto &[control, text] : texts) {
         auto stored = storableText(text.toStdString());
@@ -411,14 +266,14 @@ std::optional<UserPanelValues> UserInformationPanel::typedValues() {
         }
         *panelTextField(values, control) = std::move(*stored);
     }
-    values.optGermany = optGermany_->isChecked();
-    values.optEuropeEU = optEuropeEU_->isChecked();
-    values.optEuropeNonEU = optEuropeNonEU_->isChecked();
-    values.optROW = optROW_->isChecked();
-    values.optFastest = optFastest_->isChecked();
-    values.optCheapest = optCheapest_->isChecked();
-    values.optDealer = optDealer_->isChecked();
-    values.optIndividual = optIndividual_->isChecked();
+    values.optGermany = c_.optGermany->isChecked();
+    values.optEuropeEU = c_.optEuropeEU->isChecked();
+    values.optEuropeNonEU = c_.optEuropeNonEU->isChecked();
+    values.optROW = c_.optROW->isChecked();
+    values.optFastest = c_.optFastest->isChecked();
+    values.optCheapest = c_.optCheapest->isChecked();
+    values.optDealer = c_.optDealer->isChecked();
+    values.optIndividual = c_.optIndividual->isChecked();
     return values;
 }
 
@@ -468,18 +323,16 @@ void UserInformationPanel::paymentInfoClicked() {
 }
 
 void UserInformationPanel::viewPostageClicked() {
-    if (!openPostageRules)
-        return;
-    openPostageRules(*this);
+    emit openPostageRules(this);
 }
 
 void UserInformationPanel::setWide(bool wide) {
     wide_ = wide;
     // The raw view lies beyond the narrow panel's edge: out of sight there,
     // and out of the Tab chain.
-    List1_->setVisible(wide);
-    List2_->setVisible(wide);
-    setFixedSize(px(wide ? kWideTwips : kNarrowTwips), kPanelHeightPx);
+    c_.List1->setVisible(wide);
+    c_.List2->setVisible(wide);
+    setFixedSize(px(wide ? kWideTwips : kNarrowTwips), kUserInformationPanelHeightPx);
     centre();
 }
 

@@ -4,11 +4,11 @@
 // file beside it in the wide form. Opened from the selection panel's "User"
 // menu; every way out closes it and emits finished(). Escape and the
 // window's close are its Return.
-#include "run/user_profile.h"
+#include "user/panels/user_information_panel_controls.h"
+#include "user/user_panel_values.h"
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -29,8 +29,8 @@ class PaymentInformationPanel;
 class UserInformationPanel : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kNarrowTwips = 9450;
-    static constexpr int kWideTwips = 14640;
+    static constexpr int kNarrowTwips = kUserInformationNarrowTwips;
+    static constexpr int kWideTwips = kUserInformationWideTwips;
 
     UserInformationPanel(AppState &state, Platform &platform, QWidget *parent = nullptr);
     ~UserInformationPanel() override;
@@ -48,12 +48,6 @@ public:
     void setWide(bool wide);
     bool isWide() const { return wide_; }
 
-    // Opens the postage rules panel in this one's place (showInPlaceOf),
-    // which comes back with everything typed kept when the rules go. Set by
-    // whoever owns the postage rules (the selection panel); while unset the
-    // button does nothing.
-    std::function<void(UserInformationPanel &)> openPostageRules;
-
     // The fields as typed, as Windows-1252; nothing (after the refusal
     // message) when a field holds text the file cannot store.
     std::optional<UserPanelValues> typedValues();
@@ -61,6 +55,11 @@ public:
 signals:
     // The panel closed (Return after a save, Cancel, Clear).
     void finished();
+    // "View postage rules": whoever owns the postage rules (the selection
+    // panel) opens them in this panel's place (showInPlaceOf), which comes
+    // back with everything typed kept when the rules go. Unanswered, the
+    // button does nothing.
+    void openPostageRules(mvq::UserInformationPanel *panel);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -72,7 +71,7 @@ private:
     // the address column, the column beside it, card and bank, then the
     // foot of the panel and, in the wide form, the raw view.
     void readingOrder();
-    void buildControls();
+    void connectControls();
     void applyCaptions(bool german);
     void fillRawView();
     // Says why card and bank fields are empty when their saved values do
@@ -93,25 +92,7 @@ private:
     quint64 doubleClickTime_ = 0;
     PaymentInformationPanel *paymentPanel_ = nullptr;
 
-    QComboBox *cmbMister_;
-    QLineEdit *txtFirstName_, *txtLastName_, *txtCompany1_, *txtCompany2_, *txtStreet_, *txtZip_, *txtCity_,
-        *txtCountry_, *txtTelephone_, *txtEmail_, *txtCountryCode_;
-    QLabel *lblTitle_, *lblFirstName_, *lblLastName_, *lblCompany_, *lblStreet_, *lblZip_, *lblCity_,
-        *lblCountry_, *lblTelephone_, *lblEmail_, *lblCountryCode_;
-    QGroupBox *fraPostage_, *fraDelivery_, *fraCustomerType_, *fraIndividual_, *fraBank_, *fraNotice_;
-    QRadioButton *optGermany_, *optEuropeEU_, *optEuropeNonEU_, *optROW_, *optFastest_, *optCheapest_,
-        *optDealer_, *optIndividual_;
-    QButtonGroup *areaGroup_, *deliveryGroup_, *customerGroup_;
-    QPushButton *cmdViewPostage_, *cmdClearUser_, *cmdPaymentInfo_, *cmdCancel_, *cmdReturnUser_;
-    QComboBox *cmbCard_;
-    QLineEdit *txt361_, *txt362_, *txt363_, *txt364_, *txt365_, *txt366_, *txtNameOnCard_, *txtCheckValue_;
-    QLabel *lblCard_, *lblNumber_, *lblValid_, *lblNameOnCard_, *lblCheckValue_;
-    QLineEdit *txtBank_, *txtBLZ_, *txtKonto_;
-    QLabel *lblBank_, *lblBLZ_, *lblKonto_;
-    QLabel *lblLastUpdated_, *lblNotice_;
-    QLineEdit *txtLastUpdated_;
-    QListWidget *List1_; // the raw view: the keys of the user information file
-    QListWidget *List2_; // the raw view: the lines of the file beside their keys
+    UserInformationControls c_;
 };
 
 } // namespace mvq

@@ -15,6 +15,7 @@
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
 #include "platform/text_file.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/program_profile.h"
 #include "scripted_platform.h"
@@ -154,8 +155,8 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              for (const char *name : {"MORVANTIQUE0003.VUZ", "MORVANTIQUE0004.VUZ"})
                  writeTextLines(orders + "/" + name, {"CartDate=09-14-2007", "CartTime=10:30",
                                                       "CartOrder=PO-17", "TotalSumme=25,00"});
-             auto panel = std::make_unique<HistoryPanel>(
-                 orders, w.state.settings.german(), w.doubles.platform, nullptr, std::function<void()>());
+             auto panel = std::make_unique<HistoryPanel>(orders, w.state.settings.german(),
+                                                         w.doubles.platform, nullptr);
              panel->load();
              return panel;
          }},

@@ -5,6 +5,7 @@
 #include "orders/order_file.h"
 #include "orders/shopping_list.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 #include "selection_panel_fixture.h"
 
 #include <QLabel>

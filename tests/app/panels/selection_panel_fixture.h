@@ -4,6 +4,7 @@
 #include "app/panels/selection_panel.h"
 #include "mini_folder.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/program_profile.h"
 #include "scripted_platform.h"

@@ -1,6 +1,7 @@
 // The program profile as the start panel's load and check boxes write it.
 #include "app/panels/start_panel.h"
 
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/program_profile.h"
 #include "scripted_platform.h"

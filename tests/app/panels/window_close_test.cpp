@@ -9,6 +9,7 @@
 #include "app/panels/selection_panel.h"
 #include "filled_user.h"
 #include "orders/shopping_list.h"
+#include "platform/working_folder_files.h"
 #include "run/run_values.h"
 #include "run/user_profile.h"
 #include "window_manager_close.h"

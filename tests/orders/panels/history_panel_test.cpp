@@ -35,8 +35,8 @@ protected:
     }
 
     HistoryPanel *openPanel(bool german = false) {
-        panel =
-            new HistoryPanel(folder.path(), german, doubles.platform, &selection, [this] { ++closedCalls; });
+        panel = new HistoryPanel(folder.path(), german, doubles.platform, &selection);
+        QObject::connect(panel, &HistoryPanel::closed, [this] { ++closedCalls; });
         panel->load();
         panel->open();
         return panel;

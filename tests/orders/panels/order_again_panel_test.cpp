@@ -5,6 +5,7 @@
 #include "orders/shopping_list.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_util.h"
+#include "platform/working_folder_files.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

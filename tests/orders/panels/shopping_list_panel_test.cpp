@@ -9,6 +9,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/text_list.h"
 #include "platform/text_file.h"
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "run/user_profile.h"
 #include "scripted_platform.h"

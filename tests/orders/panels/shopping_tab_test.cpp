@@ -3,6 +3,7 @@
 #include "../../browse/panels/browse_panel_fixture.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
+#include "platform/working_folder_files.h"
 #include "user/panels/user_information_panel.h"
 
 #include <QTabWidget>
@@ -274,8 +275,7 @@ namespace {
 TEST_F(ShoppingTabTest, ViewPostageRulesOpensTheRulesAndReturnShowsTheUserPanelAgain) {
     openPanel();
     UserInformationPanel user(state, doubles.platform);
-    ASSERT_TRUE(panel->openPostageRules);
-    panel->openPostageRules(user);
+    panel->openPostageRules(&user);
     auto *rules = topLevel("PostageRulesPanel");
     ASSERT_NE(rules, nullptr);
     EXPECT_FALSE(user.isVisible());

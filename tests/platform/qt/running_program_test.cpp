@@ -3,6 +3,7 @@
 #include "platform/folder_lock.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/running_program.h"
+#include "platform/working_folder_files.h"
 
 #include "hang_guard.h"
 #include "temp_folder.h"

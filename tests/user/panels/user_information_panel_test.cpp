@@ -367,10 +367,10 @@ TEST_F(UserPanelTest, ViewPostageRulesHidesThePanelUntilTheRulesReturn) {
     EXPECT_TRUE(panel->isVisible()) << "without a postage rules panel the button does nothing";
     QWidget rules;
     UserInformationPanel *returnTo = nullptr;
-    panel->openPostageRules = [&](UserInformationPanel &p) {
-        returnTo = &p;
-        showInPlaceOf(&rules, &p);
-    };
+    QObject::connect(panel.get(), &UserInformationPanel::openPostageRules, [&](UserInformationPanel *p) {
+        returnTo = p;
+        showInPlaceOf(&rules, p);
+    });
     click("cmdViewPostage");
     EXPECT_FALSE(panel->isVisible());
     ASSERT_EQ(returnTo, panel.get());

@@ -1,5 +1,6 @@
 #include "run/program_profile.h"
 
+#include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
