@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks who includes whom under src/, bottom to top:
-#   platform (its Qt side platform/qt) < catalogue < run < browse, orders, user < app
+#   platform (its Qt side platform/qt; the Windows files of each in windows/)
+#   < catalogue < run < browse, orders, user < app
 # Each folder includes only its own headers and those of the layers below it;
 # the cores include no Qt; a subsystem's panels include no other subsystem;
 # only app, the shell, knows every subsystem. Prints every include that
@@ -11,8 +12,9 @@ cd "$(dirname "$0")/../src"
 find . \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 grep -HE '^#include [<"]' | sed 's|^\./||' | awk '
 function allowed(folder, header) {
   below = "^(platform/[^q]|platform/q[^t])"
-  if (folder == "platform/qt") return header ~ /^platform\//
-  if (folder == "platform") return header ~ below
+  # Each side of the seam has its Windows files in a windows/ folder of its own.
+  if (folder == "platform/qt" || folder == "platform/qt/windows") return header ~ /^platform\//
+  if (folder == "platform" || folder == "platform/windows") return header ~ below
   if (folder == "catalogue") return header ~ below || header ~ /^catalogue\//
   if (folder == "run") return header ~ below || header ~ /^(catalogue|run)\//
   if (folder ~ /^(browse|orders|user)$/)

@@ -25,7 +25,7 @@ bool rememberFolder(const std::string &configFolder, const std::string &folder) 
     if (folder.find_first_of("\r\n") != std::string::npos)
         return false;
     std::error_code error;
-    std::filesystem::create_directories(configFolder, error);
+    std::filesystem::create_directories(fsPath(configFolder), error);
     if (error)
         return false;
     AtomicTextFile file(joinPath(configFolder, kLastFolderFileName));

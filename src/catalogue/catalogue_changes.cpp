@@ -311,7 +311,7 @@ bool writeRememberedCatalogue(const std::string &configFolder, const std::string
                               const RememberedCatalogue &remembered) {
     const std::string path = rememberedCatalogueFile(configFolder, workingFolder);
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    std::filesystem::create_directories(fsPath(path).parent_path(), error);
     AtomicTextFile file(path, 0600);
     if (!file.open())
         return false;

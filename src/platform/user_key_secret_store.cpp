@@ -2,29 +2,14 @@
 
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
+#include "platform/user_key_file.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
-
-std::string defaultKeyFile() {
-    const char *config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && *config)
-        base = config;
-    else if (const char *home = std::getenv("HOME"); home && *home)
-        base = std::string(home) + "/.config";
-    else
-        base = ".";
-    return base + "/morvantique/user.key";
-}
 
 std::string toHex(const unsigned char *data, std::size_t size) {
     std::string hex(size * 2 + 1, '\0');
@@ -36,45 +21,27 @@ std::string toHex(const unsigned char *data, std::size_t size) {
 } // namespace
 
 UserKeySecretStore::UserKeySecretStore(std::string keyFile)
-    : keyFile_(keyFile.empty() ? defaultKeyFile() : std::move(keyFile)) {}
+    : keyFile_(keyFile.empty() ? defaultUserKeyFile() : std::move(keyFile)) {}
 
 UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
-    // Not following a link, and not waiting on a pipe put in its place.
-    int fd = ::open(keyFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return KeyState::Missing;
-        reason_ = errno == ELOOP ? std::string("it is a symbolic link") : errorText(errno);
+    UserKeyFile file = readUserKeyFile(keyFile_, crypto_secretbox_KEYBYTES);
+    reason_ = std::move(file.reason);
+    switch (file.state) {
+    case UserKeyFile::State::Missing:
+        return KeyState::Missing;
+    case UserKeyFile::State::Damaged:
         return KeyState::Damaged;
+    case UserKeyFile::State::Ready:
+        break;
     }
-    struct stat info {};
-    std::string key(crypto_secretbox_KEYBYTES, '\0');
-    if (::fstat(fd, &info) != 0)
-        reason_ = errorText(errno);
-    else if (!S_ISREG(info.st_mode))
-        reason_ = "it is not a regular file";
-    else if (info.st_uid != ::geteuid())
-        reason_ = "it belongs to another account";
-    else if ((info.st_mode & 077) != 0)
-        reason_ = "other accounts may read or change it";
-    else if (info.st_size != static_cast<off_t>(key.size()))
-        reason_ =
-            "it is " + std::to_string(info.st_size) + " bytes long instead of " + std::to_string(key.size());
-    else if (::read(fd, key.data(), key.size()) != static_cast<ssize_t>(key.size()))
-        reason_ = "it could not be read";
-    else
-        reason_.clear();
-    ::close(fd);
-    if (!reason_.empty())
-        return KeyState::Damaged;
-    key_ = std::move(key);
+    key_ = std::move(file.key);
     return KeyState::Ready;
 }
 
 void UserKeySecretStore::createKey() {
     const std::string folder = folderOfPath(keyFile_);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(fsPath(folder), error);
     if (error) {
         state_ = KeyState::CannotCreate;
         reason_ = error.message();
@@ -82,11 +49,19 @@ void UserKeySecretStore::createKey() {
     }
     std::string key(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
+    std::string why;
+    std::optional<std::string> bytes = userKeyFileBytes(key, why);
+    sodium_memzero(key.data(), key.size());
+    if (!bytes) {
+        state_ = KeyState::CannotCreate;
+        reason_ = why;
+        return;
+    }
     NewFileWriter file(folder, kOwnerOnly);
-    int failed = file.write(key);
+    int failed = file.write(*bytes);
     if (!failed)
         failed = file.place(keyFile_);
-    sodium_memzero(key.data(), key.size());
+    sodium_memzero(bytes->data(), bytes->size());
     if (failed == EEXIST || failed == 0) {
         // Made here, or by another program just before: the file there is the key.
         state_ = readKey();

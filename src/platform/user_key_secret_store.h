@@ -1,7 +1,9 @@
 #pragma once
 // Seals secrets with a key that belongs to the current user account: a
-// random key kept owner-only (0600) in the user's configuration folder,
-// used with libsodium's authenticated secretbox. Sealed texts are hex.
+// random key kept in the user's configuration folder as the system keeps
+// one account's secret (user_key_file.h: owner-only 0600 on POSIX, DPAPI on
+// Windows), used with libsodium's authenticated secretbox. Sealed texts are
+// hex, the same on every system.
 //
 // The key is made once and for all: written whole under no name, then
 // linked to its name without ever replacing a file there, so of several
@@ -16,7 +18,8 @@ namespace mvq {
 
 class UserKeySecretStore : public SecretStore {
 public:
-    // keyFile empty: $XDG_CONFIG_HOME (or ~/.config)/morvantique/user.key
+    // keyFile empty: $XDG_CONFIG_HOME (or ~/.config)/morvantique/user.key,
+    // on Windows %APPDATA%\Morvantique\user.key
     explicit UserKeySecretStore(std::string keyFile = {});
     std::optional<std::string> seal(const std::string &plain) override;
     std::optional<std::string> open(const std::string &sealed) override;

@@ -44,7 +44,7 @@ mvq::DateTime now() {
 }
 
 std::string inFolder(const std::string &dir, const char *name) {
-    return (std::filesystem::path(dir) / name).string();
+    return mvq::pathText(mvq::fsPath(dir) / name);
 }
 
 struct ListArguments {

@@ -18,9 +18,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstring>
@@ -37,11 +35,6 @@ bool onlyInformation(int argc, char **argv) {
             if (std::strcmp(argv[i], option) == 0)
                 return true;
     return false;
-}
-
-std::string configFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return QFile::encodeName(base + QStringLiteral("/morvantique")).toStdString();
 }
 
 } // namespace
@@ -80,17 +73,17 @@ int main(int argc, char **argv) {
         parser.isSet(shotsOption) ? QDir(parser.value(shotsOption)).absolutePath() : QString();
     std::optional<std::string> commandLineFolder;
     if (!parser.positionalArguments().isEmpty())
-        commandLineFolder = QFile::encodeName(parser.positionalArguments().first()).toStdString();
+        commandLineFolder = QDir::fromNativeSeparators(parser.positionalArguments().first()).toStdString();
 
     mvq::AppState state;
-    const std::string config = configFolder();
+    const std::string config = mvq::userConfigFolder();
     const std::string folder = mvq::chooseStartFolder(
         commandLineFolder, mvq::currentFolder(), config, state.run.catalogueFileName,
         [](const std::string &startIn) {
             return mvq::askForFolder("Morvantique Offline Catalogue - working folder (with MVQCATD.TXT)",
                                      startIn);
         });
-    if (!QDir::setCurrent(QFile::decodeName(folder.c_str()))) {
+    if (!QDir::setCurrent(QString::fromStdString(folder))) {
         std::fprintf(stderr, "morvantique: cannot open the working folder %s\n", folder.c_str());
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "platform/qt/printed_text.h"
 
+#include "platform/file_system.h"
 #include "platform/qt/qstring_convert.h"
 
 #include <QBuffer>
@@ -75,7 +76,7 @@ QFont printedTextFont(double pointSize) {
 }
 
 std::optional<QString> readViewerText(const std::string &filePath) {
-    std::ifstream in(filePath, std::ios::binary);
+    std::ifstream in(fsPath(filePath), std::ios::binary);
     if (!in)
         return std::nullopt;
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

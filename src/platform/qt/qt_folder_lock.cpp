@@ -2,13 +2,13 @@
 
 #include "platform/file_system.h"
 
-#include <QFile>
+#include <QString>
 
 namespace mvq {
 
 FolderLockResult QtFolderLock::lock(const std::string &folder) {
     unlock();
-    auto file = std::make_unique<QLockFile>(QFile::decodeName(joinPath(folder, kFolderLockFileName).c_str()));
+    auto file = std::make_unique<QLockFile>(QString::fromStdString(joinPath(folder, kFolderLockFileName)));
     // Held for as long as the program runs: never stale by age, only when
     // the process named in it has ended.
     file->setStaleLockTime(0);

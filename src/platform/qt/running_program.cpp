@@ -1,11 +1,12 @@
 #include "platform/qt/running_program.h"
 
+#include "platform/system_identity.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
@@ -13,8 +14,7 @@ namespace {
 // One name per account and folder; the socket lives in the system's
 // temporary folder, not in the working folder.
 QString serverName(const std::string &folder) {
-    QByteArray key =
-        QByteArray::number(static_cast<qulonglong>(::getuid())) + '\n' + QByteArray::fromStdString(folder);
+    QByteArray key = QByteArray::fromStdString(accountIdentity()) + '\n' + QByteArray::fromStdString(folder);
     return QStringLiteral("morvantique-") +
            QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
 }
