@@ -4,12 +4,12 @@
 #include "platform/file_writes.h"
 #include "platform/user_key_secret_store.h"
 #include "scripted_platform.h"
+#include "system_probe.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace mvq {
 namespace {
@@ -82,11 +82,13 @@ TEST(UserProfileReading, OnlyARegularFileOfAUserFilesSizeIsRead) {
     TempFolder folder;
     FakeSecretStore secrets;
     UserProfile profile;
-    ::symlink("/dev/zero", folder.file("zero").c_str());
-    ::mkfifo(folder.file("pipe").c_str(), 0600);
+    test::NamedPipe pipe(folder.path(), "pipe");
+    std::vector<std::string> names{test::endlessDevice(), pipe.path(), folder.file("huge")};
     folder.write("huge", std::string(kSmallFileLimit + 1, 'x'));
-    for (const char *name : {"zero", "pipe", "huge"})
-        EXPECT_FALSE(loadUserProfile(folder.file(name), secrets, profile)) << name;
+    if (test::makeSymbolicLink(test::endlessDevice(), folder.file("zero")))
+        names.push_back(folder.file("zero"));
+    for (const auto &name : names)
+        EXPECT_FALSE(loadUserProfile(name, secrets, profile)) << name;
 }
 
 TEST(UserProfileReading, ReadsPlainPaymentValuesAsTheyStand) {
@@ -116,19 +118,15 @@ TEST(UserProfileWriting, DefaultFileHasTheFiftyLinesByteForByte) {
 
 TEST(UserProfileWriting, FilesAreOwnerOnly) {
     TempFolder folder;
-    auto mode = [&folder] {
-        struct stat info {};
-        EXPECT_EQ(::stat(folder.file("MVQCATU.TXT").c_str(), &info), 0);
-        return info.st_mode & 0777;
-    };
     ASSERT_TRUE(createDefaultUserFile(folder.file("MVQCATU.TXT")));
-    EXPECT_EQ(mode(), 0600u);
+    EXPECT_TRUE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
     // A file left readable by others becomes owner-only at the next save.
-    ::chmod(folder.file("MVQCATU.TXT").c_str(), 0644);
+    test::letOthersRead(folder.file("MVQCATU.TXT"));
+    ASSERT_FALSE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
     FakeSecretStore secrets;
     UserProfile profile;
     ASSERT_TRUE(saveUserProfile(folder.file("MVQCATU.TXT"), UserPanelValues{}, secrets, profile));
-    EXPECT_EQ(mode(), 0600u);
+    EXPECT_TRUE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
 }
 
 TEST(UserProfileWriting, SealsPaymentValuesAndReadsThemBack) {

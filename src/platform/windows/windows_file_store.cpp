@@ -1,6 +1,9 @@
 // The FileStore of Windows. Paths are UTF-8 here and UTF-16 for the system.
 // Windows has no unnamed files, so every new file is written under a
-// temporary name in the target's folder and then moved onto its name:
+// temporary name in the target's folder, marked for deletion while it is
+// written (the system removes it when the program ends or is killed before
+// it is whole, as POSIX forgets an unnamed file), and then moved onto its
+// name:
 // MoveFileExW with MOVEFILE_REPLACE_EXISTING for a replace, without it for
 // a name that must not be taken over, and MOVEFILE_WRITE_THROUGH so that
 // the move is on the disk when it returns (what POSIX gets from syncing the
@@ -62,6 +65,14 @@ Kind kindOf(HANDLE handle) {
     return info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? Kind::NotRegular : Kind::Regular;
 }
 
+// Marks an open file to be deleted when its last handle closes, or takes
+// the mark back before the file gets its name.
+bool setDeleteOnClose(HANDLE handle, bool remove) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = remove ? TRUE : FALSE;
+    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
+
 class WindowsFileStore : public FileStore {
 public:
     int createTemporary(const std::string &folder, unsigned mode, FileHandle &file) override {
@@ -85,6 +96,9 @@ public:
             }
             file.native = reinterpret_cast<std::intptr_t>(handle);
             file.name = name;
+            // Where the mark cannot be set, the leftover cleanup at the next
+            // start removes what a killed program leaves.
+            setDeleteOnClose(handle, true);
             return 0;
         }
         return EEXIST;
@@ -138,20 +152,25 @@ public:
         return 0;
     }
 
+    // A link at the target is replaced itself; what it points to stays.
     int replace(FileHandle &file, const std::string &target) override {
-        // A link at the target is replaced itself; what it points to stays.
-        const int error =
-            moveFile(widePath(joined(file.folder, file.name)), widePath(target), MOVEFILE_REPLACE_EXISTING);
-        if (error == 0)
-            file.name.clear();
-        return error;
+        return placeFile(file, target, MOVEFILE_REPLACE_EXISTING);
     }
 
-    int link(FileHandle &file, const std::string &target) override {
-        const int error = moveFile(widePath(joined(file.folder, file.name)), widePath(target), 0);
-        if (error == 0)
-            file.name.clear();
-        return error;
+    int link(FileHandle &file, const std::string &target) override { return placeFile(file, target, 0); }
+
+    // The whole file takes its name: the deletion mark goes first (a file
+    // marked for deletion cannot be moved), and comes back when the move
+    // fails, so that a later close still removes it.
+    int placeFile(FileHandle &file, const std::string &target, DWORD flags) {
+        setDeleteOnClose(handleOf(file), false);
+        const int error = moveFile(widePath(joined(file.folder, file.name)), widePath(target), flags);
+        if (error != 0) {
+            setDeleteOnClose(handleOf(file), true);
+            return error;
+        }
+        file.name.clear();
+        return 0;
     }
 
     int close(FileHandle &file) override {
