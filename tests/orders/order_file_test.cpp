@@ -192,9 +192,12 @@ TEST_F(OrderFileWriting, AFolderThatCannotBeWrittenGivesTheReason) {
 TEST_F(OrderFileWriting, ACrashBeforeNamingLeavesNoOrderFile) {
     OrderFileWriter writer(folder.path());
     ASSERT_TRUE(writer.write(lines)) << writer.reason();
-    // The whole order is on disk, but under no name: the process dying here
-    // leaves neither an order nor the payment lines in a file of their own.
-    EXPECT_TRUE(allNames().empty());
+    // The whole order is on disk, but under no name anyone can open (POSIX:
+    // no name at all; Windows: a temporary name of a file marked for
+    // deletion): the process dying here leaves neither an order nor the
+    // payment lines in a file of their own.
+    for (const auto &name : allNames())
+        EXPECT_EQ(folder.read(name).find("4111"), std::string::npos) << name;
     auto placed = writer.place(1);
     ASSERT_TRUE(placed.written);
     EXPECT_EQ(allNames(), Lines{"MORVANTIQUE0001.VUZ"});

@@ -37,10 +37,19 @@ std::string defaultUserKeyFile() {
 
 UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize) {
     UserKeyFile result;
-    // The link itself is opened, never what it points to.
+    const std::wstring name = windows::widePath(path);
+    // The system's device names (\\.\pipe\..., \\.\COM1) never name a file.
+    if (name.starts_with(L"\\\\.\\") || name.starts_with(L"\\\\?\\GLOBALROOT")) {
+        result.state = UserKeyFile::State::Damaged;
+        result.reason = "it is not a regular file";
+        return result;
+    }
+    // The link itself is opened, never what it points to. Others may have
+    // the file open: a program making the key at this moment.
     HANDLE handle = ::CreateFileW(
-        windows::widePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+        nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
