@@ -3,7 +3,8 @@
 # deployment tool would, into BUILD/Morvantique:
 #   morvantique.exe and mvqcat.exe; the DLLs they and their plugins load
 #   (Qt, libsodium, ICU, the mingw runtime), found by reading their import
-#   tables; the windows platform plugin, the windowsvista style, the JPEG
+#   tables; the windows platform plugin (and the offscreen one for
+#   mvqcat pdf), the windowsvista style, the JPEG
 #   reader for the item pictures; Qt's German texts (qtbase_de.qm); the
 #   DejaVu faces the panels are laid out for, in fonts/; the licences.
 # Then the setup program BUILD/MorvantiqueSetup-VERSION.exe (NSIS) and the
@@ -21,7 +22,8 @@ out=$build/Morvantique
 rm -rf "$out"
 mkdir -p "$out"/{platforms,styles,imageformats,translations,fonts,licences}
 cp "$build/src/morvantique.exe" "$build/tools/mvqcat.exe" "$out/"
-cp "$cache/qt/plugins/platforms/qwindows.dll" "$out/platforms/"
+# The program's platform; mvqcat draws its PDF pages offscreen.
+cp "$cache/qt/plugins/platforms/qwindows.dll" "$cache/qt/plugins/platforms/qoffscreen.dll" "$out/platforms/"
 cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
 cp "$cache/qt/plugins/imageformats/qjpeg.dll" "$out/imageformats/"
 # Qt's standard buttons in German ("Ja", "Nein", "Abbrechen").

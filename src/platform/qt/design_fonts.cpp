@@ -1,8 +1,8 @@
 #include "platform/qt/design_fonts.h"
 
+#include "platform/qt/bundled_fonts.h"
+
 #include <QApplication>
-#include <QDir>
-#include <QFontDatabase>
 
 namespace mvq {
 
@@ -32,12 +32,7 @@ QFont designFixedFont() {
 }
 
 void applyDesignFonts() {
-    // Where the faces come with the program (the Windows installation
-    // carries them in fonts/ beside it), they are taken from there; a Linux
-    // installation has them from its font packages.
-    const QDir beside(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString &name : beside.entryList({QStringLiteral("*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(beside.filePath(name));
+    addBundledFonts();
     QApplication::setFont(designSansFont(kPanelPoints));
 }
 
