@@ -20,16 +20,20 @@ version=$(cat "$build/packaging/windows/version.txt")
 out=$build/Morvantique
 
 rm -rf "$out"
-mkdir -p "$out"/{platforms,styles,imageformats,translations,fonts,licences}
+plugins=$out/plugins
+mkdir -p "$plugins"/{platforms,styles,imageformats} "$out"/{translations,fonts,licences}
 cp "$build/src/morvantique.exe" "$build/tools/mvqcat.exe" "$out/"
 # The program's platform; mvqcat draws its PDF pages offscreen.
-cp "$cache/qt/plugins/platforms/qwindows.dll" "$cache/qt/plugins/platforms/qoffscreen.dll" "$out/platforms/"
-cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$out/styles/"
-cp "$cache/qt/plugins/imageformats/qjpeg.dll" "$out/imageformats/"
+cp "$cache/qt/plugins/platforms/qwindows.dll" "$cache/qt/plugins/platforms/qoffscreen.dll" "$plugins/platforms/"
+cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$plugins/styles/"
+cp "$cache/qt/plugins/imageformats/qjpeg.dll" "$plugins/imageformats/"
 # Qt's standard buttons in German ("Ja", "Nein", "Abbrechen").
 cp /usr/share/qt6/translations/qtbase_de.qm "$out/translations/"
-# The plugins and translations are found beside the program.
-printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$out/qt.conf"
+# Qt takes the folder of a Qt6Core.dll without its import library beside
+# it for its prefix, so plugins/ and translations/ are found there even
+# where no application object is made (mvqcat writing JPEG pictures);
+# qt.conf says the same for the program.
+printf '[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n' >"$out/qt.conf"
 
 # The libraries, as the import tables name them; a name found in none of
 # these folders is one of Windows' own.
@@ -37,7 +41,7 @@ search=("$cache/qt/bin" "$cache/libsodium/bin" "$cache/icu/bin" "$cache/icu/lib"
   "$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")"
   "$(dirname "$($triple-g++-posix -print-file-name=libwinpthread-1.dll)")")
 declare -A seen=()
-queue=("$out"/*.exe "$out"/*/*.dll)
+queue=("$out"/*.exe "$plugins"/*/*.dll)
 while ((${#queue[@]})); do
   file=${queue[0]}
   queue=("${queue[@]:1}")
@@ -56,7 +60,7 @@ while ((${#queue[@]})); do
   done < <($triple-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
 done
 # What is shipped carries no symbols; the build folder keeps them.
-$triple-strip --strip-unneeded "$out"/*.exe "$out"/*.dll "$out"/*/*.dll
+$triple-strip --strip-unneeded "$out"/*.exe "$out"/*.dll "$plugins"/*/*.dll
 
 # The faces the panels are laid out for: DejaVu Sans, Sans Mono and the
 # condensed face, upright and slanted, regular and bold.
