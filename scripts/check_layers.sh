@@ -34,7 +34,7 @@ function allowed(folder, header) {
   sub(/\/[^\/]*$/, "", folder)
   if (line ~ /^#include </) {
     # The cores are plain C++: Qt only on the Qt side of the seam, in the panels and in main.
-    if (line ~ /^#include <Q/ && folder !~ /(^platform\/qt|\/panels|^app\/main)$/) {
+    if (line ~ /^#include <Q/ && folder !~ /(^platform\/qt(\/windows)?|\/panels|^app\/main)$/) {
       print file ": a Qt-free core includes Qt"; bad = 1
     }
     next

@@ -2,6 +2,7 @@
 #include "platform/windows/windows_text.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <iostream>
@@ -27,8 +28,15 @@ void useByteStreams() {
     ::_setmode(::_fileno(stdin), _O_BINARY);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
-    // What goes to a console window is UTF-8, as the commands print it.
-    ::SetConsoleOutputCP(CP_UTF8);
+    // What goes to a console window is UTF-8, as the commands print it; the
+    // console gets its own code page back when the program ends.
+    static UINT previous = 0;
+    DWORD mode = 0;
+    if (::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) && !previous) {
+        previous = ::GetConsoleOutputCP();
+        ::SetConsoleOutputCP(CP_UTF8);
+        std::atexit([] { ::SetConsoleOutputCP(previous); });
+    }
 }
 
 std::optional<std::string> readSecretLine(const char *prompt) {

@@ -6,6 +6,8 @@
 #include "platform/qt/desktop_handoff.h"
 #include "platform/windows/windows_text.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <windows.h>
 
 #include <mapi.h>
@@ -74,7 +76,10 @@ bool sendThroughMapi(const std::string &address, const std::string &subject, con
         message.lpRecips = &recipient;
         message.nFileCount = 1;
         message.lpFiles = &file;
-        result = send(0, 0, &message, MAPI_DIALOG | MAPI_LOGON_UI, 0);
+        // The mail program's window belongs to the program's active panel.
+        QWidget *panel = QApplication::activeWindow();
+        const auto parent = panel ? static_cast<ULONG_PTR>(panel->winId()) : 0;
+        result = send(0, parent, &message, MAPI_DIALOG | MAPI_LOGON_UI, 0);
     }
     ::FreeLibrary(mapi);
     // The user's Cancel in the mail program's window still means it was there.
