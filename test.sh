@@ -20,8 +20,6 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer_suppressions.txt:print_sup
 CC=clang CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMVQ_SANITIZE=ON -DMVQ_BUILD_FUZZ=ON -DMVQ_WARNINGS_AS_ERRORS=ON >/dev/null
 ninja -C build-test -j"$jobs"
-# The faces of many desktops, for the panel suites' second run.
-scripts/desktop_fonts.sh build-test/desktop-fonts
 cd build-test
 # Everything but the end-to-end runs passes at the first try or fails.
 ctest --output-on-failure -j"$jobs" -LE e2e || status=1

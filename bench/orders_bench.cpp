@@ -36,7 +36,7 @@ void BM_AddItemToList(benchmark::State &state) {
     item.subjectCode = "12";
     item.taxClass = "1";
     for (auto _ : state)
-        if (!mvq::addSelectedItem(list, item))
+        if (mvq::addSelectedItem(list, item) != mvq::ListAdd::Added)
             state.SkipWithError("append failed");
 }
 

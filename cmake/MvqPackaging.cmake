@@ -1,6 +1,8 @@
 # Installing like any desktop program: both programs on the PATH, the menu
 # entry, the icon theme sizes drawn from the logo, the AppStream metainfo,
-# and a Debian package of the same through CPack.
+# and a Debian package of the same through CPack. The Debian source package
+# (debian/) is the one home of what both packages say: the changelog, the
+# copyright, the relations to other packages and the description.
 include(GNUInstallDirs)
 
 include(cmake/MvqVersion.cmake)
@@ -27,7 +29,7 @@ add_custom_target(mvq_icons ALL DEPENDS ${_icons}/drawn.stamp)
 # or time stamp in the gzip header).
 set(_docs ${PROJECT_BINARY_DIR}/packaging/doc)
 set(_compressed)
-foreach(_pair "packaging/changelog=changelog.gz" "packaging/man/morvantique.1=morvantique.1.gz"
+foreach(_pair "debian/changelog=changelog.gz" "packaging/man/morvantique.1=morvantique.1.gz"
               "packaging/man/mvqcat.1=mvqcat.1.gz")
   string(REPLACE "=" ";" _pair "${_pair}")
   list(GET _pair 0 _in)
@@ -44,37 +46,48 @@ add_custom_target(mvq_package_docs ALL DEPENDS ${_compressed})
 
 install(TARGETS morvantique mvqcat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${_docs}/morvantique.1.gz ${_docs}/mvqcat.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES packaging/copyright ${_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvantique)
+install(FILES debian/copyright ${_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvantique)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${_icons}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
+# A field of debian/control's binary package, continuation lines joined;
+# Debian's substitution variables (${shlibs:Depends}) are left out.
+file(READ ${PROJECT_SOURCE_DIR}/debian/control _control)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/control)
+function(mvq_control_field field out)
+  string(REGEX MATCH "\n${field}:[^\n]*(\n[ \t][^\n]*)*" _value "${_control}")
+  string(REGEX REPLACE "^\n${field}:[ \t]*" "" _value "${_value}")
+  string(REGEX REPLACE "\\$\\{[^}]+\\},?" "" _value "${_value}")
+  string(REGEX REPLACE "[ \t]*\n[ \t]*" " " _value "${_value}")
+  string(REGEX REPLACE "^[ ,]+|[ ,]+$" "" _value "${_value}")
+  set(${out} "${_value}" PARENT_SCOPE)
+endfunction()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvantique)
 set(CPACK_PACKAGE_VERSION ${MVQ_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR "Morvantique Verlag")
-set(CPACK_PACKAGE_CONTACT "Morvantique Verlag <katalog@morvantique-verlag.example>")
-# Debian's form: a synopsis that does not start with the package's name, and
-# description lines of at most 80 characters.
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "offline catalogue of the Morvantique music publishing house")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Browse and search the publisher's whole range offline: printed music,\nbooks, CDs, DVDs, strings and accessories. Read an item's details and\npicture, keep a shopping list and export a numbered order file to send\nto the publisher. English and German.")
+mvq_control_field(Maintainer CPACK_PACKAGE_CONTACT)
+mvq_control_field(Section CPACK_DEBIAN_PACKAGE_SECTION)
+mvq_control_field(Homepage CPACK_DEBIAN_PACKAGE_HOMEPAGE)
+# The synopsis, then the long description's lines as they stand.
+string(REGEX MATCH "\nDescription:[^\n]*(\n [^\n]*)*" _description "${_control}")
+string(REGEX REPLACE "^\nDescription: ([^\n]*)\n " "\\1;" _description "${_description}")
+string(REPLACE "\n " "\n" _description "${_description}")
+list(GET _description 0 CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+list(GET _description 1 CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The programs in the package are stripped; the build folder keeps them with
-# their debugging information for developers.
+# The programs in the package are stripped; the build folder keeps them as
+# its build type made them.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# The libraries the programs link come from dpkg-shlibdeps; Qt's X11
-# platform plugin, the fonts and Qt's German translation (the standard
-# buttons in German mode) are loaded at run time, so they are named here. Recommended: the native Wayland plugin (X11 through XWayland works
-# without it), the desktop's own folder dialog through the portal or GTK
-# theme plugins, and the opener of the text viewer for help and order files.
+# The libraries the programs link come from dpkg-shlibdeps; what they load
+# at run time (Qt's X11 platform plugin, the fonts, Qt's German translation
+# of the standard buttons) and what they recommend come from debian/control.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, xdg-utils")
+mvq_control_field(Depends CPACK_DEBIAN_PACKAGE_DEPENDS)
+mvq_control_field(Recommends CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 include(CPack)

@@ -1,7 +1,12 @@
 // Whole arbitrary catalogue data files through the loader (without a log,
 // so the fuzzer does not write files): once as one block on the calling
-// thread, once cut into small blocks loaded on two threads, which must give
-// the same catalogue.
+// thread, once cut into small blocks, which must give the same catalogue.
+// The cut load runs on the calling thread too, and on two threads for one
+// input in eight: starting threads would cost more than the load of an
+// input of a few kilobytes, and the threads' own checks are the
+// ThreadSanitizer run's (scripts/tsan.sh). Inputs are held to 16 KB, some
+// fifteen records: every kind of line fits many times, and the fuzzer runs
+// thousands of them a second.
 #include "catalogue/catalogue_loader.h"
 
 #include <cstdint>
@@ -28,7 +33,11 @@ bool sameItems(const mvq::Catalogue &a, const mvq::Catalogue &b) {
 
 } // namespace
 
+constexpr std::size_t kLargestInput = 16 * 1024;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size > kLargestInput)
+        return -1; // not kept in the corpus
     std::string_view contents(reinterpret_cast<const char *>(data), size);
     mvq::CatalogueLoadOptions options;
     options.decimalComma = size % 2 == 0;
@@ -40,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap(); // at most one item per line
 
     options.blockBytes = size == 0 ? 1 : 1 + data[0] % 64;
-    options.threads = 2;
+    options.threads = size > 1 && data[1] % 8 == 0 ? 2 : 1;
     mvq::Catalogue cut;
     auto cutResult = mvq::loadCatalogueFromBytes(contents, "", options, cut);
     if (cutResult.linesRead != result.linesRead || cutResult.logLines != result.logLines ||

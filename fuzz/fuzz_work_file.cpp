@@ -2,14 +2,25 @@
 // panel's load, the totals and the printed list come out whole, with one
 // entry per detail line in every list, and a quantity change writes a file
 // that reads back with the same lines.
+#include "no_sync_store.h"
 #include "orders/print_file.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_list_view.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
+
+namespace {
+
+std::string scratchFolder() {
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "/tmp";
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     std::string contents(reinterpret_cast<const char *>(data), size);
@@ -37,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // The quantity change rewrites every detail line with a quantity above 0.
     if (!lines.empty()) {
-        static const std::string path = "/tmp/fuzz_work_file." + std::to_string(::getpid());
+        static mvq::fuzz::NoSyncFileStore store;
+        static const std::string path = scratchFolder() + "/fuzz_work_file." + std::to_string(::getpid());
         mvq::ShoppingList list{path};
         if (!mvq::rewriteWorkFile(path, today, lines))
             return 0;

@@ -5,73 +5,48 @@
 # its menu entry (gio launch, no folder, started in the home folder), which
 # must open the folder used last and load its catalogue.
 #   check_deb_on_fresh_debian.sh PACKAGE.deb [ROOTFS]
-# Needs root, debootstrap and a reachable Debian mirror; takes a few minutes.
-# ROOTFS is kept (default: a temporary folder that is removed at the end).
+# Needs root, debootstrap and the Debian mirror that apt here uses; takes a
+# few minutes. ROOTFS is kept (default: a temporary folder removed at the end).
 set -euo pipefail
-
-deb=$(realpath "$1")
-rootfs=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-[[ $(id -u) -eq 0 ]] || { echo "check: run as root (debootstrap and chroot)" >&2; exit 2; }
-command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap
-
-keep=yes
-if [[ -z "$rootfs" ]]; then
-  rootfs=$(mktemp -d /var/tmp/mvq-fresh-debian.XXXXXX)
-  # The new system's root is read by its own users (apt's _apt, the tester).
-  chmod 755 "$rootfs"
-  keep=no
-fi
-mounted=()
-cleanup() {
-  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
-  # Never remove through a mount that is still in place (the host's /dev).
-  if [[ $keep == no ]] && ! grep -q " $rootfs/" /proc/mounts; then
-    rm -rf --one-file-system "$rootfs"
-  fi
-}
-trap cleanup EXIT
-
-if [[ ! -x "$rootfs/bin/bash" ]]; then
-  echo "check: making a fresh Debian 12 in $rootfs"
-  debootstrap --variant=minbase bookworm "$rootfs" http://deb.debian.org/debian >"$rootfs.debootstrap.log" 2>&1 ||
-    { tail -20 "$rootfs.debootstrap.log" >&2; exit 1; }
-  rm -f "$rootfs.debootstrap.log"
-fi
-for m in proc dev dev/pts; do
-  if [[ $m == proc ]]; then mount -t proc proc "$rootfs/proc"; else mount --bind "/$m" "$rootfs/$m"; fi
-  mounted+=("$rootfs/$m")
-done
-cp /etc/resolv.conf "$rootfs/etc/resolv.conf"
-cat >"$rootfs/etc/apt/sources.list" <<'EOF'
-deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-EOF
+# shellcheck source=scripts/fresh_debian.sh
+source "$here/fresh_debian.sh"
+fresh_debian_private_mounts "$@"
+deb=$(realpath "$1")
+desktop_entry=$(dpkg-deb -c "$deb" | awk '{ print $NF }' | grep -m1 '^\./usr/share/applications/.*\.desktop$' | cut -c2-) ||
+  { echo "check: the package has no menu entry" >&2; exit 1; }
+fresh_debian_root "${2:-}"
+fresh_debian_make
+fresh_debian_enter
+rootfs=$fresh_root
 cp "$deb" "$rootfs/tmp/package.deb"
 cp "$here/drive_under_xvfb.sh" "$here/xvfb_display.sh" "$rootfs/tmp/"
-
-in_root() { chroot "$rootfs" /usr/bin/env DEBIAN_FRONTEND=noninteractive bash -c "$1"; }
 
 echo "check: installing the package with its dependencies"
 in_root 'apt-get update -qq && apt-get install -y -qq /tmp/package.deb >/tmp/install.log 2>&1' ||
   { tail -30 "$rootfs/tmp/install.log" >&2; exit 1; }
 in_root 'morvantique --version && mvqcat --version'
-test -f "$rootfs/usr/share/applications/example.morvantique.OfflineCatalogue.desktop"
-# Only the tools that play the user: a display, key presses and a launcher.
-in_root 'apt-get install -y -qq --no-install-recommends xvfb xdotool libglib2.0-bin procps >/dev/null'
+test -f "$rootfs$desktop_entry"
+# Only the tools that play the user and the desktop: a display with a window
+# manager, key presses and a launcher.
+in_root 'apt-get install -y -qq --no-install-recommends xvfb xauth openbox wmctrl xdotool libglib2.0-bin >/dev/null'
 in_root 'id tester >/dev/null 2>&1 || useradd -m tester'
 
-cat >"$rootfs/tmp/menu_start.sh" <<'EOF'
-#!/usr/bin/env bash
-# The second start, as the desktop's menu makes it.
+# The second start, as the desktop's menu makes it. The launcher hands the
+# program over and ends, so the program is known by the process id that its
+# window gives on this private display, and only that process is ended.
+{
+  echo '#!/usr/bin/env bash'
+  echo "desktop_entry=$desktop_entry"
+  cat <<'EOF'
 set -euo pipefail
 cd "$HOME"
 source /tmp/xvfb_display.sh
-trap 'pkill -u "$(id -u)" morvantique 2>/dev/null || true; stop_display' EXIT
+app_pid=""
+trap '[[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null; stop_display' EXIT
 start_display "$(mktemp -d)"
 rm -f "$HOME/catalogue/MVQCATLOG.TXT"
-gio launch /usr/share/applications/example.morvantique.OfflineCatalogue.desktop
+gio launch "$desktop_entry"
 find_window() {
   for _ in $(seq 300); do
     w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
@@ -81,6 +56,7 @@ find_window() {
   return 1
 }
 start=$(find_window 'Start panel') || { echo "check: no start panel from the menu entry" >&2; exit 1; }
+app_pid=$(xdotool getwindowpid "$start") || { echo "check: the start panel names no process" >&2; exit 1; }
 sleep 1
 xdotool windowfocus --sync "$start" key Return
 selection=$(find_window 'Selection panel') || { echo "check: no selection panel" >&2; exit 1; }
@@ -90,10 +66,12 @@ xdotool windowfocus --sync "$selection" key alt+f
 sleep 0.3
 xdotool key x
 box=$(find_window '^Morvantique Offline Catalogue$') && xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 100); do pgrep -u "$(id -u)" -x morvantique >/dev/null || break; sleep 0.1; done
-! pgrep -u "$(id -u)" -x morvantique >/dev/null || { echo "check: the program did not end after Exit" >&2; exit 1; }
+for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$app_pid" 2>/dev/null || { echo "check: the program did not end after Exit" >&2; exit 1; }
+app_pid=""
 echo "check: started from the menu entry on the last working folder"
 EOF
+} >"$rootfs/tmp/menu_start.sh"
 chmod +x "$rootfs/tmp/menu_start.sh" "$rootfs/tmp/drive_under_xvfb.sh"
 
 echo "check: first start with the folder on the command line"

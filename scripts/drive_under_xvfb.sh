@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs the real program on a virtual display and drives it like a person:
 # answers the first-run order folder questions, accepts the start panel,
-# waits for the selection panel, and leaves through File > Exit. The program
+# waits for the selection panel, and leaves through File > Exit, which must
+# give back the folder's lock and the single-instance socket. The program
 # saves a screenshot of each panel it opens into SHOTS. MVQ_DRIVE_START_EXTRA
 # and MVQ_DRIVE_EXTRA name scripts of further steps on the start panel and
-# on the selection panel; MVQ_DRIVE_EXIT_KEYS the menu and entry keys of Exit.
+# on the selection panel, MVQ_DRIVE_AFTER_ACCEPT of steps between Accept and
+# the selection panel (the questions its load asks); MVQ_DRIVE_EXIT_KEYS the
+# menu and entry keys of Exit.
 #   drive_under_xvfb.sh PROGRAM FOLDER SHOTS [--keep-home]
 # FOLDER --from-menu starts the program without a folder, in the current
 # folder, as the desktop's menu does.
@@ -33,6 +36,10 @@ export DISPLAY
 export QT_QPA_PLATFORM=xcb
 [[ "$keep_home" == "--keep-home" ]] || export HOME="$work/home"
 mkdir -p "${HOME}"
+# A session folder of its own, where the program's single-instance socket
+# must be while it runs and be gone after its exit.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
 
 start_program "$work" "$work/app.log" "$program" "${folder_args[@]}" --screenshots "$shots" || {
   echo "drive: the program could not reach the virtual display" >&2
@@ -89,9 +96,16 @@ scale=${QT_SCALE_FACTOR:-1}
 scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s }'; }
 xdotool mousemove --window "$start" "$(scaled 420)" $((HEIGHT - $(scaled 52))) click 1
 
+if [[ -n "${MVQ_DRIVE_AFTER_ACCEPT:-}" ]]; then
+  # Scripted answers to what the selection panel's load asks.
+  source "$MVQ_DRIVE_AFTER_ACCEPT"
+fi
+
 selection=$(wait_window 'Selection panel') || fail "no selection panel"
 echo "drive: selection panel shown"
 sleep 1.5
+
+compgen -G "$XDG_RUNTIME_DIR/morvantique-*" >/dev/null || fail "no single-instance socket in XDG_RUNTIME_DIR"
 
 if [[ -n "${MVQ_DRIVE_EXTRA:-}" ]]; then
   # A further scripted session (xdotool commands) may run here.
@@ -117,5 +131,8 @@ if kill -0 "$app_pid" 2>/dev/null; then fail "the program did not end after Exit
 wait "$app_pid" && status=0 || status=$?
 app_pid=""
 [[ $status -eq 0 ]] || fail "the program ended with status $status"
+# A clean exit gives back what the run held.
+if compgen -G "$XDG_RUNTIME_DIR/morvantique-*" >/dev/null; then fail "the socket was left after Exit"; fi
+if [[ ${#folder_args[@]} -gt 0 && -e "${folder_args[0]}/MVQCAT.LCK" ]]; then fail "the lock was left after Exit"; fi
 echo "drive: program ended; screenshots in $shots"
 ls "$shots"

@@ -8,10 +8,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 all=(fuzz_data_record fuzz_code_tables fuzz_catalogue_file fuzz_program_profile fuzz_user_profile
-     fuzz_work_file fuzz_order_history)
+     fuzz_work_file fuzz_order_history fuzz_order_codes fuzz_past_order fuzz_catalogue_record
+     fuzz_installation_settings fuzz_last_folder fuzz_help_file)
 
 if [[ "${1:-}" == "--no-build" ]]; then
-  build=$2
+  build=$(cd "$2" && pwd)
   seconds=$3
   shift 3
   targets=("$@")
@@ -46,7 +47,7 @@ for k, line in enumerate(lines[:60], 1):
 PY
       ;;
     fuzz_code_tables) cp "$seeds/MVQCODE.TXT" "$dir/" ;;
-    fuzz_catalogue_file) head -c 20000 "$seeds/MVQCATD.TXT" >"$dir/head" ;;
+    fuzz_catalogue_file) head -c 16000 "$seeds/MVQCATD.TXT" >"$dir/head" ;;
     fuzz_program_profile)
       printf '%s\r\n' '* comment' 'FirstExecution=09-14-2007 - 10:31:16' 'TimesExecuted=3' \
         'PanelBackground= 16777088 ' 'FontBold=True' 'Language=Deutsch' 'MyOrderFolder=/a=b' >"$dir/profile"
@@ -66,6 +67,30 @@ PY
       cp "$seeds/MVQCATL.TXT" "$dir/list"
       "$build/tools/mvqcat" list new "$seeds"
       ;;
+    fuzz_order_codes)
+      printf '%s\r\n' 'MV1234' 'mv 1234 2' 'ST-9;3' 'MV 55\t7\tEtudes\t4,00' 'Code;Quantity' 'MV1234 \xEF\xBC\x93' \
+        'NOSUCH;1' >"$dir/codes"
+      ;;
+    fuzz_past_order)
+      printf '%s\r\n' 'CartDate=09-14-2007' 'CartTime=10:31' 'CartOrder=PO-17' 'AddrVname=Anna' \
+        'OrderNr1=MV1234    ' 'OrderIsbn1=' 'OrderTitel1=Cello Suites' 'OrderMwc1=1' 'OrderAnz1=2' \
+        'OrderPreis1=12,50' 'OrderGewicht1=250' 'OrderNr2=ST-9      ' 'OrderAnz2=1' 'OrderPreis2=7,10' \
+        'TotalPos=2' 'TotalAnz=3' 'TotalPreis=32,10' 'TotalSumme=32,10' 'Remark=' 'AGBCommit=0' >"$dir/order"
+      ;;
+    fuzz_catalogue_record)
+      local config=$build/fuzz-seed-config
+      XDG_CONFIG_HOME=$config "$build/tools/mvqcat" changes "$seeds" --record >/dev/null
+      cp "$config"/morvantique/catalogues/* "$dir/"
+      ;;
+    fuzz_installation_settings)
+      printf '%s\r\n' '* settings' 'privilegedMarkerFile=PRIV.TXT' 'developerPasswordHash=$argon2id$v=19$m=65536' \
+        'orderFolder=/home/anna/Orders' 'orderEmail=orders@example.org' 'nameException=VAN BEETHOVEN|van Beethoven' \
+        'nameException=|x' 'no equals sign' >"$dir/settings"
+      ;;
+    fuzz_last_folder)
+      printf '%s\n' 'LastWorkingFolder=/home/anna/Morvantique' >"$dir/conf"
+      ;;
+    fuzz_help_file) cp "$seeds/MVQCATH.TXT" "$dir/" ;;
   esac
 }
 
@@ -74,7 +99,10 @@ for target in "${targets[@]}"; do
   seed_corpus "$target"
   log=$build/$target.log
   echo "== $target for ${seconds}s"
-  if ! "$build/fuzz/$target" "$corpus/${target#fuzz_}" -max_total_time="$seconds" -max_len=65536 \
+  # The whole-file loader takes inputs of up to 16 KB (see its target).
+  max_len=65536
+  [[ $target == fuzz_catalogue_file ]] && max_len=16384
+  if ! "$build/fuzz/$target" "$corpus/${target#fuzz_}" -max_total_time="$seconds" -max_len=$max_len \
       -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/$target-" -print_final_stats=1 \
       >"$log" 2>&1; then
     status=1

@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang lld clang-format clang-tidy libclang-rt-14-dev pkg-config
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev libicu-dev
-  xvfb xauth xdotool xclip fontconfig fonts-dejavu-core fonts-dejavu-extra python3 xdg-utils
+  git xvfb xauth xdotool xclip x11-utils fontconfig fonts-dejavu-core fonts-dejavu-extra python3 xdg-utils
   desktop-file-utils appstream dpkg-dev file qt6ct qt6-translations-l10n openbox wmctrl
-  poppler-utils qpdf lintian man-db groff-base
+  poppler-utils qpdf lintian man-db groff-base strace
   dbus dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  weston qt6-wayland
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "app/message_lines.h"
 #include "catalogue/code_translation.h"
+#include "platform/cp1252.h"
 #include "platform/text_util.h"
 
 namespace mvq {
@@ -159,10 +160,17 @@ std::string clipboardHelpText() {
     });
 }
 
+namespace {
+
+// The sample is "12", the separator, "34".
+std::string separatorOfSample(const std::string &decimalSample) {
+    return decimalSample.size() >= 5 ? decimalSample.substr(2, decimalSample.size() - 4) : std::string(".");
+}
+
+} // namespace
+
 std::string decimalSeparatorText(const std::string &decimalSample, bool german) {
-    // The sample is "12", the separator, "34".
-    const std::string separator =
-        decimalSample.size() >= 5 ? decimalSample.substr(2, decimalSample.size() - 4) : std::string(".");
+    const std::string separator = separatorOfSample(decimalSample);
     std::string first;
     if (separator == ".")
         first = german ? "Dezimalpunkt ist Punkt." : "Decimal point is a period.";
@@ -172,6 +180,17 @@ std::string decimalSeparatorText(const std::string &decimalSample, bool german) 
         first = (german ? "Dezimalpunkt ist  '" : "Decimal point is '") + separator + "'.";
     return first + std::string(kLineBreak) +
            (german ? "VUZ Datei hat immer Komma." : "The VUZ output is always with decimal point is comma.");
+}
+
+std::string decimalSeparatorTextUtf8(const std::string &decimalSample, bool german) {
+    std::string text = cp1252ToUtf8(decimalSeparatorText(decimalSample, german));
+    const std::string separator = separatorOfSample(decimalSample);
+    if (const auto character = unicodeNamesToUtf8(separator)) {
+        const std::string quoted = "'" + separator + "'";
+        if (const auto at = text.find(quoted); at != std::string::npos)
+            text.replace(at, quoted.size(), "'" + *character + "'");
+    }
+    return text;
 }
 
 std::vector<std::string> codeTableViewLines(CodeView view, const CodeTables &tables) {

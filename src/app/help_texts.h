@@ -49,6 +49,9 @@ std::string clipboardHelpText();
 // decimalSample is 12.34 written in the regional format; its third
 // character is the separator.
 std::string decimalSeparatorText(const std::string &decimalSample, bool german);
+// The same in UTF-8, as Help > Regional settings shows it: a separator the
+// seam names by its Unicode number ("U+066B") shown as the character itself.
+std::string decimalSeparatorTextUtf8(const std::string &decimalSample, bool german);
 
 enum class CodeView { Products, Subjects };
 

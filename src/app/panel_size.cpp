@@ -28,8 +28,7 @@ bool IsBiggerScreenPossible(int workAreaHeightPixels) {
 }
 
 SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &lastPanelSize,
-                                          bool screenTooSmall, int currentPanelHeight,
-                                          int selectionFrameHeight, int chromeTwips) {
+                                          bool screenTooSmall, int selectionFrameHeight, int chromeTwips) {
     SelectionPanelLayout layout;
     if (lastPanelSize != "Minimum" && !screenTooSmall) {
         layout.maximumForm = true;
@@ -43,18 +42,18 @@ SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &la
     layout.listHeight = 2400;
     layout.resultTop = 4680;
     layout.selectionTop = 7200;
-    if (screenTooSmall) {
-        layout.panelHeight = currentPanelHeight;
-        layout.placement = PanelPlacement::TopLeftCorner;
-        return layout;
-    }
-    layout.placement = PanelPlacement::Centred;
+    layout.placement = screenTooSmall ? PanelPlacement::TopLeftCorner : PanelPlacement::Centred;
+    // The window, bars included, is 11595 high, or as high as the work area
+    // below that: the entry lists give up what is missing, so that the
+    // detail frame, the add question, Minimize and Exit stay on screen.
     // Never more than the lists can give: they keep a tenth of their height.
-    const int chrome = std::clamp(chromeTwips, 0, 2400 - 240);
-    layout.panelHeight = kMinimumPanelHeightTwips - chrome;
-    layout.listHeight -= chrome;
-    layout.resultTop -= chrome;
-    layout.selectionTop -= chrome;
+    const int content = screenTooSmall ? std::min(heightTwips, kMinimumPanelHeightTwips - chromeTwips)
+                                       : kMinimumPanelHeightTwips - chromeTwips;
+    const int givenUp = std::clamp(kMinimumPanelHeightTwips - content, 0, 2400 - 240);
+    layout.panelHeight = kMinimumPanelHeightTwips - givenUp;
+    layout.listHeight -= givenUp;
+    layout.resultTop -= givenUp;
+    layout.selectionTop -= givenUp;
     return layout;
 }
 

@@ -17,9 +17,9 @@ bool IsMinimumScreenPossible(int workAreaHeightPixels);
 bool IsBiggerScreenPossible(int workAreaHeightPixels);
 
 enum class PanelPlacement {
-    CentredAtTop,  // maximum form: centred horizontally, top 0
-    Centred,       // minimum form: centred on the screen
-    TopLeftCorner, // the screen is too small
+    CentredAtTop,  // maximum form: centred horizontally, at the work area's top
+    Centred,       // minimum form: centred in the work area
+    TopLeftCorner, // the screen is too small: the work area's top left corner
 };
 
 struct SelectionPanelLayout {
@@ -31,15 +31,14 @@ struct SelectionPanelLayout {
     int selectionTop = 0; // fraSelection
 };
 
-// heightTwips is the height the maximum form's controls fill (the work
-// area's less the window's title and menu bars); currentPanelHeight is kept
-// by a panel on a screen that is too small. chromeTwips is the height of the
-// window's title bar and menu bar: the minimum form's whole window, those
-// bars included, is 11595 high, and its entry lists give up that height so
-// that everything below them stays on the panel.
+// heightTwips is the height the controls may fill (the work area's less the
+// window's title and menu bars). chromeTwips is the height of those bars:
+// the minimum form's whole window, bars included, is 11595 high, and its
+// entry lists give up the bars' height so that everything below them stays
+// on the panel. On a screen that is too small for that the window takes the
+// work area's height instead, the entry lists giving up the rest.
 SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &lastPanelSize,
-                                          bool screenTooSmall, int currentPanelHeight,
-                                          int selectionFrameHeight, int chromeTwips = 0);
+                                          bool screenTooSmall, int selectionFrameHeight, int chromeTwips = 0);
 
 // The information box shown when the work area is lower than the minimum
 // panel; fullScreenHeightTwips is the whole screen's height.

@@ -1,20 +1,23 @@
 #include "app/start_folder.h"
 
 #include "platform/file_system.h"
+#include "platform/private_folder.h"
 #include "platform/text_file.h"
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 namespace mvq {
 
 std::string rememberedFolder(const std::string &configFolder) {
-    auto lines = readTextLines(joinPath(configFolder, kLastFolderFileName), kSmallFileLimit);
-    if (!lines)
+    if (configFolder.empty())
         return {};
+    auto contents = readWholeFile(joinPath(configFolder, kLastFolderFileName), kSmallFileLimit);
+    return contents ? rememberedFolderIn(*contents) : std::string();
+}
+
+std::string rememberedFolderIn(std::string_view contents) {
     const std::string prefix = std::string(kLastFolderKey) + "=";
-    for (const auto &line : *lines)
+    for (const auto &line : splitLines(contents))
         if (line.starts_with(prefix))
             return line.substr(prefix.size());
     return {};
@@ -22,13 +25,12 @@ std::string rememberedFolder(const std::string &configFolder) {
 
 bool rememberFolder(const std::string &configFolder, const std::string &folder) {
     // A name with a line break in it could not be read back as one line.
-    if (folder.find_first_of("\r\n") != std::string::npos)
+    if (configFolder.empty() || folder.find_first_of("\r\n") != std::string::npos)
         return false;
-    std::error_code error;
-    std::filesystem::create_directories(fsPath(configFolder), error);
-    if (error)
+    if (!preparePrivateFolder(configFolder).empty())
         return false;
-    AtomicTextFile file(joinPath(configFolder, kLastFolderFileName));
+    // The path names the customer's folders: theirs alone to read.
+    AtomicTextFile file(joinPath(configFolder, kLastFolderFileName), kOwnerOnly);
     if (!file.open())
         return false;
     file.write(std::string(kLastFolderKey) + "=" + folder + "\n");

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mvq {
 
@@ -27,8 +28,11 @@ std::string chooseStartFolder(const std::optional<std::string> &commandLineFolde
                               const std::string &currentFolder, const std::string &configFolder,
                               const std::string &catalogueFileName, const FolderQuestion &askForFolder);
 
-// The remembered folder, empty when none is.
+// The remembered folder, empty when none is (or the configuration folder
+// is not used: empty).
 std::string rememberedFolder(const std::string &configFolder);
+// The same from the file's contents.
+std::string rememberedFolderIn(std::string_view contents);
 // Remembers the folder for the next start from the menu; false when the
 // configuration file cannot be written.
 bool rememberFolder(const std::string &configFolder, const std::string &folder);

@@ -134,10 +134,10 @@ std::string screenDimensionsMessage(int widthTwips, int heightTwips, bool german
            preference;
 }
 
-StartPanelLayout startPanelLayout(int workAreaHeightPixels, bool compact) {
+StartPanelLayout startPanelLayout(int heightPixels, bool compact) {
     StartPanelLayout layout;
     layout.compact = compact;
-    layout.panelHeight = compact ? kCompactStartPanelHeightTwips : workAreaHeightPixels * kTwipsPerPixel;
+    layout.panelHeight = compact ? kCompactStartPanelHeightTwips : heightPixels * kTwipsPerPixel;
     layout.buttonsTop = layout.panelHeight - 1000;
     layout.doNotShowTop = layout.buttonsTop - 600;
     layout.suppressTop = layout.buttonsTop - 360;

@@ -54,8 +54,9 @@ struct StartPanelLayout {
     int thankYouTop = 2100; // Label1
 };
 
-// The panel is as high as the work area, or 7000 twips when the agreement
-// is not to be shown again.
-StartPanelLayout startPanelLayout(int workAreaHeightPixels, bool compact);
+// The panel is as high as the given height (the work area's, less the
+// frame's title bar), or 7000 twips when the agreement is not to be shown
+// again.
+StartPanelLayout startPanelLayout(int heightPixels, bool compact);
 
 } // namespace mvq

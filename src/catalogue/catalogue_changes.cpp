@@ -2,17 +2,24 @@
 
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
+#include "platform/private_folder.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
 namespace mvq {
 namespace {
 
 constexpr std::string_view kHeading = "MVQ remembered catalogue 2\n";
+
+// The configuration folder and the folder of the record, made when missing;
+// neither is used when another account could have put anything there.
+bool usableFolders(const std::string &configFolder, const std::string &recordFile) {
+    return preparePrivateFolder(configFolder).empty() &&
+           preparePrivateFolder(folderOfPath(recordFile)).empty();
+}
 
 // A price of digits with at most two decimals, as the data file holds them,
 // read exactly; anything else is read as the screen reads amounts.
@@ -217,8 +224,12 @@ CatalogueChanges compareCatalogues(const RememberedCatalogue &before, const Reme
     return changes;
 }
 
+std::string rememberedCataloguesFolder(const std::string &configFolder) {
+    return joinPath(configFolder, "catalogues");
+}
+
 std::string rememberedCatalogueFile(const std::string &configFolder, const std::string &workingFolder) {
-    return joinPath(joinPath(configFolder, "catalogues"), hexOfFolder(workingFolder) + ".seen");
+    return joinPath(rememberedCataloguesFolder(configFolder), hexOfFolder(workingFolder) + ".seen");
 }
 
 std::string encodeRememberedCatalogue(const std::string &workingFolder,
@@ -300,19 +311,25 @@ std::optional<RememberedCatalogue> decodeRememberedCatalogue(std::string_view by
 }
 
 std::optional<RememberedCatalogue> readRememberedCatalogue(const std::string &configFolder,
-                                                           const std::string &workingFolder) {
-    auto bytes = readWholeFile(rememberedCatalogueFile(configFolder, workingFolder));
-    if (!bytes)
+                                                           const std::string &workingFolder, bool *tooLarge) {
+    std::string bytes;
+    const FileRead read =
+        readDataFile(rememberedCatalogueFile(configFolder, workingFolder), kCatalogueRecordLimit, bytes);
+    if (tooLarge)
+        *tooLarge = read.tooLarge;
+    if (!read.ok())
         return std::nullopt;
-    return decodeRememberedCatalogue(*bytes, workingFolder);
+    return decodeRememberedCatalogue(bytes, workingFolder);
 }
 
 bool writeRememberedCatalogue(const std::string &configFolder, const std::string &workingFolder,
                               const RememberedCatalogue &remembered) {
     const std::string path = rememberedCatalogueFile(configFolder, workingFolder);
-    std::error_code error;
-    std::filesystem::create_directories(fsPath(path).parent_path(), error);
-    AtomicTextFile file(path, 0600);
+    if (!usableFolders(configFolder, path))
+        return false;
+    // What a write cut short by a kill left behind goes first.
+    removeLeftoverTemporaryFiles(folderOfPath(path));
+    AtomicTextFile file(path, kOwnerOnly);
     if (!file.open())
         return false;
     file.write(encodeRememberedCatalogue(workingFolder, remembered));
@@ -322,7 +339,15 @@ bool writeRememberedCatalogue(const std::string &configFolder, const std::string
 LoadComparison compareAndRecord(const Catalogue &catalogue, char decimalSeparator,
                                 const std::string &configFolder, const std::string &workingFolder) {
     LoadComparison result;
-    const auto bytes = readWholeFile(rememberedCatalogueFile(configFolder, workingFolder));
+    if (!usableFolders(configFolder, rememberedCatalogueFile(configFolder, workingFolder))) {
+        result.recordFailed = true;
+        return result;
+    }
+    std::string recorded;
+    const FileRead read =
+        readDataFile(rememberedCatalogueFile(configFolder, workingFolder), kCatalogueRecordLimit, recorded);
+    result.recordTooLarge = read.tooLarge;
+    const auto bytes = read.ok() ? std::optional<std::string>(std::move(recorded)) : std::nullopt;
     // Most loads find the catalogue they found last time: its fingerprint
     // says so at the cost of one pass, without sorting or comparing.
     if (bytes) {

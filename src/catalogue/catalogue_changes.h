@@ -61,6 +61,8 @@ CatalogueChanges compareCatalogues(const RememberedCatalogue &before, const Reme
 // from the folder's path, which the file also holds, so two folders never
 // share a file.
 std::string rememberedCatalogueFile(const std::string &configFolder, const std::string &workingFolder);
+// The folder of those files.
+std::string rememberedCataloguesFolder(const std::string &configFolder);
 
 // The file's bytes: a heading line, a line with the folder, one with the
 // fingerprint, then the numbers in
@@ -73,9 +75,11 @@ std::optional<RememberedCatalogue> decodeRememberedCatalogue(std::string_view by
                                                              const std::string &workingFolder);
 
 // Reads the remembered catalogue of a folder; nothing when none was
-// recorded (or the file is damaged, which counts the same).
+// recorded (or the file is damaged, which counts the same). A file beyond
+// kCatalogueRecordLimit is not read (and *tooLarge, when given, set).
 std::optional<RememberedCatalogue> readRememberedCatalogue(const std::string &configFolder,
-                                                           const std::string &workingFolder);
+                                                           const std::string &workingFolder,
+                                                           bool *tooLarge = nullptr);
 // Records a load, atomically; false when it could not be written.
 bool writeRememberedCatalogue(const std::string &configFolder, const std::string &workingFolder,
                               const RememberedCatalogue &remembered);
@@ -86,6 +90,8 @@ struct LoadComparison {
     CatalogueChanges changes;
     bool recordedBefore = false;
     bool recordFailed = false;
+    // The record was beyond kCatalogueRecordLimit: not read, and replaced.
+    bool recordTooLarge = false;
 };
 LoadComparison compareAndRecord(const Catalogue &catalogue, char decimalSeparator,
                                 const std::string &configFolder, const std::string &workingFolder);

@@ -72,7 +72,8 @@ private:
 // end moves to the start of the next one.
 class FileSource : public BlockSource {
 public:
-    FileSource(std::FILE *file, std::size_t blockBytes) : file_(file), blockBytes_(blockBytes) {
+    FileSource(std::FILE *file, std::size_t blockBytes, std::uint64_t limit)
+        : file_(file), blockBytes_(blockBytes), left_(limit) {
         std::setvbuf(file_, nullptr, _IONBF, 0); // the blocks are the buffers
     }
 
@@ -106,6 +107,8 @@ public:
     }
 
     bool failed() const override { return failed_; }
+    // The file grew beyond its limit while it was read.
+    bool tooLarge() const { return tooLarge_; }
 
 private:
     static void ensureCapacity(std::unique_ptr<char[]> &buffer, std::size_t &capacity, std::size_t bytes) {
@@ -123,6 +126,10 @@ private:
             if (got == 0) {
                 end_ = true;
                 failed_ = std::ferror(file_) != 0;
+            } else if (got > left_) {
+                end_ = failed_ = tooLarge_ = true;
+            } else {
+                left_ -= got;
             }
         }
         return total;
@@ -131,8 +138,10 @@ private:
     std::FILE *file_;
     std::size_t blockBytes_;
     std::string carry_;
+    std::uint64_t left_; // bytes the limit still allows
     bool end_ = false;
     bool failed_ = false;
+    bool tooLarge_ = false;
 };
 
 struct PendingBlock {
@@ -316,12 +325,23 @@ CatalogueLoadResult loadCatalogue(const std::string &dataFilePath, const std::st
     std::FILE *file = openRegularFileForReading(dataFilePath, fileSize);
     if (!file)
         return {};
+    // A file beyond any catalogue is refused before a byte of it is read.
+    if (fileSize > kDataFileLimit) {
+        std::fclose(file);
+        CatalogueLoadResult refused;
+        refused.tooLarge = true;
+        return refused;
+    }
     const auto size = static_cast<std::size_t>(fileSize);
     catalogue.reserve(size / kBytesPerItemGuess + 16);
-    FileSource source(file, blockBytes(options));
+    FileSource source(file, blockBytes(options), kDataFileLimit);
     BlockLoad load(logFilePath, options, catalogue);
     CatalogueLoadResult result = load.run(source, threadCount(options, size));
     std::fclose(file);
+    if (source.tooLarge()) {
+        catalogue.clear();
+        result.tooLarge = true;
+    }
     return result;
 }
 

@@ -30,12 +30,15 @@ struct CatalogueLoadOptions {
 
 struct CatalogueLoadResult {
     bool dataFileOpened = false;
+    // The data file is larger than kDataFileLimit: it is not read.
+    bool tooLarge = false;
     std::int64_t linesRead = 0;
     std::int64_t logLines = 0;
 };
 
-// Empties the catalogue, then loads the data file. The load log is created
-// fresh; when it cannot be written, loading goes on without it.
+// Empties the catalogue, then loads the data file, when it is a regular
+// file of at most kDataFileLimit bytes. The load log is created fresh; when
+// it cannot be written, loading goes on without it.
 CatalogueLoadResult loadCatalogue(const std::string &dataFilePath, const std::string &logFilePath,
                                   const CatalogueLoadOptions &options, Catalogue &catalogue);
 

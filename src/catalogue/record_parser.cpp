@@ -57,6 +57,8 @@ const char *loadLogMessage(RecordOutcome outcome) {
         return "Article with invalid catalog. Record number = ";
     case RecordOutcome::AcceptedWithoutPrice:
         return "Article without a price. Assumed zero. Record number = ";
+    case RecordOutcome::InvalidPrice:
+        return "Article with an invalid price. Record number = ";
     case RecordOutcome::Accepted:
         break;
     }
@@ -70,6 +72,25 @@ std::int16_t numberField(std::string_view field) {
     if (!value || *value > 32767)
         return 0;
     return static_cast<std::int16_t>(*value);
+}
+
+bool isValidPrice(std::string_view field) {
+    std::size_t i = field.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return false;
+    while (i + 1 < field.size() && field[i] == '0' && field[i + 1] >= '0' && field[i + 1] <= '9')
+        ++i; // leading zeros count for nothing
+    std::size_t euroDigits = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        ++euroDigits;
+    if (euroDigits == 0 || euroDigits > 7)
+        return false;
+    if (i == field.size())
+        return true;
+    if (field[i] != '.')
+        return false;
+    const std::size_t decimals = field.size() - i - 1;
+    return (decimals == 1 || decimals == 2) && isAllDigits(field.substr(i + 1));
 }
 
 std::string regional(std::string price, bool decimalComma) {
@@ -121,8 +142,10 @@ ParsedRecordView parseDataRecordView(std::string_view record) {
     if (field(12).empty()) {
         item.price = "0";
         parsed.outcome = RecordOutcome::AcceptedWithoutPrice;
-    } else {
+    } else if (isValidPrice(field(12))) {
         item.price = field(12);
+    } else {
+        parsed.outcome = RecordOutcome::InvalidPrice;
     }
     return parsed;
 }

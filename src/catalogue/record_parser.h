@@ -19,7 +19,19 @@ enum class RecordOutcome {
     AcceptedWithoutPrice, // taken in with price "0", logged
     NonNumericCatalogue,  // dropped, logged
     InvalidCatalogue,     // dropped, logged
+    InvalidPrice,         // dropped, logged
 };
+
+// The largest price a shopping list line holds whole: its price column has
+// room for seven euro digits, the separator and two decimals.
+inline constexpr std::int64_t kLargestPriceCents = 999'999'999;
+
+// A price as the data file writes it: digits, then a period with one or two
+// decimals or none, at most 9999999.99; leading blanks are allowed. Anything
+// else (a sign, a decimal comma, an exponent, a third decimal) is a price
+// the shopping list and the order file could not show alike, so its record
+// is refused.
+bool isValidPrice(std::string_view field);
 
 // The load log message of an outcome; empty for a plain acceptance.
 const char *loadLogMessage(RecordOutcome outcome);

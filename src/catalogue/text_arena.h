@@ -1,7 +1,8 @@
 #pragma once
 // The texts of one catalogue load, kept in a few large chunks instead of one
 // allocation per text. A text stays where it was put until the arena is
-// cleared, so items can point into it.
+// cleared, so items can point into it. The chunks grow from small ones, so a
+// small catalogue (a test's, a fuzz input's) takes little memory.
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -29,6 +30,7 @@ private:
     std::vector<std::unique_ptr<char[]>> chunks_;
     char *free_ = nullptr;
     std::size_t left_ = 0;
+    std::size_t nextChunk_ = 0; // 0: the first chunk's size
 };
 
 } // namespace mvq

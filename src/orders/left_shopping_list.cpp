@@ -1,5 +1,6 @@
 #include "orders/left_shopping_list.h"
 
+#include "platform/date_text.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 
@@ -14,7 +15,7 @@ constexpr std::string_view kHeaderStart = "HShopping list for Morvantique - ";
 } // namespace
 
 std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFilePath) {
-    auto lines = readTextLines(workFilePath);
+    auto lines = readTextLines(workFilePath, kListFileLimit);
     if (!lines)
         return std::nullopt;
     LeftShoppingList list;
@@ -47,7 +48,8 @@ std::string keepLeftListQuestion(const LeftShoppingList &list, bool german) {
         const std::string lines =
             one ? " eine Artikelzeile" : signedNumberText(list.lineCount) + " Artikelzeilen";
         return "Die letzte Einkaufsliste" +
-               (dated ? " (vom " + list.dateText + " um " + list.timeText + ")" : std::string()) +
+               (dated ? " (vom " + shownFileDate(list.dateText, true) + " um " + list.timeText + ")"
+                      : std::string()) +
                " wurde nicht exportiert: das Programm wurde nicht mit 'Ende' beendet." + lineBreak +
                "Sie hat noch" + lines + "." + lineBreak + lineBreak + "Diese Liste behalten?" + lineBreak +
                "(Nein beginnt eine neue, leere Liste.)";

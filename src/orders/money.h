@@ -9,6 +9,11 @@ namespace mvq {
 
 using Cents = std::int64_t;
 
+// The largest amount (in cents, or grams for a weight) a list may come to:
+// beyond 2^53 - 1 a reader that takes it as a double-precision number, as
+// the publisher's order reader may, loses units.
+inline constexpr std::int64_t kLargestExactAmount = 9'007'199'254'740'991;
+
 // Which tax a price holds: the reduced rate, the standard rate, or none.
 enum class TaxClass { None, Reduced, Standard };
 

@@ -2,26 +2,37 @@
 
 #include "orders/shopping_list.h"
 #include "platform/amount_format.h"
+#include "platform/file_system.h"
+#include "platform/file_writes.h"
 #include "platform/text_util.h"
 #include "run/selected_item.h"
 
-#include <map>
+#include <algorithm>
 #include <set>
 
 namespace mvq {
 namespace {
 
+// The lines of one detail line block: views into the order's text, and a
+// bit per key word met.
 struct Block {
-    std::optional<std::string> number, quantity, price;
+    std::string_view number, quantity, price;
+    std::uint8_t seen = 0;
 };
 
-// "OrderNr12" gives 12 for the key word "OrderNr"; 0 when the key is another.
-std::size_t blockNumber(std::string_view key, std::string_view word) {
+// The key words of a detail line block, in the order the export writes them.
+constexpr std::string_view kBlockWords[] = {"OrderNr",  "OrderIsbn",  "OrderTitel",  "OrderMwc",
+                                            "OrderAnz", "OrderPreis", "OrderGewicht"};
+
+// "OrderNr12" gives 12 for the key word "OrderNr"; 0 when the key is
+// another, and nothing when it is the key word with anything but a block
+// number after it: such a key makes no order this program wrote.
+std::optional<std::size_t> blockNumber(std::string_view key, std::string_view word) {
     if (!key.starts_with(word))
         return 0;
     auto digits = key.substr(word.size());
-    if (!isAllDigits(digits) || digits.size() > 5 || digits.front() == '0')
-        return 0;
+    if (!isAllDigits(digits) || digits.size() > 9 || digits.front() == '0')
+        return std::nullopt;
     return static_cast<std::size_t>(*digitsValue(digits));
 }
 
@@ -36,23 +47,17 @@ std::optional<Cents> commaAmount(std::string_view text) {
 
 constexpr std::size_t kMostNamed = 20;
 
-void appendNamed(std::string &text, const std::vector<std::string> &entries, bool german) {
-    for (std::size_t i = 0; i < entries.size() && i < kMostNamed; ++i) {
-        text += kLineBreak;
-        text += "  " + entries[i];
-    }
-    if (entries.size() > kMostNamed) {
-        const auto more = static_cast<std::int64_t>(entries.size() - kMostNamed);
-        text += kLineBreak;
-        text += german ? "  ... und" + signedNumberText(more) + " weitere"
-                       : "  ... and" + signedNumberText(more) + " more";
-    }
-}
-
 } // namespace
 
 std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view contents) {
-    std::map<std::size_t, Block> blocks;
+    // Blocks run from 1 without a gap and take three lines at least, so no
+    // block number beyond a third of the lines can belong to an order: the
+    // blocks are kept by number in a vector that never grows past that.
+    const std::size_t mostBlocks =
+        static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n') + 1) / 3;
+    std::vector<Block> blocks;
+    std::size_t lineCount = 0; // blocks with any line
+    std::optional<std::string_view> totalPos;
     std::size_t start = 0;
     while (start < contents.size()) {
         std::size_t end = contents.find('\n', start);
@@ -66,36 +71,79 @@ std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view content
         if (equals == std::string_view::npos)
             continue;
         const auto key = line.substr(0, equals);
-        const std::string value(line.substr(equals + 1));
-        if (auto n = blockNumber(key, "OrderNr"))
-            blocks[n].number = value;
-        else if (auto n = blockNumber(key, "OrderAnz"))
-            blocks[n].quantity = value;
-        else if (auto n = blockNumber(key, "OrderPreis"))
-            blocks[n].price = value;
+        const std::string_view value = line.substr(equals + 1);
+        if (key == "TotalPos") {
+            if (totalPos)
+                return std::nullopt;
+            totalPos = value;
+            continue;
+        }
+        for (std::size_t w = 0; w < std::size(kBlockWords); ++w) {
+            // No key word is the start of another, so at most one matches.
+            const auto n = blockNumber(key, kBlockWords[w]);
+            if (!n || *n > mostBlocks)
+                return std::nullopt;
+            if (*n == 0)
+                continue;
+            if (blocks.size() < *n)
+                blocks.resize(*n);
+            Block &block = blocks[*n - 1];
+            lineCount += block.seen == 0 ? 1 : 0;
+            // A line given twice would leave one of them unread.
+            const auto bit = static_cast<std::uint8_t>(1u << w);
+            if (block.seen & bit)
+                return std::nullopt;
+            block.seen |= bit;
+            if (w == 0)
+                block.number = value;
+            else if (w == 4)
+                block.quantity = value;
+            else if (w == 5)
+                block.price = value;
+            break;
+        }
     }
+    // Blocks that do not follow on from 1, or that another count than the
+    // order's own makes, are no order this program wrote: every line of an
+    // order is taken, or none.
+    if (blocks.empty() || lineCount != blocks.size() ||
+        (totalPos && *totalPos != std::to_string(blocks.size())))
+        return std::nullopt;
+    constexpr std::uint8_t kNeeded = 1u << 0 | 1u << 4 | 1u << 5; // OrderNr, OrderAnz, OrderPreis
     std::vector<PastOrderLine> lines;
-    for (std::size_t n = 1; blocks.contains(n); ++n) {
-        const Block &block = blocks[n];
-        if (!block.number || !block.quantity || !block.price)
+    lines.reserve(blocks.size());
+    for (const Block &block : blocks) {
+        if ((block.seen & kNeeded) != kNeeded)
             return std::nullopt;
         PastOrderLine line;
-        line.itemNumber = trimBlanks(*block.number);
+        line.itemNumber = trimBlanks(block.number);
         // A quantity that is not one to five digits counts as none; none stops the order.
-        const std::int64_t quantity = isAllDigits(*block.quantity) && block.quantity->size() <= 5
-                                          ? digitsValue(*block.quantity).value_or(0)
+        const std::int64_t quantity = isAllDigits(block.quantity) && block.quantity.size() <= 5
+                                          ? digitsValue(block.quantity).value_or(0)
                                           : 0;
-        const auto price = commaAmount(*block.price);
+        const auto price = commaAmount(block.price);
         if (line.itemNumber.empty() || quantity < 1 || !price)
             return std::nullopt;
         line.quantity = quantity;
         line.unitPrice = *price;
         lines.push_back(std::move(line));
     }
-    // Blocks that do not follow on from 1 make no order this program wrote.
-    if (lines.empty() || lines.size() != blocks.size())
-        return std::nullopt;
     return lines;
+}
+
+PastOrderFile readPastOrderFile(const std::string &path, bool german) {
+    PastOrderFile order;
+    std::string contents;
+    const FileRead read = readDataFile(path, kOrderFileLimit, contents);
+    if (read.tooLarge) {
+        order.message = orderTooLargeMessage(pathForMessage(path), german);
+        return order;
+    }
+    if (read.ok())
+        order.lines = readPastOrder(contents);
+    if (!order.lines)
+        order.message = unreadableOrderMessage(pathForMessage(path), german);
+    return order;
 }
 
 OrderAgainPlan planOrderAgain(const std::vector<PastOrderLine> &order, const Catalogue &catalogue,
@@ -123,6 +171,19 @@ std::string plainAmount(Cents amount, char decimalSeparator) {
     return trimBlanks(formatCents(amount, decimalSeparator));
 }
 
+void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, bool german) {
+    for (std::size_t i = 0; i < entries.size() && i < kMostNamed; ++i) {
+        text += kLineBreak;
+        text += "  " + entries[i];
+    }
+    if (entries.size() > kMostNamed) {
+        const auto more = static_cast<std::int64_t>(entries.size() - kMostNamed);
+        text += kLineBreak;
+        text += german ? "  ... und" + signedNumberText(more) + " weitere"
+                       : "  ... and" + signedNumberText(more) + " more";
+    }
+}
+
 std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator) {
     const auto added = static_cast<std::int64_t>(plan.detailLines.size());
     std::string text = german ? "In die Einkaufsliste aufgenommene Zeilen:" + signedNumberText(added)
@@ -130,7 +191,7 @@ std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char deci
     if (!plan.gone.empty()) {
         text += kLineBreak;
         text += german ? "Nicht mehr im Katalog, ausgelassen:" : "No longer in the catalogue, skipped:";
-        appendNamed(text, plan.gone, german);
+        appendNamedEntries(text, plan.gone, german);
     }
     if (!plan.priceChanges.empty()) {
         std::vector<std::string> changes;
@@ -140,14 +201,29 @@ std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char deci
         text += kLineBreak;
         text += german ? "Seit dieser Bestellung ge\xE4nderte Preise (alt -> neu):"
                        : "Prices changed since this order (old -> new):";
-        appendNamed(text, changes, german);
+        appendNamedEntries(text, changes, german);
     }
     return text;
+}
+
+std::string orderAgainTwiceQuestion(const std::string &orderFileName, bool german) {
+    const std::string lineBreak(kLineBreak);
+    return german ? "Die Zeilen von " + orderFileName + " wurden schon in diese Einkaufsliste aufgenommen." +
+                        lineBreak + lineBreak + "Noch einmal aufnehmen?"
+                  : "The lines of " + orderFileName + " were added to this shopping list already." +
+                        lineBreak + lineBreak + "Add them once more?";
 }
 
 std::string unreadableOrderMessage(const std::string &path, bool german) {
     return german ? "Die Bestellung " + path + " kann nicht gelesen werden; nichts wurde aufgenommen."
                   : "The order " + path + " cannot be read; nothing was added.";
+}
+
+std::string orderTooLargeMessage(const std::string &path, bool german) {
+    const std::string limit = sizeLimitText(kOrderFileLimit);
+    return german ? "Die Bestellung " + path + " ist gr\xF6\xDF" + "er als " + limit +
+                        " und wird nicht gelesen; nichts wurde aufgenommen."
+                  : "The order " + path + " is larger than " + limit + " and is not read; nothing was added.";
 }
 
 } // namespace mvq

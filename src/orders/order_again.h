@@ -23,10 +23,21 @@ struct PastOrderLine {
     Cents unitPrice = 0;
 };
 
-// The blocks of an order file in order, from OrderNr1 on. Nothing when the
-// text holds no block, or a block lacks its number, its quantity (a whole
-// number from 1 to 99999) or its price (a decimal comma amount).
+// The blocks of an order file in order, from OrderNr1 on: every block or
+// nothing. Nothing when the text holds no block, a block lacks its number,
+// its quantity (a whole number from 1 to 99999) or its price (a decimal
+// comma amount), a block line's key has no proper block number or comes
+// twice, the blocks do not run from 1 without a gap, or TotalPos counts
+// another number of them.
 std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view contents);
+
+// An order file read from disk for ordering again: its lines, or the
+// message that says why not (unreadable, not an order, or too large).
+struct PastOrderFile {
+    std::optional<std::vector<PastOrderLine>> lines;
+    std::string message;
+};
+PastOrderFile readPastOrderFile(const std::string &path, bool german);
 
 struct OrderPriceChange {
     std::string itemNumber;
@@ -47,9 +58,17 @@ OrderAgainPlan planOrderAgain(const std::vector<PastOrderLine> &order, const Cat
 // "12.50" or "12,50".
 std::string plainAmount(Cents amount, char decimalSeparator);
 
+// Appends the entries to a message, one an indented line; beyond the
+// twentieth only how many more there are.
+void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, bool german);
+
 // The message after the lines were added.
 std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator);
+// Asked before an order's lines go onto a list they were added to already.
+std::string orderAgainTwiceQuestion(const std::string &orderFileName, bool german);
 // An order file that is not one.
 std::string unreadableOrderMessage(const std::string &path, bool german);
+// An order file beyond kOrderFileLimit, which is not read.
+std::string orderTooLargeMessage(const std::string &path, bool german);
 
 } // namespace mvq

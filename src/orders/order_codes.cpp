@@ -39,6 +39,42 @@ bool looksLikeNumber(std::string_view word) {
     return digit;
 }
 
+// A character Windows-1252 cannot hold arrives as "?", and digits of other
+// scripts ("\uFF13", "\u0663", "\u4E09") are among them; superscripts and
+// fractions are Windows-1252 bytes above 127. None of them is an ASCII digit.
+bool isForeignDigitOrUnknown(char c) {
+    return c == '?' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// A last word meant as a quantity: a number as looksLikeNumber sees it, or
+// a word without letters that holds a digit of any kind. It is a quantity
+// only when it is ASCII digits alone (takeQuantity); digits of another
+// script are never read as none, which would give 1.
+bool meantAsQuantity(std::string_view word) {
+    if (looksLikeNumber(word))
+        return true;
+    bool digit = false;
+    for (char c : word) {
+        if (isAsciiLetter(c))
+            return false;
+        digit = digit || (c >= '0' && c <= '9') || isForeignDigitOrUnknown(c);
+    }
+    return digit;
+}
+
+// An order code with a character Windows-1252 cannot hold names no item:
+// the code search reads signs as blanks, and "MV1234\uFF13" would
+// otherwise find MV1234.
+std::optional<std::int32_t> findCode(const OrderCodeIndex &index, std::string_view code) {
+    if (code.find('?') != std::string_view::npos)
+        return std::nullopt;
+    return index.find(code);
+}
+
 void takeQuantity(OrderCodeLine &line, std::string_view text) {
     text = trimmed(text);
     if (text.empty())
@@ -59,15 +95,15 @@ OrderCodeLine readLine(std::size_t number, std::string_view text, const OrderCod
         auto rest = text.substr(at + 1);
         const auto next = std::find_if(rest.begin(), rest.end(), isSeparator);
         takeQuantity(line, rest.substr(0, static_cast<std::size_t>(next - rest.begin())));
-        line.position = index.find(line.code);
+        line.position = findCode(index, line.code);
         return line;
     }
     const std::string_view whole = trimmed(text);
     const auto lastBlank = whole.find_last_of(' ');
-    if (lastBlank != std::string_view::npos && looksLikeNumber(whole.substr(lastBlank + 1))) {
+    if (lastBlank != std::string_view::npos && meantAsQuantity(whole.substr(lastBlank + 1))) {
         const std::string head(trimmed(whole.substr(0, lastBlank)));
-        auto headPosition = index.find(head);
-        auto wholePosition = headPosition ? std::nullopt : index.find(whole);
+        auto headPosition = findCode(index, head);
+        auto wholePosition = headPosition ? std::nullopt : findCode(index, whole);
         if (!wholePosition) {
             line.code = head;
             line.position = headPosition;
@@ -76,7 +112,7 @@ OrderCodeLine readLine(std::size_t number, std::string_view text, const OrderCod
         }
     }
     line.code = std::string(whole);
-    line.position = index.find(line.code);
+    line.position = findCode(index, line.code);
     return line;
 }
 
@@ -123,11 +159,60 @@ std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalo
     return std::to_string(line.quantity) + " x " + item.title + "  " + trimBlanks(item.unitPrice);
 }
 
+bool allOrderCodesUsable(const std::vector<OrderCodeLine> &lines) {
+    return std::all_of(lines.begin(), lines.end(), [](const OrderCodeLine &line) { return line.usable(); });
+}
+
+std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, bool german) {
+    constexpr std::size_t kMostNumbers = 8;
+    std::vector<std::size_t> bad;
+    for (const auto &line : lines)
+        if (!line.usable())
+            bad.push_back(line.lineNumber);
+    if (bad.empty())
+        return {};
+    std::string numbers;
+    for (std::size_t i = 0; i < bad.size() && i < kMostNumbers; ++i)
+        numbers += (i == 0 ? "" : ", ") + std::to_string(bad[i]);
+    if (bad.size() > kMostNumbers)
+        numbers +=
+            german
+                ? " und" + signedNumberText(static_cast<std::int64_t>(bad.size() - kMostNumbers)) + " weitere"
+                : " and" + signedNumberText(static_cast<std::int64_t>(bad.size() - kMostNumbers)) + " more";
+    const bool one = bad.size() == 1;
+    if (german)
+        return (one ? "Zeile " + numbers + " kann" : "Zeilen " + numbers + " k\xF6nnen") +
+               " nicht aufgenommen werden. \x84Hinzuf\xFCgen\x93 nimmt alle Zeilen oder keine: bitte "
+               "berichtigen "
+               "oder l\xF6schen.";
+    return (one ? "Line " + numbers + " cannot" : "Lines " + numbers + " cannot") +
+           " be added. Add takes all lines or none: correct or remove " + (one ? "it." : "them.");
+}
+
 std::string orderCodeProblem(const OrderCodeLine &line) {
-    const std::string where = "line " + std::to_string(line.lineNumber) + ": " + line.code + ": ";
+    const std::string where =
+        "line " + std::to_string(line.lineNumber) + ": " + quotedForMessage(line.code) + ": ";
     if (!line.position)
         return where + "not in this catalogue";
     return where + "quantity not a whole number from 1 to 99999";
+}
+
+std::string orderCodeProblems(const std::vector<OrderCodeLine> &lines) {
+    std::string text;
+    std::size_t bad = 0;
+    for (const auto &line : lines) {
+        if (line.usable())
+            continue;
+        if (++bad > kMostNamedLines)
+            continue;
+        if (!text.empty())
+            text += kLineBreak;
+        text += orderCodeProblem(line);
+    }
+    if (bad > kMostNamedLines)
+        text += std::string(kLineBreak) + "... and " + std::to_string(bad - kMostNamedLines) +
+                " more lines that cannot be added";
+    return text;
 }
 
 } // namespace mvq

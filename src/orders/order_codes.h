@@ -15,6 +15,9 @@
 namespace mvq {
 
 inline constexpr std::int64_t kMostOrderQuantity = 99999;
+// The most bytes of order codes read at once: a list typed or copied by a
+// person, some 50 000 lines; anything longer is refused whole.
+inline constexpr std::uint64_t kOrderCodesLimit = std::uint64_t{1024} * 1024;
 
 struct OrderCodeLine {
     std::size_t lineNumber = 0; // from 1, blank lines counted
@@ -41,8 +44,19 @@ std::vector<std::string> orderCodeDetailLines(const std::vector<OrderCodeLine> &
 // line cannot be added.
 std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, bool german,
                               char decimalSeparator);
+// Whether every line can be added: "Add" takes all lines or none, as
+// `mvqcat list paste` does.
+bool allOrderCodesUsable(const std::vector<OrderCodeLine> &lines);
+// What the panel says under the box while lines cannot be added: their
+// numbers and that Add takes all or none. Empty when all can be added.
+std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, bool german);
+
 // A line that cannot be added, for an error report: "line 3: MV999: not in
-// this catalogue".
+// this catalogue"; at most kMostQuotedCharacters of the code are quoted.
 std::string orderCodeProblem(const OrderCodeLine &line);
+// The lines that cannot be added, one problem a line (kLineBreak between),
+// at most kMostNamedLines of them, then how many more there are; empty
+// when every line can be added.
+std::string orderCodeProblems(const std::vector<OrderCodeLine> &lines);
 
 } // namespace mvq

@@ -1,5 +1,6 @@
 #include "orders/order_export.h"
 
+#include "orders/exported_list.h"
 #include "orders/order_file.h"
 #include "orders/order_file_name.h"
 #include "orders/shopping_list.h"
@@ -62,6 +63,13 @@ std::string writeFailedMessage(const std::string &folder, const std::string &rea
            "No order was written. The shopping list is kept.";
 }
 
+std::string markFailedMessage(bool german) {
+    return german ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
+                        "Keine Bestellung geschrieben. Die Einkaufsliste bleibt erhalten."
+                  : "The shopping list file MVQCATL.TXT could not be written." + kBreak +
+                        "No order was written. The shopping list is kept.";
+}
+
 ExportOutcome outcome(ExportStatus status, std::string message) {
     ExportOutcome out;
     out.status = status;
@@ -79,6 +87,7 @@ bool ExportOutcome::refused() const {
     case ExportStatus::TextNotStorable:
     case ExportStatus::NumbersExhausted:
     case ExportStatus::AmountTooLarge:
+    case ExportStatus::PriceNotAsListed:
     case ExportStatus::PaymentUnreadable:
         return true;
     default:
@@ -117,7 +126,9 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     removeLeftoverTemporaryFiles(request.orderFolder);
     removeLeftoverTemporaryFiles(folderOfPath(request.workFilePath));
     if (!loadUserProfile(request.userFilePath, secrets, profile))
-        return outcome(ExportStatus::NoUserInformation, noUserInformationMessage(german));
+        return outcome(ExportStatus::NoUserInformation,
+                       noUserInformationMessage(german) +
+                           (profile.fileTooLarge ? kBreak + userFileTooLargeLine() : std::string()));
     if (filledAddressEntries(profile) < 4)
         return outcome(ExportStatus::InsufficientUserInformation, insufficientUserInformationMessage());
     // An order without the payment values the user entered would reach the
@@ -132,6 +143,18 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
         return outcome(ExportStatus::WorkFileUnreadable, "Error opening Shoppinglist file for input.");
     if (detailLines->empty())
         return outcome(ExportStatus::EmptyList, emptyListMessage(german));
+
+    // One order, once: a list whose export was cut short after its order file
+    // was placed is not sent again unasked.
+    if (!request.exportAgain) {
+        if (const auto exported = findExportedList(request.workFilePath, request.orderFolder)) {
+            ExportOutcome already =
+                outcome(ExportStatus::AlreadyExported, alreadyExportedQuestion(*exported, german));
+            already.orderFilePath = exported->orderFilePath;
+            already.orderNumber = exported->orderNumber;
+            return already;
+        }
+    }
 
     if (!fitsWindows1252(request.userOrderTyped))
         return outcome(ExportStatus::TextNotStorable, notStorableMessage(true, german));
@@ -153,8 +176,19 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     const auto contents = makeOrderFile(input);
     if (!contents.exact)
         return outcome(ExportStatus::AmountTooLarge, amountTooLargeMessage(german));
+    if (contents.priceNotAsListed != 0)
+        return outcome(ExportStatus::PriceNotAsListed,
+                       priceNotAsListedMessage(contents.priceNotAsListed, german));
 
+    // The list says which order it is being exported as, on disk before that
+    // order is: a program ended after placing the order and before the list
+    // is emptied leaves a list the next start and export know.
+    const auto unmarked = markWorkFile(request.workFilePath, scan.nextNumber());
+    if (!unmarked)
+        return outcome(ExportStatus::WriteFailed, markFailedMessage(german));
     auto written = writeNewOrderFile(request.orderFolder, scan.nextNumber(), contents.lines);
+    if (!written.written)
+        unmarkWorkFile(request.workFilePath, *unmarked); // no order came of it: the list as it was
     if (written.numbersExhausted)
         return outcome(ExportStatus::NumbersExhausted, numbersExhaustedMessage(request.orderFolder, german));
     if (!written.written)
@@ -201,6 +235,16 @@ std::string amountTooLargeMessage(bool german) {
                     "quantities. The shopping list is kept.";
 }
 
+std::string priceNotAsListedMessage(std::int32_t line, bool german) {
+    return german ? "Der Preis in Zeile " + std::to_string(line) +
+                        " der Einkaufsliste kann nicht so in die Bestelldatei geschrieben werden, wie die "
+                        "Liste ihn zeigt. Bitte entfernen Sie diese Zeile und f\xFCgen Sie den Artikel neu "
+                        "hinzu. Die Einkaufsliste bleibt erhalten."
+                  : "The price in line " + std::to_string(line) +
+                        " of the shopping list cannot be written to the order file as the list shows it. "
+                        "Please remove that line and add the item again. The shopping list is kept.";
+}
+
 std::string noUserOrderQuestion(bool german) {
     return german ? "Es gibt keine Bestellnummer." + kBreak + "Weiter gehen ohne? "
                   : "There is no User Order Number." + kBreak + "Continue export without this number? ";
@@ -235,6 +279,17 @@ std::string attachYourselfMessage(const std::string &address, const std::string 
 std::string noMailHandlerMessage(const std::string &path, bool german) {
     return german ? "Es wurde kein Email-Programm gefunden. Die Bestelldatei ist: " + path
                   : "No email program could be opened. The order file is: " + path;
+}
+
+std::string noMailCopyMessage(const std::string &path, const std::string &address, bool german) {
+    return german
+               ? "Der Pfad der Bestelldatei enth\xE4lt Zeichen, die ein Email-Programm missverstehen kann, "
+                 "und eine Kopie unter einem einfachen Pfad war nicht m\xF6glich. Bitte h\xE4ngen Sie die "
+                 "Bestelldatei selbst an eine Email an " +
+                     address + " an: " + path
+               : "The order file's path holds characters that an email program may misread, and no copy "
+                 "could be made under a plain path. Please attach the order file to an email to " +
+                     address + " yourself: " + path;
 }
 
 } // namespace mvq

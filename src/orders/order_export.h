@@ -22,7 +22,12 @@ enum class ExportStatus {
     TextNotStorable,   // the user order number or the remark
     NumbersExhausted,  // order number 9999 is in use
     AmountTooLarge,    // a sum the order file cannot hold exactly
+    PriceNotAsListed,  // a price the order would read otherwise than the list shows it
     PaymentUnreadable, // payment values sealed with a key this account lacks
+    // The newest order already holds the list (an export cut short before it
+    // emptied the list); message is the question. Nothing is written unless
+    // the export is asked for again with exportAgain.
+    AlreadyExported,
     WriteFailed,
 };
 
@@ -36,12 +41,16 @@ struct ExportRequest {
     std::string remarkTyped;
     DateTime now;
     bool german = false;
+    // The customer was told that the newest order holds this list and wants
+    // it exported once more, as a new order.
+    bool exportAgain = false;
 };
 
 struct ExportOutcome {
     ExportStatus status = ExportStatus::WriteFailed;
     // The message to show (Windows-1252), empty when completed.
     std::string message;
+    // The order written, or for AlreadyExported the one that holds the list.
     std::string orderFilePath;
     std::int32_t orderNumber = 0;
     std::int32_t detailLines = 0;
@@ -54,7 +63,8 @@ struct ExportOutcome {
 
 // Reads the user information anew into the profile (the order file takes the
 // lines as they are now), then writes the order file with the number after
-// the highest in the order folder, or the next free one.
+// the highest in the order folder, or the next free one. A list the newest
+// order already holds is not written again unless exportAgain is set.
 ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &profile, SecretStore &secrets);
 
 // How many of AddrVname, AddrNname, AddrFirma, AddrStr and InternalCity the
@@ -77,6 +87,7 @@ bool isUsableOrderEmail(std::string_view address);
 // The refusals of an order the file could not hold as the user meant it.
 std::string paymentUnreadableMessage(const std::string &keyProblem, bool german);
 std::string amountTooLargeMessage(bool german);
+std::string priceNotAsListedMessage(std::int32_t line, bool german);
 
 std::string noUserOrderQuestion(bool german);
 std::string orderSavedQuestion(const std::string &path, bool german);
@@ -84,5 +95,8 @@ std::string emailOfferQuestion(const std::string &address, bool german);
 // A mail program that opened the message but could not attach the file.
 std::string attachYourselfMessage(const std::string &address, const std::string &path, bool german);
 std::string noMailHandlerMessage(const std::string &path, bool german);
+// When an order file whose path a mail program may misread cannot be
+// copied to a plain path for the e-mail.
+std::string noMailCopyMessage(const std::string &path, const std::string &address, bool german);
 
 } // namespace mvq

@@ -24,10 +24,6 @@ std::string cartDate(const DateTime &t) {
     return text;
 }
 
-// Beyond this many cents an amount loses cents in any reader that takes it
-// as a double-precision number.
-constexpr Cents kLargestOrderAmount = 9'007'199'254'740'991; // 2^53 - 1
-
 } // namespace
 
 Cents orderUnitPrice(const ShoppingListLine &line) {
@@ -60,6 +56,8 @@ OrderFileContents makeOrderFile(const OrderFileInput &input) {
             const std::string n = std::to_string(++out.detailLines);
             const std::int64_t quantity = detail.quantity();
             const Cents unitPrice = orderUnitPrice(detail);
+            if (unitPrice != detail.unitPrice() && out.priceNotAsListed == 0)
+                out.priceNotAsListed = out.detailLines;
             // A line cut short still gives the full widths.
             lines.push_back("OrderNr" + n + "=" + padRight(detail.itemNumber(), 10));
             lines.push_back("OrderIsbn" + n + "=");
@@ -71,8 +69,8 @@ OrderFileContents makeOrderFile(const OrderFileInput &input) {
             Cents lineTotal = 0;
             if (__builtin_add_overflow(out.quantitySum, quantity, &out.quantitySum) ||
                 __builtin_mul_overflow(unitPrice, quantity, &lineTotal) ||
-                __builtin_add_overflow(out.total, lineTotal, &out.total) || out.total > kLargestOrderAmount ||
-                out.total < -kLargestOrderAmount)
+                __builtin_add_overflow(out.total, lineTotal, &out.total) || out.total > kLargestExactAmount ||
+                out.total < -kLargestExactAmount)
                 out.exact = false;
         }
     }

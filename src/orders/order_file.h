@@ -32,6 +32,10 @@ struct OrderFileContents {
     // False when a sum overran what the file can hold; the totals are then
     // not to be written.
     bool exact = true;
+    // The first detail line (from 1) whose price the order would read
+    // otherwise than the shopping list shows it (a work file written by
+    // hand); 0 when every price goes over as shown.
+    std::int32_t priceNotAsListed = 0;
 };
 
 // The unit price of a detail line as the order reads it: the number in

@@ -1,8 +1,10 @@
 #include "orders/order_history.h"
 
+#include "platform/date_text.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace mvq {
@@ -54,6 +56,16 @@ void addOrderFileEntries(std::string_view contents, OrderHistoryLists &lists) {
     }
 }
 
+std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, bool german) {
+    if (german)
+        for (auto &entry : dateTimes) {
+            // The file's date, then " - " and the time.
+            const auto end = std::min(entry.find(' '), entry.size());
+            entry = shownFileDate(std::string_view(entry).substr(0, end), true) + entry.substr(end);
+        }
+    return dateTimes;
+}
+
 std::string orderFilePath(const std::string &folder, const std::string &name) {
     return folder + "/" + name;
 }
@@ -65,15 +77,18 @@ OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::
     lists.dateTimes.reserve(names.size());
     lists.userOrders.reserve(names.size());
     lists.totals.reserve(names.size());
+    std::string contents; // one buffer for every file
     for (const auto &name : names) {
         lists.fileNames.push_back(name);
         std::string path = orderFilePath(folder, name);
-        auto contents = readWholeFile(path, kListFileLimit);
-        if (!contents) {
+        const FileRead read = readDataFile(path, kOrderFileLimit, contents);
+        if (!read.ok()) {
             history.unreadableFile = path;
+            if (read.tooLarge)
+                history.unreadableReason = "The file is larger than " + sizeLimitText(kOrderFileLimit) + ".";
             break;
         }
-        addOrderFileEntries(*contents, lists);
+        addOrderFileEntries(contents, lists);
     }
     return history;
 }
@@ -90,8 +105,9 @@ std::vector<std::string> eraseAllButLast(const std::string &folder, const std::v
     return failed;
 }
 
-std::string unreadableOrderFileMessage(const std::string &path) {
-    return "Failed to open file " + path + " for input.";
+std::string unreadableOrderFileMessage(const std::string &path, const std::string &reason) {
+    const std::string message = "Failed to open file " + path + " for input.";
+    return reason.empty() ? message : message + std::string(kLineBreak) + reason;
 }
 
 std::string highestFileRefusal(bool german) {

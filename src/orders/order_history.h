@@ -28,7 +28,14 @@ struct OrderHistory {
     // it (its name is in List1, nothing of it in the others). Empty when all
     // files were read.
     std::string unreadableFile;
+    // Its reason, a line for the message: empty, or that it is larger than
+    // an order file can be.
+    std::string unreadableReason;
 };
+
+// List2's entries as the panel shows them in the language: German ones
+// with the day first ("17.12.2026 - 10:31").
+std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, bool german);
 
 // Reads the named order files of the folder in the given order.
 OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::string> &names);
@@ -43,7 +50,7 @@ bool deleteOrderFile(const std::string &folder, const std::string &name);
 std::vector<std::string> eraseAllButLast(const std::string &folder, const std::vector<std::string> &names);
 
 // Texts of the history panel.
-std::string unreadableOrderFileMessage(const std::string &path);
+std::string unreadableOrderFileMessage(const std::string &path, const std::string &reason = {});
 std::string highestFileRefusal(bool german);
 std::string deleteOrderFileQuestion(const std::string &name, bool german);
 std::string eraseAllQuestion(std::int16_t count, bool german);

@@ -48,7 +48,8 @@ std::vector<std::string> printFileLines(const std::vector<ShoppingListLine> &lin
 }
 
 bool writePrintFile(const std::string &path, const std::vector<std::string> &printLines) {
-    return writeTextLines(path, printLines);
+    // The printed list heads with the customer's name and city: theirs alone to read.
+    return writeTextLines(path, printLines, kOwnerOnly);
 }
 
 } // namespace mvq

@@ -159,9 +159,77 @@ bool appendDetailLine(const std::string &path, std::string_view line) {
     return appendToFile(path, bytes) == 0;
 }
 
-bool appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines) {
+void ListSums::add(const ShoppingListLine &line) {
+    const std::int64_t quantity = line.quantity();
+    Cents lineTotal = 0;
+    std::int64_t lineWeight = 0;
+    if (__builtin_mul_overflow(line.unitPrice(), quantity, &lineTotal) ||
+        __builtin_add_overflow(orderTotal, lineTotal, &orderTotal) ||
+        __builtin_mul_overflow(line.weightGrams(), quantity, &lineWeight) ||
+        __builtin_add_overflow(weightGrams, lineWeight, &weightGrams) ||
+        __builtin_add_overflow(quantities, quantity, &quantities))
+        overflowed = true;
+    fileBytes += line.text.size() + 2;
+}
+
+bool ListSums::fits() const {
+    return !overflowed && orderTotal <= kLargestExactAmount && orderTotal >= -kLargestExactAmount &&
+           weightGrams <= kLargestExactAmount && weightGrams >= -kLargestExactAmount &&
+           fileBytes <= kListFileLimit;
+}
+
+ListSums sumDetailLines(const std::vector<ShoppingListLine> &lines) {
+    ListSums sums;
+    for (const auto &line : lines)
+        sums.add(line);
+    return sums;
+}
+
+namespace {
+
+// Whether the list in the work file still fits with the lines added. A
+// missing or unreadable file counts as empty: the append itself then
+// reports what is wrong.
+bool fitsWithLines(const std::string &path, const std::vector<std::string> &added) {
+    static thread_local std::string contents;
+    const FileRead read = readDataFile(path, kListFileLimit, contents);
+    if (read.tooLarge)
+        return false;
+    ListSums sums;
+    if (read.ok()) {
+        // One line object reused from line to line: an add reads the whole
+        // list, and a new string per line would cost more than the sums.
+        ShoppingListLine line;
+        std::size_t start = 0;
+        while (start < contents.size()) {
+            std::size_t lf = contents.find('\n', start);
+            std::size_t end = lf == std::string::npos ? contents.size() : lf;
+            std::size_t next = lf == std::string::npos ? contents.size() : lf + 1;
+            if (lf != std::string::npos && end > start && contents[end - 1] == '\r')
+                --end;
+            if (end > start && contents[start] == 'D') {
+                line.text.assign(contents, start, end - start);
+                sums.add(line);
+            }
+            start = next;
+        }
+        sums.fileBytes = contents.size(); // the headers too
+    }
+    ShoppingListLine line;
+    for (const auto &text : added) {
+        line.text = text;
+        sums.add(line);
+    }
+    return sums.fits();
+}
+
+} // namespace
+
+ListAdd appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines) {
     if (lines.empty())
-        return true;
+        return ListAdd::Added;
+    if (!fitsWithLines(list.workFilePath, lines))
+        return ListAdd::TooLarge;
     // One write: the roll-back of a failed append then takes every line away.
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -170,9 +238,9 @@ bool appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines
         joined += lines[i];
     }
     if (!appendDetailLine(list.workFilePath, joined))
-        return false;
+        return ListAdd::WriteFailed;
     list.shoppingListLineCount += static_cast<std::int32_t>(lines.size());
-    return true;
+    return ListAdd::Added;
 }
 
 bool resetShoppingList(ShoppingList &list, const DateTime &time) {
@@ -181,14 +249,28 @@ bool resetShoppingList(ShoppingList &list, const DateTime &time) {
     list.shoppingListLineCount = 0;
     list.otherGoodsLineCount = 0;
     list.printedMatterLineCount = 0;
+    list.pastOrdersAdded.clear();
     return true;
 }
 
-bool addSelectedItem(ShoppingList &list, const SelectedItem &item) {
-    if (!appendDetailLine(list.workFilePath, makeDetailLine(item)))
+bool holdsPastOrder(const ShoppingList &list, const std::string &orderFilePath) {
+    return list.pastOrdersAdded.contains(orderFilePath);
+}
+
+void notePastOrderAdded(ShoppingList &list, const std::string &orderFilePath) {
+    list.pastOrdersAdded.insert(orderFilePath);
+}
+
+bool replaceShoppingList(ShoppingList &list, const DateTime &time,
+                         const std::vector<ShoppingListLine> &lines) {
+    if (!rewriteWorkFile(list.workFilePath, time, lines))
         return false;
-    ++list.shoppingListLineCount;
+    list.shoppingListLineCount = static_cast<std::int32_t>(lines.size());
     return true;
+}
+
+ListAdd addSelectedItem(ShoppingList &list, const SelectedItem &item) {
+    return appendDetailLines(list, {makeDetailLine(item)});
 }
 
 std::string quantityFieldOf(std::string_view typed) {
@@ -219,6 +301,8 @@ QuantityChange changeQuantity(ShoppingList &list, std::size_t index, std::string
     for (auto &line : *lines)
         if (line.quantity() > 0)
             kept.push_back(std::move(line));
+    if (!sumDetailLines(kept).fits())
+        return QuantityChange::TooLarge;
     if (!rewriteWorkFile(list.workFilePath, time, kept))
         return QuantityChange::WriteFailed;
     list.shoppingListLineCount = static_cast<std::int32_t>(kept.size());
@@ -234,6 +318,7 @@ void countLinesRead(ShoppingList &list, std::int32_t lines, std::int32_t otherGo
 
 void giveUpExportedList(ShoppingList &list) {
     list.shoppingListLineCount = 0;
+    list.pastOrdersAdded.clear();
 }
 
 } // namespace mvq

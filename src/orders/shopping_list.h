@@ -89,22 +89,54 @@ bool rewriteWorkFile(const std::string &path, const DateTime &time,
 // length before, so it stays whole; false then.
 bool appendDetailLine(const std::string &path, std::string_view line);
 
-// Appends several detail lines at once and counts them: all of them or, on
-// a failed write, none (count unchanged).
-bool appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines);
+// The sums of a list counted without a cap: the order total (unit price
+// times quantity, as the export adds it up), the weight and the quantities,
+// with the length of the work file. A list whose sums go beyond what the
+// panel and an order file hold exactly (kLargestExactAmount), or whose work
+// file would outgrow what is read back (kListFileLimit), does not fit: the
+// add that would make it is refused, so no sum is ever shown capped.
+struct ListSums {
+    Cents orderTotal = 0;
+    std::int64_t weightGrams = 0;
+    std::int64_t quantities = 0;
+    std::uint64_t fileBytes = 0; // the detail lines with their line ends
+    bool overflowed = false;
+
+    void add(const ShoppingListLine &line);
+    bool fits() const;
+};
+ListSums sumDetailLines(const std::vector<ShoppingListLine> &lines);
+
+enum class ListAdd { Added, TooLarge, WriteFailed };
+
+// Appends several detail lines at once and counts them: all of them, or
+// none when the list would no longer fit or the write failed (count
+// unchanged).
+ListAdd appendDetailLines(ShoppingList &list, const std::vector<std::string> &lines);
+
+// The list made anew with these lines (two new header lines), atomically,
+// and counted. False (file and count as they were) when it cannot be written.
+bool replaceShoppingList(ShoppingList &list, const DateTime &time,
+                         const std::vector<ShoppingListLine> &lines);
+
+// Whether the lines of an order file were added to this list from the
+// history already, and noting that they were.
+bool holdsPastOrder(const ShoppingList &list, const std::string &orderFilePath);
+void notePastOrderAdded(ShoppingList &list, const std::string &orderFilePath);
 
 // resetShoppingList: the empty work file and count 0. False when the file
 // could not be written.
 bool resetShoppingList(ShoppingList &list, const DateTime &time);
 
-// addSelectedItem's list part: appends the item's line and counts it. False
-// (count unchanged) when the line could not be written.
-bool addSelectedItem(ShoppingList &list, const SelectedItem &item);
+// addSelectedItem's list part: appends the item's line and counts it; the
+// count stays when the list would no longer fit or the write failed.
+ListAdd addSelectedItem(ShoppingList &list, const SelectedItem &item);
 
 // The quantity change of line `index` (from 0) to a typed quantity of digits
 // alone: its last 5 characters right-aligned in columns 82-86; the file is
 // rewritten with new headers and every line whose quantity is above 0.
-enum class QuantityChange { Rewritten, NotNumeric, NoSuchLine, ReadFailed, WriteFailed };
+// TooLarge: the list would no longer fit (ListSums); nothing is written.
+enum class QuantityChange { Rewritten, NotNumeric, NoSuchLine, ReadFailed, WriteFailed, TooLarge };
 QuantityChange changeQuantity(ShoppingList &list, std::size_t index, std::string_view typed,
                               const DateTime &time);
 // The quantity field a typed quantity becomes: "007" gives "  007",

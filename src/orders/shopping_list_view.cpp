@@ -1,5 +1,6 @@
 #include "orders/shopping_list_view.h"
 
+#include "orders/shopping_texts.h"
 #include "platform/amount_format.h"
 #include "platform/text_util.h"
 
@@ -86,6 +87,10 @@ PostageLabel postageLabel(const PostageChoice &choice, bool german) {
         label.text += german ? ", Luftpost" : ", Airmail";
     else if (choice.surface)
         label.text += german ? ", Billigst" : ", Surface";
+    else if (choice.germany)
+        // The other area has no rule without a delivery kind, so Germany's
+        // charge is the one that applies, and the label says so.
+        label.text = german ? "Deutschland" : "Germany";
     else
         label.stopMessage = german ? "Luftpost oder Billigst nicht definiert im Benutzerprofil."
                                    : "Airmail or Surface not set in user profile.";
@@ -141,6 +146,13 @@ ShoppingListView loadShoppingListView(const std::vector<ShoppingListLine> &lines
     }
     finish(view.totals, choice);
     view.linesText = std::to_string(view.totals.lineCount);
+    if (!sumDetailLines(lines).fits()) {
+        // Only a list written by hand or by another program gets here (every
+        // add that would make it is refused): its lines are shown, its sums,
+        // which would be capped, are not.
+        view.stopMessage = listTooLargeMessage(german);
+        return view;
+    }
     view.postageText = formatCents(view.totals.postage, decimalSeparator);
     view.totalText = formatCents(view.totals.total, decimalSeparator);
     view.subTotalText = formatCents(view.totals.subTotal, decimalSeparator);

@@ -73,6 +73,8 @@ struct ShoppingListView {
     std::string postageLabel;
     // Set when the load stopped: the panel shows the message and keeps its
     // lists and totals empty; the work file and the count stay as they were.
+    // A list whose sums go beyond ListSums' limits keeps its lists, with the
+    // message, and no sums.
     std::optional<std::string> stopMessage;
     bool rebateShown = false; // List7 and lblRebate, for customers outside the EU
     // List1 ... List7, one entry per detail line each. Held list by list:

@@ -88,6 +88,36 @@ std::string quantityChangeFailedMessage(bool german) {
                         "The quantity was not changed.";
 }
 
+namespace {
+
+std::string beyondLimitsText(bool german) {
+    return german ? "Summe, Gewicht oder L\xE4nge der Einkaufsliste w\xFCrden gr\xF6\xDF"
+                    "er, als die Liste und eine Bestelldatei genau fassen k\xF6nnen."
+                  : "The total, the weight or the length of the shopping list would grow beyond what "
+                    "the list and an order file can hold exactly.";
+}
+
+} // namespace
+
+std::string listWouldOverflowMessage(bool german) {
+    return beyondLimitsText(german) + kBreak +
+           (german ? "Die Einkaufsliste wurde nicht ge\xE4ndert." : "The shopping list was not changed.");
+}
+
+std::string linesWouldOverflowMessage(bool german) {
+    return beyondLimitsText(german) + kBreak +
+           (german ? "Nichts wurde hinzugef\xFCgt." : "Nothing was added.");
+}
+
+std::string listTooLargeMessage(bool german) {
+    return german ? "Summe oder Gewicht dieser Einkaufsliste sind zu gro\xDF, um genau gezeigt oder "
+                    "bestellt zu werden." +
+                        kBreak + "Bitte verringern Sie die Mengen oder entfernen Sie Zeilen."
+                  : "The total or the weight of this shopping list is too large to be shown or ordered "
+                    "exactly." +
+                        kBreak + "Please reduce the quantities or remove lines.";
+}
+
 std::string clearFailedMessage(bool german) {
     return german ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
                         "Die Liste wurde nicht gel\xF6scht."

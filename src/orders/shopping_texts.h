@@ -24,6 +24,14 @@ std::string addFailedMessage(bool german);
 // The same for several lines at once: none of them was added.
 std::string linesAddFailedMessage(bool german);
 std::string quantityChangeFailedMessage(bool german);
+// An add or a quantity that would take the list's total, weight or length
+// beyond what the list and an order file hold exactly: nothing changed.
+std::string listWouldOverflowMessage(bool german);
+// The same for several lines at once: none of them was added.
+std::string linesWouldOverflowMessage(bool german);
+// A list (written by hand or by another program) whose sums are beyond
+// that already: the panel shows its lines, but no total.
+std::string listTooLargeMessage(bool german);
 std::string clearFailedMessage(bool german);
 // The work file could not be read; the program ends.
 std::string workFileReadFailedMessage(bool german);

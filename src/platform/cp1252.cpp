@@ -18,11 +18,36 @@ void appendUtf8(std::string &out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+std::optional<char32_t> hexValue(std::string_view digits) {
+    if (digits.size() < 4 || digits.size() > 6)
+        return std::nullopt;
+    char32_t value = 0;
+    for (char c : digits) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 16 + static_cast<char32_t>(digit);
+    }
+    // Code points only, no surrogate halves.
+    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return std::nullopt;
+    return value;
 }
 
 char fromCodePoint(char32_t cp) {
@@ -35,6 +60,23 @@ char fromCodePoint(char32_t cp) {
 }
 
 } // namespace
+
+std::optional<std::string> unicodeNamesToUtf8(std::string_view names) {
+    std::string out;
+    while (true) {
+        const auto blank = names.find(' ');
+        const std::string_view name = names.substr(0, blank);
+        if (!name.starts_with("U+"))
+            return std::nullopt;
+        const auto value = hexValue(name.substr(2));
+        if (!value)
+            return std::nullopt;
+        appendUtf8(out, *value);
+        if (blank == std::string_view::npos)
+            return out;
+        names.remove_prefix(blank + 1);
+    }
+}
 
 char32_t cp1252CodePoint(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)

@@ -1,6 +1,8 @@
 #pragma once
 // Message and input boxes. Texts are Windows-1252; the implementation
 // converts them for the screen.
+#include "platform/cp1252.h"
+
 #include <optional>
 #include <string>
 
@@ -32,6 +34,10 @@ public:
     void critical(const std::string &text, const std::string &title = {}) {
         messageBox(text, MessageIcon::Critical, MessageButtons::Ok, title);
     }
+    // An information message in UTF-8, for a text that holds a character
+    // Windows-1252 lacks (the desktop's own decimal separator may be one).
+    // Where a screen cannot show it, the character becomes "?".
+    virtual void informUtf8(const std::string &utf8Text) { inform(utf8ToCp1252(utf8Text)); }
 };
 
 } // namespace mvq

@@ -44,11 +44,13 @@ class FileStore {
 public:
     virtual ~FileStore() = default;
 
-    // A new file in the folder for writing with the given permissions,
-    // unnamed where the file system allows, else under a unique name that
-    // marks it as this program's temporary file.
+    // A new file in the folder for writing with the given permissions less
+    // the creation mask, unnamed where the file system allows, else under a
+    // unique name that marks it as this program's temporary file.
     virtual int createTemporary(const std::string &folder, unsigned mode, FileHandle &file) = 0;
     // The named file for appending, made when missing; size: its length.
+    // Only a regular file: never through a link at the name, never waiting
+    // on a pipe there.
     virtual int openForAppend(const std::string &path, unsigned mode, FileHandle &file,
                               std::uint64_t &size) = 0;
     virtual int write(FileHandle &file, std::string_view bytes) = 0;
@@ -59,7 +61,8 @@ public:
     virtual int sync(FileHandle &file) = 0;
     virtual int truncate(FileHandle &file, std::uint64_t size) = 0;
     // Gives the written file the target name, replacing a file of that name
-    // in one step.
+    // in one step; a link, folder or pipe of that name is refused, not
+    // replaced.
     virtual int replace(FileHandle &file, const std::string &target) = 0;
     // Gives the written file the target name only when no file has it;
     // EEXIST otherwise, and the file stays as it was for another try.

@@ -21,6 +21,8 @@ bool fileExists(const std::string &path);
 std::FILE *openRegularFileForReading(const std::string &path, std::uint64_t &size);
 
 bool pathExists(const std::string &path);
+// Whether anything has the name, a link itself counted (not followed).
+bool nameExists(const std::string &path);
 bool isDirectory(const std::string &path);
 bool createDirectory(const std::string &path);
 std::string currentFolder();

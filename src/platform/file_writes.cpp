@@ -157,4 +157,12 @@ FileRead readDataFile(const std::string &path, std::uint64_t limit, std::string 
     return fileStore().read(path, limit, bytes);
 }
 
+std::string sizeLimitText(std::uint64_t limit) {
+    if (limit >= kMegabyte && limit % kMegabyte == 0)
+        return std::to_string(limit / kMegabyte) + " MB";
+    if (limit >= 1024 && limit % 1024 == 0)
+        return std::to_string(limit / 1024) + " KB";
+    return std::to_string(limit) + " bytes";
+}
+
 } // namespace mvq

@@ -11,7 +11,9 @@
 
 namespace mvq {
 
-// Owner-only permissions, for files with personal or payment data.
+// Permissions of a new file, before the creation mask takes its bits away
+// (a customer who keeps files private keeps these private too). Owner-only
+// for files with personal or payment data.
 inline constexpr unsigned kOwnerOnly = 0600;
 inline constexpr unsigned kSharedReadable = 0644;
 
@@ -86,10 +88,25 @@ int listFolder(const std::string &folder, std::vector<FolderEntry> &entries);
 // (temporary files whose writer no longer runs). The number removed.
 int removeLeftoverTemporaryFiles(const std::string &folder);
 
-// Limits for reading data files whole, by kind.
-inline constexpr std::uint64_t kSmallFileLimit = std::uint64_t{512} * 1024;      // user, profile, settings
-inline constexpr std::uint64_t kListFileLimit = std::uint64_t{64} * 1024 * 1024; // work file, order files
-inline constexpr std::uint64_t kNoFileLimit = UINT64_MAX;                        // the catalogue
+// Limits for reading files whole, by kind: each fits what the file holds,
+// so a damaged or foreign file is refused at once, never read into all the
+// memory there is. The README lists them.
+inline constexpr std::uint64_t kMegabyte = std::uint64_t{1024} * 1024;
+// User information, program profile, installation settings, morvantique.conf.
+inline constexpr std::uint64_t kSmallFileLimit = std::uint64_t{512} * 1024;
+// The work file (some 500 000 lines) and the help texts.
+inline constexpr std::uint64_t kListFileLimit = 64 * kMegabyte;
+// An order file: the export of the longest work file, each line a block of seven.
+inline constexpr std::uint64_t kOrderFileLimit = 128 * kMegabyte;
+// The catalogue data file: some 500 000 items at about 1 KB each.
+inline constexpr std::uint64_t kDataFileLimit = 512 * kMegabyte;
+// The code tables: a few hundred short entries.
+inline constexpr std::uint64_t kCodeTableLimit = kMegabyte;
+// The record of a catalogue's item numbers and prices: some 7 bytes an item.
+inline constexpr std::uint64_t kCatalogueRecordLimit = 16 * kMegabyte;
+inline constexpr std::uint64_t kNoFileLimit = UINT64_MAX;
 FileRead readDataFile(const std::string &path, std::uint64_t limit, std::string &bytes);
+// A limit as a message names it: "512 MB", "512 KB".
+std::string sizeLimitText(std::uint64_t limit);
 
 } // namespace mvq

@@ -1,19 +1,22 @@
 #pragma once
 // One working folder has one program that changes it at a time: the
-// catalogue while it runs, and each mvqcat command that changes the folder's
-// files for its whole read-change-write. They share one lock file in the
-// folder; a lock left by a program that has ended is taken over.
+// catalogue while it runs, and each mvqcat command that writes to the
+// folder for its whole read-change-write. They share one lock file in the
+// folder; a lock left by a program that has ended is taken over, and
+// nothing ever waits on it.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace mvq {
 
 inline constexpr const char *kFolderLockFileName = "MVQCAT.LCK";
 
 enum class FolderLockResult {
-    Taken,  // this process holds the folder now
-    InUse,  // another running program holds it
-    Failed, // the lock could not be made (a folder that cannot be written)
+    Taken,    // this process holds the folder now
+    InUse,    // another running program holds it
+    NotAFile, // a link, a folder or a pipe stands at the lock's name: left alone, refused
+    Failed,   // the lock could not be made (a folder that cannot be written)
 };
 
 class FolderLock {
@@ -25,10 +28,31 @@ public:
     virtual void unlock() = 0;
 };
 
+// The system's folder lock.
+std::unique_ptr<FolderLock> makeFolderLock();
+
+// What the systems' locks share. A lock file names its holder in the lines
+// Qt's QLockFile writes ("process id", "program", "host"), so that the
+// program's earlier versions and this one judge each other's locks.
+struct LockHolder {
+    long pid = 0; // 0 when the file names no process
+    std::string host;
+};
+LockHolder lockHolderIn(std::string_view text);
+std::string lockFileText(long pid, const std::string &program, const std::string &host);
+// QLockFile's stale lock time: a lock file without a readable holder may
+// be one that another program is just writing.
+inline constexpr long kLockBeingWrittenSeconds = 30;
+
 // The message for a folder another program holds: the catalogue's start
 // (English and German in one, as the language is not known yet), and the
 // message of a command.
 std::string catalogueAlreadyOpenMessage();
 std::string folderInUseMessage(const std::string &folder);
+// The message for a lock name taken by something other than a file, which
+// the user has to remove: the catalogue's start (both languages) and a
+// command's.
+std::string lockNotAFileStartMessage(const std::string &folder);
+std::string lockNotAFileMessage(const std::string &folder);
 
 } // namespace mvq

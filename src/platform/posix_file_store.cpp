@@ -20,6 +20,36 @@ std::string joined(const std::string &folder, const std::string &name) {
     return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+// 0 when nothing or a regular file has the name, else why it is refused:
+// ELOOP for a symbolic link, EISDIR for a folder, EINVAL for a pipe, socket
+// or device.
+int notAFileError(const std::string &path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode))
+        return 0;
+    if (S_ISLNK(info.st_mode))
+        return ELOOP;
+    return S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+}
+
+// The process's creation mask, read without changing it (setting and
+// restoring it would change it for a moment for every thread).
+mode_t creationMask() {
+    if (std::FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 int fdOf(const FileHandle &file) {
     return static_cast<int>(file.native);
 }
@@ -44,10 +74,14 @@ public:
         file = FileHandle{};
         file.folder = folder;
         const std::string where = folder.empty() ? std::string(".") : folder;
-        int fd = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(mode));
+        // The creation mask takes its bits away from the mode, as for any
+        // new file: a customer who keeps files private keeps these private.
+        // Set once more by hand, as some kernels leave the mask out of an
+        // unnamed file's mode.
+        const auto permissions = static_cast<mode_t>(mode) & ~creationMask();
+        int fd = ::open(where.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, permissions);
         if (fd >= 0) {
-            // The creation mask may have taken bits away; the file gets exactly these.
-            ::fchmod(fd, static_cast<mode_t>(mode));
+            ::fchmod(fd, permissions);
             file.native = fd;
             return 0;
         }
@@ -57,12 +91,11 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::string name = temporaryFileName();
             fd = ::open(joined(folder, name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW,
-                        static_cast<mode_t>(mode));
+                        permissions);
             if (fd < 0 && errno == EEXIST)
                 continue;
             if (fd < 0)
                 return errno;
-            ::fchmod(fd, static_cast<mode_t>(mode));
             file.native = fd;
             file.name = name;
             return 0;
@@ -73,10 +106,12 @@ public:
     int openForAppend(const std::string &path, unsigned mode, FileHandle &file,
                       std::uint64_t &size) override {
         file = FileHandle{};
-        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
+        // Never through a link planted at the name, and never waiting on a
+        // pipe: only a regular file is appended to.
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW,
                         static_cast<mode_t>(mode));
         if (fd < 0)
-            return errno;
+            return errno == ENXIO ? EINVAL : errno; // a pipe that nobody reads
         struct stat info {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             int error = S_ISREG(info.st_mode) ? errno : EINVAL;
@@ -110,6 +145,10 @@ public:
     }
 
     int replace(FileHandle &file, const std::string &target) override {
+        // A link, folder or pipe at the name is refused, not replaced: it
+        // was put there by someone, and may be what they rely on.
+        if (int error = notAFileError(target))
+            return error;
         if (!file.name.empty()) {
             if (std::rename(joined(file.folder, file.name).c_str(), target.c_str()) != 0)
                 return errno;

@@ -12,14 +12,15 @@ namespace mvq {
 bool fileExists(const std::string &path) {
     if (path.find("\\\\") != std::string::npos)
         return false;
+    // Opened without waiting: a named pipe at the name would hold an
+    // ordinary open until someone writes to it. Only a regular file counts.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    std::fclose(f);
-    return true;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
 }
 
 std::FILE *openRegularFileForReading(const std::string &path, std::uint64_t &size) {
@@ -44,6 +45,11 @@ std::FILE *openRegularFileForReading(const std::string &path, std::uint64_t &siz
 bool pathExists(const std::string &path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
+}
+
+bool nameExists(const std::string &path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 bool isDirectory(const std::string &path) {

@@ -3,26 +3,14 @@
 #include "platform/file_writes.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
+#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace mvq {
 
-std::string defaultUserKeyFile() {
-    const char *config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && *config)
-        base = config;
-    else if (const char *home = std::getenv("HOME"); home && *home)
-        base = std::string(home) + "/.config";
-    else
-        base = ".";
-    return base + "/morvantique/user.key";
-}
-
-UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize) {
+UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize, std::size_t checkedSize) {
     UserKeyFile result;
     // Not following a link, and not waiting on a pipe put in its place.
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -34,7 +22,7 @@ UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize) {
         return result;
     }
     struct stat info {};
-    std::string key(keySize, '\0');
+    std::string bytes(checkedSize, '\0');
     if (::fstat(fd, &info) != 0)
         result.reason = errorText(errno);
     else if (!S_ISREG(info.st_mode))
@@ -43,23 +31,25 @@ UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize) {
         result.reason = "it belongs to another account";
     else if ((info.st_mode & 077) != 0)
         result.reason = "other accounts may read or change it";
-    else if (info.st_size != static_cast<off_t>(key.size()))
+    else if (info.st_size != static_cast<off_t>(checkedSize) && info.st_size != static_cast<off_t>(keySize))
         result.reason =
-            "it is " + std::to_string(info.st_size) + " bytes long instead of " + std::to_string(key.size());
-    else if (::read(fd, key.data(), key.size()) != static_cast<ssize_t>(key.size()))
+            "it is " + std::to_string(info.st_size) + " bytes long instead of " + std::to_string(checkedSize);
+    else if (::read(fd, bytes.data(), bytes.size()) != info.st_size)
         result.reason = "it could not be read";
     ::close(fd);
     if (!result.reason.empty()) {
+        sodium_memzero(bytes.data(), bytes.size());
         result.state = UserKeyFile::State::Damaged;
         return result;
     }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
     result.state = UserKeyFile::State::Ready;
-    result.key = std::move(key);
+    result.contents = std::move(bytes);
     return result;
 }
 
-std::optional<std::string> userKeyFileBytes(const std::string &key, std::string &) {
-    return key;
+std::optional<std::string> userKeyFileBytes(const std::string &contents, std::string &) {
+    return contents;
 }
 
 } // namespace mvq

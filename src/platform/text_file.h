@@ -33,6 +33,7 @@ public:
 };
 
 // Writes all lines, each ended by CR LF, atomically.
-bool writeTextLines(const std::string &path, const std::vector<std::string> &lines, unsigned mode = 0644);
+bool writeTextLines(const std::string &path, const std::vector<std::string> &lines,
+                    unsigned mode = kSharedReadable);
 
 } // namespace mvq

@@ -101,4 +101,10 @@ std::string withScreenLineBreaks(std::string_view text) {
     return lines;
 }
 
+std::string quotedForMessage(std::string_view text) {
+    if (text.size() <= kMostQuotedCharacters)
+        return std::string(text);
+    return std::string(text.substr(0, kMostQuotedCharacters)) + "...";
+}
+
 } // namespace mvq

@@ -46,4 +46,13 @@ inline constexpr std::string_view kLineBreak = "\n\r";
 // The text as a message box or a terminal shows it: each line break (LF CR)
 // becomes one line feed. Texts keep their LF CR everywhere else.
 std::string withScreenLineBreaks(std::string_view text);
+
+// A message quotes at most this many characters of a bad line, and names at
+// most this many bad lines before it gives the count of the rest: a file or
+// a paste of any size gives a message a person can read.
+inline constexpr std::size_t kMostQuotedCharacters = 80;
+inline constexpr std::size_t kMostNamedLines = 20;
+// The first kMostQuotedCharacters characters of a text, with "..." after
+// them when the text is longer.
+std::string quotedForMessage(std::string_view text);
 } // namespace mvq

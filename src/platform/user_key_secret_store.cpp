@@ -2,14 +2,19 @@
 
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
+#include "platform/private_folder.h"
 #include "platform/user_key_file.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <sodium.h>
 
 namespace mvq {
 namespace {
+
+constexpr std::size_t kKeyBytes = crypto_secretbox_KEYBYTES;
+constexpr std::size_t kCheckBytes = crypto_generichash_BYTES;
+// The BLAKE2b key of the check: it makes the check this file's own.
+constexpr std::string_view kCheckLabel = "Morvantique user key check 1";
 
 std::string toHex(const unsigned char *data, std::size_t size) {
     std::string hex(size * 2 + 1, '\0');
@@ -18,13 +23,42 @@ std::string toHex(const unsigned char *data, std::size_t size) {
     return hex;
 }
 
+std::string checkOf(const std::string &key) {
+    std::string check(kCheckBytes, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char *>(check.data()), check.size(),
+                       reinterpret_cast<const unsigned char *>(key.data()), key.size(),
+                       reinterpret_cast<const unsigned char *>(kCheckLabel.data()), kCheckLabel.size());
+    return check;
+}
+
+void wipe(std::string &secret) {
+    sodium_memzero(secret.data(), secret.size());
+    secret.clear();
+}
+
 } // namespace
 
 UserKeySecretStore::UserKeySecretStore(std::string keyFile)
-    : keyFile_(keyFile.empty() ? defaultUserKeyFile() : std::move(keyFile)) {}
+    : keyFile_(keyFile.empty() ? joinPath(userConfigFolder(), "user.key") : std::move(keyFile)) {}
+
+UserKeySecretStore::~UserKeySecretStore() {
+    wipe(key_);
+}
+
+std::string UserKeySecretStore::keyFileBytes(const std::string &key) {
+    return key + checkOf(key);
+}
 
 UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
-    UserKeyFile file = readUserKeyFile(keyFile_, crypto_secretbox_KEYBYTES);
+    // The folder first: a key in a folder that another account can change
+    // may have been put there.
+    const std::string folder = folderOfPath(keyFile_);
+    if (!folder.empty() && nameExists(folder)) {
+        reason_ = preparePrivateFolder(folder);
+        if (!reason_.empty())
+            return KeyState::UnsafeFolder;
+    }
+    UserKeyFile file = readUserKeyFile(keyFile_, kKeyBytes, kKeyBytes + kCheckBytes);
     reason_ = std::move(file.reason);
     switch (file.state) {
     case UserKeyFile::State::Missing:
@@ -34,24 +68,36 @@ UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
     case UserKeyFile::State::Ready:
         break;
     }
-    key_ = std::move(file.key);
+    wipe(key_);
+    key_ = file.contents.substr(0, kKeyBytes);
+    const bool checked = file.contents.size() == kKeyBytes + kCheckBytes;
+    const bool matches =
+        checked && sodium_memcmp(checkOf(key_).data(), file.contents.data() + kKeyBytes, kCheckBytes) == 0;
+    wipe(file.contents);
+    if (!checked)
+        return KeyState::Unproven;
+    if (!matches) {
+        wipe(key_);
+        reason_ = "its check does not match the key: the file was changed or damaged";
+        return KeyState::Damaged;
+    }
     return KeyState::Ready;
 }
 
 void UserKeySecretStore::createKey() {
     const std::string folder = folderOfPath(keyFile_);
-    std::error_code error;
-    std::filesystem::create_directories(fsPath(folder), error);
-    if (error) {
+    if (std::string problem = preparePrivateFolder(folder); !problem.empty()) {
         state_ = KeyState::CannotCreate;
-        reason_ = error.message();
+        reason_ = problem;
         return;
     }
-    std::string key(crypto_secretbox_KEYBYTES, '\0');
+    std::string key(kKeyBytes, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
+    std::string contents = keyFileBytes(key);
+    wipe(key);
     std::string why;
-    std::optional<std::string> bytes = userKeyFileBytes(key, why);
-    sodium_memzero(key.data(), key.size());
+    std::optional<std::string> bytes = userKeyFileBytes(contents, why);
+    wipe(contents);
     if (!bytes) {
         state_ = KeyState::CannotCreate;
         reason_ = why;
@@ -61,7 +107,7 @@ void UserKeySecretStore::createKey() {
     int failed = file.write(*bytes);
     if (!failed)
         failed = file.place(keyFile_);
-    sodium_memzero(bytes->data(), bytes->size());
+    wipe(*bytes);
     if (failed == EEXIST || failed == 0) {
         // Made here, or by another program just before: the file there is the key.
         state_ = readKey();
@@ -71,20 +117,35 @@ void UserKeySecretStore::createKey() {
     reason_ = errorText(failed);
 }
 
+void UserKeySecretStore::addCheck() {
+    // The key has shown it is whole: its file gets the check. Should the
+    // write fail, the file stays as it was and the key serves this run.
+    std::string contents = keyFileBytes(key_);
+    std::string why;
+    std::optional<std::string> bytes = userKeyFileBytes(contents, why);
+    wipe(contents);
+    if (bytes) {
+        replaceFile(keyFile_, *bytes, kOwnerOnly);
+        wipe(*bytes);
+    }
+    state_ = KeyState::Ready;
+}
+
 bool UserKeySecretStore::loadKey(bool create) {
-    if (state_ == KeyState::Ready)
+    if (state_ == KeyState::Ready || state_ == KeyState::Unproven)
         return true;
     if (sodium_init() < 0)
         return false;
     state_ = readKey();
     if (state_ == KeyState::Missing && create)
         createKey();
-    return state_ == KeyState::Ready;
+    return state_ == KeyState::Ready || state_ == KeyState::Unproven;
 }
 
 std::string UserKeySecretStore::problem(bool german) const {
-    if (state_ == KeyState::Damaged) {
-        const std::string path = pathForMessage(keyFile_);
+    const std::string path = pathForMessage(keyFile_);
+    switch (state_) {
+    case KeyState::Damaged:
         return german ? "Die Schl\xFC"
                         "sseldatei " +
                             path + ", die Ihre Zahlungsdaten sch\xFCtzt, ist nicht verwendbar (" + reason_ +
@@ -95,8 +156,20 @@ std::string UserKeySecretStore::problem(bool german) const {
                             reason_ +
                             "). Nothing was sealed with it, and it was not replaced. Restore the file, or "
                             "remove it and enter the payment information again.";
+    case KeyState::UnsafeFolder: {
+        const std::string folder = pathForMessage(folderOfPath(keyFile_));
+        return german ? "Der Ordner " + folder +
+                            " mit dem Schl\xFC"
+                            "ssel f\xFCr Ihre Zahlungsdaten kann nicht verwendet werden: " +
+                            privateFolderReasonInGerman(reason_) +
+                            ". Es wurde nichts damit ver- oder entschl\xFC"
+                            "sselt. Machen Sie ihn zu einem eigenen Ordner, den nur Sie \xE4ndern k\xF6nnen."
+                      : "The folder " + folder +
+                            " that holds the key for your payment information cannot be used: " + reason_ +
+                            ". Nothing was sealed or opened with the key. Make it a folder of your own that "
+                            "only you can change.";
     }
-    if (state_ == KeyState::CannotCreate) {
+    case KeyState::CannotCreate: {
         const std::string folder = pathForMessage(folderOfPath(keyFile_));
         return german ? "Die Schl\xFC"
                         "sseldatei f\xFCr Ihre Zahlungsdaten konnte in " +
@@ -104,12 +177,40 @@ std::string UserKeySecretStore::problem(bool german) const {
                       : "The key file that protects your payment information could not be created in " +
                             folder + ": " + reason_ + ".";
     }
-    return {};
+    case KeyState::Missing:
+        if (!openedWithout_)
+            return {};
+        return german
+                   ? "Die Schl\xFC"
+                     "sseldatei " +
+                         path +
+                         ", mit der Ihre Zahlungsdaten verschl\xFCsselt wurden, fehlt; die gespeicherten "
+                         "Karten- und Bankdaten k\xF6nnen nicht ge\xF6"
+                         "ffnet werden. Stellen Sie die Datei wieder her, oder geben Sie die Zahlungsdaten "
+                         "neu ein."
+                   : "The key file " + path +
+                         " with which your payment information was sealed is missing, so the card and bank "
+                         "values saved before cannot be opened. Restore the file, or enter the payment "
+                         "information again.";
+    default:
+        return {};
+    }
 }
 
 std::optional<std::string> UserKeySecretStore::seal(const std::string &plain) {
     if (!loadKey(true))
         return std::nullopt;
+    if (state_ == KeyState::Unproven) {
+        if (unprovenFailed_) {
+            // A key without its check that opens nothing sealed with it
+            // may be damaged: new values sealed with it would be lost.
+            wipe(key_);
+            state_ = KeyState::Damaged;
+            reason_ = "it did not open the payment values sealed before, and it has no check of its own";
+            return std::nullopt;
+        }
+        addCheck();
+    }
     std::string box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
     auto *nonce = reinterpret_cast<unsigned char *>(box.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
@@ -120,8 +221,10 @@ std::optional<std::string> UserKeySecretStore::seal(const std::string &plain) {
 }
 
 std::optional<std::string> UserKeySecretStore::open(const std::string &sealed) {
-    if (!loadKey(false))
+    if (!loadKey(false)) {
+        openedWithout_ = openedWithout_ || state_ == KeyState::Missing;
         return std::nullopt;
+    }
     std::string box(sealed.size() / 2, '\0');
     std::size_t length = 0;
     if (sodium_hex2bin(reinterpret_cast<unsigned char *>(box.data()), box.size(), sealed.data(),
@@ -132,8 +235,12 @@ std::optional<std::string> UserKeySecretStore::open(const std::string &sealed) {
     std::string plain(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()),
                                    nonce + crypto_secretbox_NONCEBYTES, length - crypto_secretbox_NONCEBYTES,
-                                   nonce, reinterpret_cast<const unsigned char *>(key_.data())) != 0)
+                                   nonce, reinterpret_cast<const unsigned char *>(key_.data())) != 0) {
+        unprovenFailed_ = unprovenFailed_ || state_ == KeyState::Unproven;
         return std::nullopt;
+    }
+    if (state_ == KeyState::Unproven)
+        addCheck();
     return plain;
 }
 

@@ -3,7 +3,9 @@
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/file_system.h"
+#include "platform/file_writes.h"
 #include "platform/platform.h"
+#include "platform/text_util.h"
 
 namespace mvq {
 
@@ -11,11 +13,21 @@ std::string openInputErrorMessage(const std::string &fileName, const std::string
     return "Open input error on file " + fileName + ". The file should be in directory: " + folder;
 }
 
+std::string tooLargeInputMessage(const std::string &fileName, const std::string &folder,
+                                 std::uint64_t limit) {
+    return openInputErrorMessage(fileName, folder) + std::string(kLineBreak) + "The file is larger than " +
+           sizeLimitText(limit) + ", more than such a file holds: it is not read.";
+}
+
 void loadCodeTables(AppState &state, Platform &platform) {
     state.codeTables.euCountries.clear();
-    if (!readCodeTables(state.pathOf(state.run.codeFileName), state.codeTables, platform.dialogs)) {
-        platform.dialogs.critical(
-            openInputErrorMessage(state.run.codeFileName, pathForMessage(state.workingFolder)));
+    const FileRead read =
+        readCodeTables(state.pathOf(state.run.codeFileName), state.codeTables, platform.dialogs);
+    if (!read.ok()) {
+        const std::string folder = pathForMessage(state.workingFolder);
+        platform.dialogs.critical(read.tooLarge
+                                      ? tooLargeInputMessage(state.run.codeFileName, folder, kCodeTableLimit)
+                                      : openInputErrorMessage(state.run.codeFileName, folder));
         platform.programEnd.endProgram(1);
     }
 }
@@ -32,8 +44,10 @@ void readEncryptedDB(AppState &state, Platform &platform, const std::function<vo
                                 options, state.catalogue);
     platform.feedback.setBusy(false);
     if (!result.dataFileOpened) {
+        const std::string folder = pathForMessage(state.workingFolder);
         platform.dialogs.critical(
-            openInputErrorMessage(state.run.catalogueFileName, pathForMessage(state.workingFolder)));
+            result.tooLarge ? tooLargeInputMessage(state.run.catalogueFileName, folder, kDataFileLimit)
+                            : openInputErrorMessage(state.run.catalogueFileName, folder));
         platform.programEnd.endProgram(1);
     }
     if (displayCatalogue)

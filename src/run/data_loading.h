@@ -3,6 +3,7 @@
 // catalogue, with their fatal messages.
 #include "run/app_state.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,9 @@ struct Platform;
 
 // "Open input error on file NAME. The file should be in directory: FOLDER"
 std::string openInputErrorMessage(const std::string &fileName, const std::string &folder);
+// The same for a file that is there but larger than its limit allows: a
+// second line says so.
+std::string tooLargeInputMessage(const std::string &fileName, const std::string &folder, std::uint64_t limit);
 
 // Empties the EU country list and reads the code table file; ends the
 // program when the file cannot be opened.

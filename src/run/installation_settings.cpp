@@ -8,11 +8,13 @@
 namespace mvq {
 
 InstallationSettings readInstallationSettings(const std::string &path) {
+    auto contents = readWholeFile(path, kSmallFileLimit);
+    return contents ? parseInstallationSettings(*contents) : InstallationSettings{};
+}
+
+InstallationSettings parseInstallationSettings(std::string_view contents) {
     InstallationSettings settings;
-    auto lines = readTextLines(path, kSmallFileLimit);
-    if (!lines)
-        return settings;
-    for (const auto &line : *lines) {
+    for (const auto &line : splitLines(contents)) {
         auto eq = line.find('=');
         if (eq == std::string::npos)
             continue;

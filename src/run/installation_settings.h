@@ -3,6 +3,7 @@
 // key=value lines. None has a built-in value: an empty privileged marker or
 // password hash means that mode is never on.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mvq {
@@ -31,6 +32,8 @@ struct InstallationSettings {
 // nameException=FAMILY NAME|Mixed Case Name (any number of them). A missing
 // file gives empty settings.
 InstallationSettings readInstallationSettings(const std::string &path);
+// The same from the file's contents.
+InstallationSettings parseInstallationSettings(std::string_view contents);
 std::vector<std::string> installationSettingsLines(const InstallationSettings &settings);
 
 // The folder that stands for "C:/MyMorvantiqueOrders" on this machine.

@@ -1,5 +1,7 @@
 #include "run/run_values.h"
 
+#include "platform/date_text.h"
+
 #include <cstdio>
 #include <string>
 
@@ -17,13 +19,8 @@ std::string makeRevisionText(int revision) {
     return text;
 }
 
-std::string makeBuildDateText(int year, int month, int day) {
-    static const char *const kMonths[] = {"January",   "February", "March",    "April",
-                                          "May",       "June",     "July",     "August",
-                                          "September", "October",  "November", "December"};
-    if (month < 1 || month > 12)
-        return {};
-    return std::string(kMonths[month - 1]) + " " + std::to_string(day) + ", " + std::to_string(year);
+std::string makeBuildDateText(int year, int month, int day, bool german) {
+    return longDateText(year, month, day, german);
 }
 
 std::string makeDecimalSample(const std::string &decimalSeparator) {

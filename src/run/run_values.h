@@ -10,6 +10,7 @@ struct RunValues {
     std::string versionText;
     std::string revisionText;
     std::string buildDateText;
+    std::string buildDateTextGerman; // the same, day first
     std::string lineBreak;
     bool privilegedUser = false;
     std::string developerAnswer;
@@ -29,9 +30,10 @@ inline constexpr const char *kLogoFileName = "MVE Blue logo.jpg";
 
 std::string makeVersionText(int major, int minor);
 std::string makeRevisionText(int revision);
-// The build date as the about texts show it: "September 14, 2007", the day
-// without a leading zero; empty for a month outside 1 to 12.
-std::string makeBuildDateText(int year, int month, int day);
+// The build date as the about texts show it: "September 14, 2007" (German
+// "14. September 2007"), the day without a leading zero; empty for a month
+// outside 1 to 12.
+std::string makeBuildDateText(int year, int month, int day, bool german = false);
 // "12.34" written with the machine's decimal separator.
 std::string makeDecimalSample(const std::string &decimalSeparator);
 

@@ -3,6 +3,7 @@
 // many lines it holds. Only the shopping list core (orders/shopping_list)
 // changes these values; panels and the exit check read them.
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace mvq {
@@ -14,6 +15,9 @@ struct ShoppingList {
     std::int32_t shoppingListLineCount = 0;
     std::int32_t otherGoodsLineCount = 0;
     std::int32_t printedMatterLineCount = 0;
+    // The order files whose lines "Add to shopping list" of the history put
+    // on this list since it was started.
+    std::set<std::string> pastOrdersAdded{};
 };
 
 } // namespace mvq

@@ -220,14 +220,21 @@ void readUserProfileLines(const std::vector<std::string> &fileLines, SecretStore
 }
 
 bool loadUserProfile(const std::string &path, SecretStore &secrets, UserProfile &profile) {
-    auto fileLines = readTextLines(path, kSmallFileLimit);
-    if (!fileLines) {
+    std::string contents;
+    const FileRead read = readDataFile(path, kSmallFileLimit, contents);
+    profile.fileTooLarge = read.tooLarge;
+    if (!read.ok()) {
         profile.fileFound = false;
         return false;
     }
-    readUserProfileLines(*fileLines, secrets, profile);
+    readUserProfileLines(splitLines(contents), secrets, profile);
     profile.fileFound = true;
     return true;
+}
+
+std::string userFileTooLargeLine() {
+    return "The file is larger than " + sizeLimitText(kSmallFileLimit) +
+           ", more than user information holds.";
 }
 
 std::vector<std::string> defaultUserFileLines() {

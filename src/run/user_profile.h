@@ -65,7 +65,12 @@ struct UserProfile {
     std::vector<UserFileLine> lines;
     // True when the file was found and read.
     bool fileFound = false;
+    // True when the file is there but larger than kSmallFileLimit: not read.
+    bool fileTooLarge = false;
 };
+
+// The line a message adds for a user information file beyond its limit.
+std::string userFileTooLargeLine();
 
 // The panel's fields as Return takes them, named after their controls. Texts
 // are Windows-1252, as typed (not trimmed); an option is true while selected.

@@ -34,6 +34,13 @@ cat >>"$out/selection.sh" <<EXTRA
 xdotool windowfocus --sync "\$selection"
 walk check 'Selection panel'
 walk tabs 'Selection panel' >/dev/null
+# From the tab strip into the search box (a click into it, Shift+Tab back):
+# the first a screen reader hears of the box is its focus, under its name.
+xdotool mousemove --window "\$selection" 140 80 click 1
+sleep 0.3
+xdotool key shift+Tab
+sleep 0.3
+walk tab-into 'Selection panel' 'Search text'
 # Yes stands 766 pixels down less the bars, as in the shared steps.
 xdotool mousemove --window "\$selection" 628 \$((766 - bars)) click 1
 sleep 1

@@ -11,6 +11,10 @@
       the controls come in that order.
   atspi_walk.py PID press TITLE NAME
       Presses the button (or picks the tab) called NAME in that window.
+  atspi_walk.py PID tab-into TITLE NAME
+      With the focus on the control before the one called NAME, presses Tab:
+      the first event a screen reader hears of that control is its focus
+      (Orca takes the focus where a caret or selection event came first).
 Exits 1 with every fault found listed on standard error.
 """
 import re
@@ -172,6 +176,37 @@ def press(control):
     return False
 
 
+def tab_into(win, name):
+    """The events of the control called NAME after one Tab, in order."""
+    from gi.repository import GLib
+
+    heard = []
+
+    def listener(event):
+        try:
+            source = event.source.name or ""
+        except Exception:
+            return
+        if source == name:
+            heard.append(event.type if not event.type.endswith("focused") else f"{event.type}:{event.detail1}")
+
+    kinds = ["object:state-changed:focused", "object:text-caret-moved", "object:text-selection-changed",
+             "focus:"]
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listener, kind)
+    GLib.timeout_add(300, lambda: subprocess.run(["xdotool", "key", "Tab"], check=True) and False)
+    GLib.timeout_add(2500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    for kind in kinds:
+        pyatspi.Registry.deregisterEventListener(listener, kind)
+    print("\n".join(heard))
+    if not heard:
+        return [f"Tab into '{name}': nothing heard"]
+    if heard[0] not in ("object:state-changed:focused:1", "focus:"):
+        return [f"Tab into '{name}': a screen reader first hears {heard[0]} (then {heard[1:]})"]
+    return []
+
+
 def main():
     pid, action, title = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     win = window(pid, title)
@@ -192,6 +227,8 @@ def main():
                 faults.append("the Tab order differs:\n  " + "\n  ".join(
                     f"{'  ' if a == b else '!='} {a!r:50} expected {b!r}" for a, b in
                     zip(order + [""] * (len(expected) - len(order)), expected + [""] * (len(order) - len(expected)))))
+    elif action == "tab-into":
+        faults = tab_into(win, sys.argv[4])
     elif action == "press":
         name = sys.argv[4]
         faults = []

@@ -86,6 +86,14 @@ TEST(DecimalSeparatorBox, NamesTheSeparator) {
                       (c.german ? "VUZ Datei hat immer Komma."
                                 : "The VUZ output is always with decimal point is comma."))
             << c.sample;
+    // On the screen the character itself, also one Windows-1252 lacks.
+    const auto firstLine = [](const std::string &text) { return text.substr(0, text.find('\n')); };
+    EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12U+066B34", false)), "Decimal point is '\u066B'.");
+    EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12\xB7"
+                                                 "34",
+                                                 true)),
+              "Dezimalpunkt ist  '\u00B7'.");
+    EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12U+ZZZZ34", false)), "Decimal point is 'U+ZZZZ'.");
 }
 
 TEST(CodeTableViews, TitleEntriesAsStoredAndTheSubjectClosingLine) {

@@ -28,7 +28,7 @@ TEST(PanelSize, LayoutOfBothForms) {
         int height;
         const char *lastPanelSize;
         bool tooSmall;
-        int current;
+        int chrome;
         SelectionPanelLayout expected;
     };
     const Case cases[] = {
@@ -56,21 +56,45 @@ TEST(PanelSize, LayoutOfBothForms) {
          false,
          0,
          {false, 11595, PanelPlacement::Centred, 2400, 4680, 7200}},
-        {"too small, first layout",
+        // Framed by a desktop (title and menu bars 43 pixels high): the
+        // minimum form's window stays 11595 high and its entry lists give
+        // up the bars.
+        {"800 minimum, framed",
+         12000 - 645,
+         "Minimum",
+         false,
+         645,
+         {false, 11595 - 645, PanelPlacement::Centred, 2400 - 645, 4680 - 645, 7200 - 645}},
+        // Too small: the window is as high as the work area, and the entry
+        // lists give up what is missing as well.
+        {"772, too small",
          11580,
          "Maximum",
          true,
-         10560,
-         {false, 10560, PanelPlacement::TopLeftCorner, 2400, 4680, 7200}},
-        {"too small keeps its height",
-         11580,
+         0,
+         {false, 11580, PanelPlacement::TopLeftCorner, 2385, 4665, 7185}},
+        {"738 less a title and menu bar of 41 pixels",
+         (738 - 41) * 15,
          "Minimum",
          true,
-         11000,
-         {false, 11000, PanelPlacement::TopLeftCorner, 2400, 4680, 7200}},
+         41 * 15,
+         {false, 10455, PanelPlacement::TopLeftCorner, 1260, 3540, 6060}},
+        {"772 less the bars",
+         11580 - 645,
+         "Minimum",
+         true,
+         645,
+         {false, 11580 - 645, PanelPlacement::TopLeftCorner, 2400 - 660, 4680 - 660, 7200 - 660}},
+        // The lists keep a tenth of their height however low the screen.
+        {"500, too small",
+         7500,
+         "Minimum",
+         true,
+         0,
+         {false, 11595 - 2160, PanelPlacement::TopLeftCorner, 240, 2520, 5040}},
     };
     for (const auto &c : cases) {
-        const auto layout = selectionPanelLayout(c.height, c.lastPanelSize, c.tooSmall, c.current, 3615);
+        const auto layout = selectionPanelLayout(c.height, c.lastPanelSize, c.tooSmall, 3615, c.chrome);
         SCOPED_TRACE(c.what);
         EXPECT_EQ(layout.maximumForm, c.expected.maximumForm);
         EXPECT_EQ(layout.panelHeight, c.expected.panelHeight);
@@ -79,16 +103,6 @@ TEST(PanelSize, LayoutOfBothForms) {
         EXPECT_EQ(layout.resultTop, c.expected.resultTop);
         EXPECT_EQ(layout.selectionTop, c.expected.selectionTop);
     }
-    // Framed by a desktop (title and menu bars 43 pixels high): the minimum
-    // form's window stays 11595 high and its entry lists give up the bars.
-    const auto framed = selectionPanelLayout(12000, "Minimum", false, 0, 3615, 645);
-    EXPECT_EQ(framed.panelHeight, 11595 - 645);
-    EXPECT_EQ(framed.listHeight, 2400 - 645);
-    EXPECT_EQ(framed.resultTop, 4680 - 645);
-    EXPECT_EQ(framed.selectionTop, 7200 - 645);
-    const auto tooSmall = selectionPanelLayout(11580, "Minimum", true, 11000, 3615, 645);
-    EXPECT_EQ(tooSmall.panelHeight, 11000) << "a panel on a screen too small keeps its height";
-    EXPECT_EQ(tooSmall.listHeight, 2400);
 }
 
 TEST(PanelSize, EntryCaptionsAndClicks) {

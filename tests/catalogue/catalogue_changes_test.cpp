@@ -1,8 +1,10 @@
 // What is new in a catalogue: the remembered numbers and prices of the last
 // load, compared with the next one, kept compact in the configuration folder.
 #include "catalogue/catalogue_changes.h"
+#include "platform/file_writes.h"
 #include "temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace mvq;
@@ -119,6 +121,25 @@ TEST(CatalogueChanges, FirstLoadRecordsSilentlyAndLaterLoadsCompare) {
     config.write("file", "x");
     auto blocked = compareAndRecord(catalogueOf({{"MV1", "1.00"}}), '.', config.file("file/below"), folder);
     EXPECT_TRUE(blocked.recordFailed);
+}
+
+// A record beyond its limit is not read: it counts as none, is said so, and
+// the next record replaces it.
+TEST(CatalogueChanges, ARecordBeyondItsLimitCountsAsNone) {
+    test::TempFolder config;
+    const std::string folder = "/srv/catalogue";
+    compareAndRecord(catalogueOf({{"MV1", "1.00"}}), '.', config.path(), folder);
+    const std::string path = rememberedCatalogueFile(config.path(), folder);
+    std::filesystem::resize_file(path, kCatalogueRecordLimit + 1);
+    bool tooLarge = false;
+    EXPECT_FALSE(readRememberedCatalogue(config.path(), folder, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+    auto again = compareAndRecord(catalogueOf({{"MV1", "1.00"}}), '.', config.path(), folder);
+    EXPECT_TRUE(again.recordTooLarge);
+    EXPECT_FALSE(again.recordedBefore);
+    EXPECT_FALSE(again.recordFailed);
+    EXPECT_LT(std::filesystem::file_size(path), 1000u);
+    EXPECT_TRUE(readRememberedCatalogue(config.path(), folder));
 }
 
 TEST(CatalogueChanges, TwoHundredThousandItemsStayUnderFourMegabytes) {

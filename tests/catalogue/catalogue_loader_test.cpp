@@ -2,8 +2,10 @@
 
 #include "catalogue/scrambling.h"
 #include "mini_folder.h"
+#include "platform/file_writes.h"
 #include "temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +130,19 @@ TEST_F(CatalogueLoaderTest, MissingDataFileLeavesAnEmptyCatalogueAndTheOldLog) {
     EXPECT_FALSE(result.dataFileOpened);
     EXPECT_EQ(catalogue.itemCount(), 0);
     EXPECT_NE(folder.read("MVQCATLOG.TXT"), "");
+}
+
+// A data file beyond any catalogue is refused before a byte of it is read,
+// so a damaged or foreign file of gigabytes is answered at once.
+TEST_F(CatalogueLoaderTest, ADataFileBeyondItsLimitIsRefusedUnread) {
+    load({item("10", "MV1", "")});
+    folder.write("MVQCATD.TXT", test::scrambledDataFile({item("10", "MV2", "")}));
+    std::filesystem::resize_file(folder.file("MVQCATD.TXT"), kDataFileLimit + 1);
+    auto result = loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("MVQCATLOG.TXT"), {}, catalogue);
+    EXPECT_FALSE(result.dataFileOpened);
+    EXPECT_TRUE(result.tooLarge);
+    EXPECT_EQ(result.linesRead, 0);
+    EXPECT_EQ(catalogue.itemCount(), 0);
 }
 
 TEST_F(CatalogueLoaderTest, LoadsWithoutALogWhenTheLogCannotBeWritten) {

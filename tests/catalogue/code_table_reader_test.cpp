@@ -1,8 +1,10 @@
 #include "catalogue/code_table_reader.h"
 
+#include "platform/file_writes.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -131,11 +133,36 @@ TEST_F(CodeTableReaderTest, ASecondReadKeepsEntriesItDoesNotName) {
 TEST_F(CodeTableReaderTest, ReadsAFileWithCrLfAndReportsAMissingOne) {
     test::TempFolder folder;
     folder.write("MVQCODE.TXT", "[GRADES]\r\n1 Easy\r\n[EUCOUNTRIES]\r\n1 AT Austria\r\n");
-    EXPECT_TRUE(readCodeTables(folder.file("MVQCODE.TXT"), tables, dialogs));
+    EXPECT_TRUE(readCodeTables(folder.file("MVQCODE.TXT"), tables, dialogs).ok());
     EXPECT_EQ(tables.grades[1], "Easy");
     EXPECT_EQ(tables.euCountries[0].name, "Austria");
-    EXPECT_FALSE(readCodeTables(folder.file("NOSUCH.TXT"), tables, dialogs));
+    EXPECT_FALSE(readCodeTables(folder.file("NOSUCH.TXT"), tables, dialogs).ok());
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// A damaged or foreign file never fills the memory or asks for thousands of
+// OKs: beyond its limit it is not read, and of its bad records twenty are
+// told, each quoted to eighty characters, then their count.
+TEST_F(CodeTableReaderTest, LimitsTheFileAndTheMessagesOfABadOne) {
+    test::TempFolder folder;
+    folder.write("MVQCODE.TXT", "[GRADES]\r\n1 Easy\r\n");
+    std::filesystem::resize_file(folder.file("MVQCODE.TXT"), kCodeTableLimit + 1);
+    const FileRead big = readCodeTables(folder.file("MVQCODE.TXT"), tables, dialogs);
+    EXPECT_TRUE(big.tooLarge);
+    EXPECT_EQ(tables.grades[1], "");
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    std::vector<std::string> lines = {"[GRADES]", "Bad" + std::string(200, 'x')};
+    for (int i = 0; i < 99; ++i)
+        lines.push_back("10 Ten");
+    lines.push_back("2 Easy");
+    read(lines);
+    const auto texts = dialogs.texts();
+    ASSERT_EQ(texts.size(), 21u);
+    EXPECT_EQ(texts[0], "Invalid Code detail record: Bad" + std::string(77, 'x') + "...");
+    EXPECT_EQ(texts[19], "Invalid Grades index value: 10 Ten");
+    EXPECT_EQ(texts[20], "Further invalid code table records not shown: 80");
+    EXPECT_EQ(tables.grades[2], "Easy");
 }
 
 } // namespace

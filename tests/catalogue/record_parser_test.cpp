@@ -9,12 +9,14 @@ namespace mvq {
 namespace {
 
 // A record of 28 fields as the reader passes it on: field n holds "fn",
-// except those given, and the "|" the reader appends ends it.
+// except the catalogue (10), the price (3.50) and those given, and the "|"
+// the reader appends ends it.
 std::string record(std::vector<std::pair<int, std::string>> fields) {
     std::vector<std::string> f(28);
     for (int n = 1; n <= 28; ++n)
         f[n - 1] = "f" + std::to_string(n);
     f[0] = "10";
+    f[11] = "3.50";
     for (auto &[n, text] : fields)
         f[n - 1] = text;
     std::string r;
@@ -217,6 +219,32 @@ TEST(ParseDataRecord, PriceFollowsTheDecimalSeparator) {
     auto blank = parseDataRecord(record({{12, "   "}}), true);
     EXPECT_EQ(blank.outcome, RecordOutcome::AcceptedWithoutPrice);
     EXPECT_EQ(blank.item.price, "0");
+}
+
+// Only prices the shopping list's price column and the order file both hold
+// as they are come in; any other is refused with a log line, never read as
+// a different amount.
+TEST(ParseDataRecord, APriceThatCannotBeShownAsWrittenRefusesTheRecord) {
+    const struct {
+        const char *price;
+        bool accepted;
+    } cases[] = {
+        {"12.50", true},     {"12.5", true},         {"12", true},           {"0", true},
+        {"0.00", true},      {"  12.50", true},      {"9999999.99", true},   {"0009999999.99", true},
+        {"10000000", false}, {"10000000.00", false}, {"99999999.90", false}, {"-5.00", false},
+        {"+5.00", false},    {"12,50", false},       {"1e308", false},       {"1E3", false},
+        {"12.505", false},   {"12.", false},         {".50", false},         {"1.234.50", false},
+        {"12 50", false},    {"12.5x", false},       {"inf", false},         {"nan", false},
+        {"0x1p3", false},    {"\xB2", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.price);
+        EXPECT_EQ(isValidPrice(c.price), c.accepted);
+        auto parsed = parseDataRecord(record({{12, c.price}}), false);
+        EXPECT_EQ(parsed.outcome, c.accepted ? RecordOutcome::Accepted : RecordOutcome::InvalidPrice);
+    }
+    EXPECT_STREQ(loadLogMessage(RecordOutcome::InvalidPrice),
+                 "Article with an invalid price. Record number = ");
 }
 
 } // namespace

@@ -33,5 +33,5 @@ height=$(file "$out/shots/04-panel.png" | sed -E 's/.* x ([0-9]+),.*/\1/')
 ((height >= 980 && height <= 1024)) ||
   { echo "the maximum form does not fill the screen: $(file "$out/shots/04-panel.png")"; exit 1; }
 grep -q $'^LastPanelSize=Maximum\r$' "$out/folder/MVQCATP.TXT" || { echo "the maximum form was not stored"; exit 1; }
-cp "$out"/shots/* "$shots_dir/"
+for f in "$out"/shots/*; do cp "$f" "$shots_dir/browse-$(basename "$f")"; done
 echo "browse item: passed"

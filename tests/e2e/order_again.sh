@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# End to end, in English and then in German: on the sample under Xvfb, add
-# two items by their order codes (screenshot of the order code panel with its
-# list), then open the history, select an earlier order and add it again
+# End to end, in English and then in German: on the sample under Xvfb, type
+# two order codes and a bad one (screenshot of the order code panel with its
+# list; Add adds nothing then), type the two alone and add them, then open the history, select an earlier order and add it again
 # (screenshots of the history panel and of the message), return, see the
 # count on the shopping tab, clear the list and leave. Each run finds new
 # items in the catalogue (screenshot of the selection panel with its link).
@@ -54,7 +54,15 @@ xdotool type --delay 20 '$code2'
 sleep 1
 xdotool windowfocus --sync "\$codes" key F12
 sleep 1
-# Add.
+# Add stays disabled while NOSUCH1 is in the box: the codes anew without it.
+xdotool mousemove --window "\$codes" 374 386 click 1
+sleep 0.5
+grep -ac '^D' "$folder/MVQCATL.TXT" >>"$out/counts" || true
+xdotool windowfocus --sync "\$codes" key ctrl+a
+xdotool type --delay 20 '${code1,,};2'
+xdotool key Return
+xdotool type --delay 20 '$code2'
+sleep 1
 xdotool mousemove --window "\$codes" 374 386 click 1
 sleep 1
 grep -ac '^D' "$folder/MVQCATL.TXT" >>"$out/counts" || true
@@ -88,8 +96,8 @@ run() { # language, panel title, exit keys, start steps
   printf '%s\n' "$4" >"$out/start.sh"
   MVQ_DRIVE_START_EXTRA="$out/start.sh" MVQ_DRIVE_EXTRA="$out/extra.sh" MVQ_DRIVE_EXIT_KEYS="$3" \
     "$source_dir/scripts/drive_under_xvfb.sh" "$program" "$folder" "$out/shots"
-  # Two lines by code, then three more from the order.
-  [[ "$(tr '\n' ' ' <"$out/counts")" == "2 5 " ]] || { echo "$1: line counts $(cat "$out/counts")"; exit 1; }
+  # Nothing while a code is bad, two lines by code, then three more from the order.
+  [[ "$(tr '\n' ' ' <"$out/counts")" == "0 2 5 " ]] || { echo "$1: line counts $(cat "$out/counts")"; exit 1; }
   [[ $(grep -ac '^D' "$folder/MVQCATL.TXT") -eq 0 ]] || { echo "$1: the list was not cleared"; exit 1; }
   ls "$out/shots"
   local panels=("$out"/shots/*-panel.png) screens=("$out"/shots/*-screen.png)

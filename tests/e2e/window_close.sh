@@ -2,9 +2,11 @@
 # End to end under the window manager: closes sent as the desktop sends them
 # (wmctrl's close request, which openbox turns into WM_DELETE_WINDOW, and
 # Alt+F4) bring every panel back to the one that opened it and never end the
-# run while the shopping list holds a line. Then the program is killed with
-# its list, as a crash would leave it; the next start (in German) offers the
-# list back, Yes keeps it, and it is cleared before Datei > Ende. Saves the
+# run while the shopping list holds a line; the shopping list and history
+# panels open again after each way out (close request, Alt+F4, their Return
+# and Escape), as often as asked. Then the program is killed with its list,
+# as a crash would leave it; the next start (in German) offers the list
+# back, Yes keeps it, and it is cleared before Datei > Ende. Saves the
 # screenshots as window-close-*.png.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
@@ -24,11 +26,17 @@ keep_shots() {
 }
 
 sample_folder 600 5
-printf '%s\r\n' "AddrVname=Anna" "AddrNname=Berg" "InternalCity=Bonn" "InternalCountry=Deutschland" \
-  "InternalGermany=True" >"$out/folder/MVQCATU.TXT"
 pick_item_with_picture
 export HOME="$out/home"
-mkdir -p "$HOME"
+mkdir -p "$HOME/MyMorvantiqueOrders"
+# One order from before, so that the History button is there to press.
+printf '%s\r\n' "CartDate=01-02-2026" "CartTime=09:00" "UserOrder=" "TotalSumme=12,50" \
+  >"$HOME/MyMorvantiqueOrders/MORVANTIQUE0001.VUZ"
+# A user information file that passes Return's checks, sealed with this
+# home's key as the program's would be.
+printf '%s\n' txtFirstName=Anna txtLastName=Berg 'txtStreet=Lindenweg 4' txtZip=53111 txtCity=Bonn \
+  txtCountry=Deutschland 'txtTelephone=0228 1234' txtEmail=anna@example.org optGermany=True optCheapest=True \
+  optDealer=True | "$mvqcat" user save "$out/folder" || fail "no user information file"
 export QT_QPA_PLATFORM=xcb
 start_display "$out" || fail "no virtual display"
 wmctrl -m | grep -q '^Name: Openbox' || fail "no window manager on the display"
@@ -59,13 +67,13 @@ start_and_accept() {
 
 # The window manager's close of a panel: back to the selection panel, the
 # run and the list as they were.
-closes_back() { # panel-id title how
+closes_back() { # panel-id title how [x y of its Return button]
   local panel=$1 title=$2 how=$3
-  if [[ "$how" == "alt+F4" ]]; then
-    keys "$panel" alt+F4
-  else
-    wmctrl -i -c "$panel"
-  fi
+  case "$how" in
+    alt+F4 | Escape) keys "$panel" "$how" ;;
+    Return) xdotool mousemove --window "$panel" "$4" "$5" click 1 ;;
+    *) wmctrl -i -c "$panel" ;;
+  esac
   wait_gone "$title" || fail "$how did not close the $title panel"
   sleep 0.5
   alive || fail "$how on the $title panel ended the program"
@@ -104,12 +112,22 @@ add_picked_item_steps >"$out/add.sh"
 source "$out/add.sh"
 [[ $(lines) -eq 1 ]] || fail "the item was not added: $(lines) lines"
 
-# "View shopping list" on the shopping tab; the close request.
-xdotool mousemove --window "$selection" 267 68 click 1
-shopping=$(wait_window 'Shopping list$') || fail "no shopping list panel"
-sleep 0.7
-keys "$shopping" F12
-closes_back "$shopping" 'Shopping list$' close-request
+# "View shopping list" on the shopping tab, and History below it, each
+# left by every way and opened again: the buttons never go dead.
+for how in close-request alt+F4 Return Escape close-request; do
+  xdotool mousemove --window "$selection" 267 68 click 1
+  shopping=$(wait_window 'Shopping list$') || fail "no shopping list panel after its $how"
+  sleep 0.7
+  keys "$shopping" F12
+  closes_back "$shopping" 'Shopping list$' "$how" 895 611
+done
+for how in close-request alt+F4 Return Escape close-request; do
+  xdotool mousemove --window "$selection" 267 100 click 1
+  history=$(wait_window 'Shopping list history$') || fail "no history panel after its $how"
+  sleep 0.7
+  keys "$history" F12
+  closes_back "$history" 'Shopping list history$' "$how" 552 454
+done
 
 # Help > Help text, left with Alt+F4.
 keys "$selection" alt+h h
@@ -118,12 +136,16 @@ sleep 0.5
 keys "$help" F12
 closes_back "$help" 'Help text' alt+F4
 
-# The user information panel, closed by request.
+# The user information panel, a telephone number changed, closed by
+# request: the close checks and saves as its Return does.
 keys "$selection" alt+u
 user=$(wait_window 'User information') || fail "no user information panel"
 sleep 0.7
+xdotool mousemove --window "$user" 214 255 click 1
+xdotool windowfocus --sync "$user" key ctrl+a type '0228 9999'
 keys "$user" F12
 closes_back "$user" 'User information' close-request
+grep -aq '^AddrTel=0228 9999' "$out/folder/MVQCATU.TXT" || fail "the close did not save the changed telephone number"
 
 # The selection panel's own close is its exit: refused while the list holds
 # the line.

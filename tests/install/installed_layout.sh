@@ -3,10 +3,11 @@
 # both programs on the PATH and answering --version without a display, the
 # menu entry and the metainfo accepted by the desktop's validators, an icon
 # of every size in the hicolor theme, each PNG as large as its folder says.
-#   installed_layout.sh BUILD_DIR APP_ID
+#   installed_layout.sh BUILD_DIR APP_ID SOURCE_DIR
 set -euo pipefail
 build=$1
 app_id=$2
+source_dir=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -19,7 +20,23 @@ metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 test -f "$desktop" || fail "no menu entry $desktop"
 test -f "$metainfo" || fail "no metainfo $metainfo"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the menu entry"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+# AppStream's strictest check, with one note let pass: the id reverses the
+# publisher's domain, whose reserved .example ending is in no list of
+# top-level domains that the validator knows.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$prefix/appstream.log" 2>&1 ||
+  { cat "$prefix/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }
+if grep -E '^[EWIP]: ' "$prefix/appstream.log" | grep -v "^I: $app_id:[0-9]*: cid-maybe-not-rdns" >&2; then
+  fail "appstreamcli --pedantic has remarks on the metainfo"
+fi
+# Each screenshot named there is one that the repository keeps for the
+# publisher's site (packaging/screenshots, taken by the end-to-end runs).
+shots=$(grep -o '<image[^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
+[[ -n $shots ]] || fail "the metainfo shows no screenshot"
+for url in $shots; do
+  [[ $url == https://* ]] || fail "screenshot $url is not an https address"
+  file "$source_dir/packaging/screenshots/${url##*/}" | grep -q 'PNG image data' ||
+    fail "screenshot ${url##*/} is not a PNG in packaging/screenshots"
+done
 
 # The entry starts a program that the prefix installed, with the icon it names.
 exec_line=$(grep '^Exec=' "$desktop" | cut -d= -f2 | cut -d' ' -f1)

@@ -2,10 +2,12 @@
 # Builds the Debian package of the build folder with CPack and checks it as
 # Debian does: lintian reports no error and no warning. The package carries
 # its copyright, a changelog whose newest entry is this version, both manual
-# pages and stripped programs, while the build folder keeps its own.
-#   package_lintian.sh BUILD_DIR
+# pages and stripped programs, while the build folder keeps its own with
+# their debugging information where its build type gives them any.
+#   package_lintian.sh BUILD_DIR DEBUG_INFO   (DEBUG_INFO: yes or no)
 set -euo pipefail
 build=$(realpath "$1")
+debug_info=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package: $*" >&2; exit 1; }
@@ -26,8 +28,10 @@ newest=$(zcat "$work/root/usr/share/doc/$package/changelog.gz" | head -1)
 [[ $newest == "$package ($version) "* ]] || fail "the newest changelog entry is not $version: $newest"
 for program in morvantique mvqcat; do
   file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped in the package"
-  file "$build/$(cd "$build" && find . -name "$program" -type f -perm -u+x | head -1)" | grep -q 'with debug_info' ||
-    fail "the build folder's $program lost its debugging information"
+  if [[ $debug_info == yes ]]; then
+    file "$build/$(cd "$build" && find . -name "$program" -type f -perm -u+x | head -1)" | grep -q 'with debug_info' ||
+      fail "the build folder's $program lost its debugging information"
+  fi
 done
 
 # Every tag at the levels Debian's archive cares about, shown in full.

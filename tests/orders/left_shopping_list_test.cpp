@@ -47,7 +47,7 @@ TEST(LeftShoppingList, TheQuestionInBothLanguages) {
                   "(No starts a new, empty list.)");
     EXPECT_EQ(
         keepLeftListQuestion(three, true),
-        "Die letzte Einkaufsliste (vom 12-05-2026 um 21:07:09) wurde nicht exportiert: das Programm wurde "
+        "Die letzte Einkaufsliste (vom 05.12.2026 um 21:07:09) wurde nicht exportiert: das Programm wurde "
         "nicht mit 'Ende' beendet." +
             kBreak + "Sie hat noch 3 Artikelzeilen." + kBreak + kBreak + "Diese Liste behalten?" + kBreak +
             "(Nein beginnt eine neue, leere Liste.)");

@@ -3,6 +3,8 @@
 // semicolons, and the lines that cannot be added.
 #include "orders/order_codes.h"
 #include "orders/shopping_list.h"
+#include "platform/cp1252.h"
+#include "platform/text_util.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,48 @@ TEST(OrderCodes, ReadsCodesAndQuantitiesAsPasted) {
         }
         EXPECT_EQ(line.usable(), c.position != 0 && c.quantityValid) << c.line;
     }
+}
+
+// Both shells hand the parser Windows-1252: digits of other scripts arrive
+// as "?", superscripts as bytes above 127. A quantity is ASCII digits alone;
+// any other digit makes the line one that cannot be added, never one of
+// quantity 1.
+TEST(OrderCodes, DigitsOfOtherScriptsAreNeverAQuantity) {
+    const Catalogue catalogue = sampleCatalogue();
+    const OrderCodeIndex index(catalogue);
+    for (const char *utf8 :
+         {"MV1234 \xEF\xBC\x93", "MV1234 \xD9\xA3", "MV1234 \xE4\xB8\x89", "MV1234 \xC2\xB2",
+          "MV1234 3\xEF\xBC\x93", "MV1234\t\xEF\xBC\x93", "MV1234;\xD9\xA3", "MV1234\xEF\xBC\x93",
+          "MV1234\xEF\xBC\x93;2", "MV1234 \xC2\xBD", "MV1234 ?"}) {
+        const auto lines = readOrderCodes(utf8ToCp1252(utf8), index);
+        ASSERT_EQ(lines.size(), 1u) << utf8;
+        EXPECT_FALSE(lines[0].usable()) << utf8;
+        EXPECT_TRUE(orderCodeDetailLines(lines, catalogue, '.').empty()) << utf8;
+    }
+    const auto ascii = readOrderCodes("MV1234 3", index);
+    ASSERT_TRUE(ascii[0].usable());
+    EXPECT_EQ(ascii[0].quantity, 3);
+}
+
+TEST(OrderCodes, ProblemsQuoteEightyCharactersAndNameTwentyLines) {
+    const Catalogue catalogue = sampleCatalogue();
+    std::string pasted = std::string(100000, 'x') + "\n";
+    for (int i = 0; i < 30; ++i)
+        pasted += "MV9999;" + std::to_string(i + 1) + "\nMV1234;1\n";
+    const auto problems =
+        withScreenLineBreaks(orderCodeProblems(readOrderCodes(pasted, OrderCodeIndex(catalogue))));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; start <= problems.size(); start = end + 1) {
+        end = problems.find('\n', start);
+        if (end == std::string::npos)
+            end = problems.size();
+        lines.push_back(problems.substr(start, end - start));
+    }
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines[0], "line 1: " + std::string(80, 'x') + "...: not in this catalogue");
+    EXPECT_EQ(lines[19], "line 38: MV9999: not in this catalogue");
+    EXPECT_EQ(lines[20], "... and 11 more lines that cannot be added");
+    EXPECT_EQ(orderCodeProblems(readOrderCodes("MV1234;2", OrderCodeIndex(catalogue))), "");
 }
 
 TEST(OrderCodes, SkipsBlankLinesAndCountsThemInTheLineNumbers) {

@@ -166,6 +166,14 @@ TEST_F(OrderExport, RefusalsAndFailuresChangeNothing) {
          ExportStatus::AmountTooLarge,
          "The total of this shopping list is too large for an order file. Please reduce the quantities. The "
          "shopping list is kept."},
+        {"a hand-written price the order would read otherwise",
+         [](ExportSetup &t) {
+             t.folder.writeLines(
+                 "MVQCATL.TXT", {"HShopping list", "HHeading", detailLine("4.20"), detailLine("-0000005.0")});
+         },
+         ExportStatus::PriceNotAsListed,
+         "The price in line 2 of the shopping list cannot be written to the order file as the list shows it. "
+         "Please remove that line and add the item again. The shopping list is kept."},
         {"the order folder is gone", [](ExportSetup &t) { t.request.orderFolder = t.folder.file("gone"); },
          ExportStatus::WriteFailed,
          "Error opening Order file for output." + lb + "@gone: No such file or directory" + lb +

@@ -98,6 +98,14 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
              return c;
          }(),
          true, "", "Deutschland"},
+        // Germany beside an area without a delivery kind: Germany's rule.
+        {[] {
+             PostageChoice c;
+             c.germany = true;
+             c.europeEU = true;
+             return c;
+         }(),
+         false, "", "Germany"},
         {[] {
              PostageChoice c;
              c.outsideEurope = true;
@@ -120,6 +128,9 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
         EXPECT_EQ((view.rowCount() == 0), *c.message != '\0');
         EXPECT_EQ(view.totalText.empty(), *c.message != '\0');
     }
+    PostageChoice germanyAndEU;
+    germanyAndEU.germany = germanyAndEU.europeEU = true;
+    EXPECT_EQ(loadShoppingListView(lines, germanyAndEU, {}, false, '.').postageText, "      2.50");
 }
 
 TEST(ShoppingListViewTest, WeightFromOneKiloShowsInKg) {
@@ -145,6 +156,21 @@ TEST(ShoppingListViewTest, TotalsBeyondTwoToThe31CentsStayExact) {
     EXPECT_EQ(totals.subTotal, 3 * 99999LL * 999999999LL);
     EXPECT_EQ(totals.total, totals.subTotal); // free from 150.00 on
     EXPECT_EQ(formatCents(totals.total, '.'), "2999969997000.03");
+}
+
+// A list written by hand beyond the sums an add would allow: its lines show,
+// its capped sums never do.
+TEST(ShoppingListViewTest, SumsBeyondTheExactTotalAreNotShown) {
+    std::vector<ShoppingListLine> lines(100, line("Bach", "99999", "9999999.99", "5", "1", "0"));
+    auto view = loadShoppingListView(lines, europe(true, true), {}, false, '.');
+    ASSERT_TRUE(view.stopMessage);
+    EXPECT_NE(view.stopMessage->find("too large"), std::string::npos);
+    EXPECT_EQ(view.rowCount(), 100u);
+    EXPECT_EQ(view.linesText, "100");
+    for (const auto *text : {&view.subTotalText, &view.postageText, &view.totalText, &view.weightText})
+        EXPECT_EQ(*text, "");
+    lines.resize(90);
+    EXPECT_FALSE(loadShoppingListView(lines, europe(true, true), {}, false, '.').stopMessage);
 }
 
 TEST(LicenseeTest, ShowUserLines) {

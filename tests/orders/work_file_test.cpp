@@ -2,6 +2,7 @@
 
 #include "browse/item_detail.h"
 #include "file_size_limit.h"
+#include "platform/file_writes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -112,8 +113,8 @@ TEST(WorkFileTest, AddingTheSameItemTwiceGivesTwoLines) {
     ShoppingList list{folder.file(kWorkFileName)};
     ASSERT_TRUE(resetShoppingList(list, kTime));
     auto bach = item("Bach", "Suite", "MVE491", "     12.50", "350", "12", "1");
-    ASSERT_TRUE(addSelectedItem(list, bach));
-    ASSERT_TRUE(addSelectedItem(list, bach));
+    ASSERT_EQ(addSelectedItem(list, bach), ListAdd::Added);
+    ASSERT_EQ(addSelectedItem(list, bach), ListAdd::Added);
     EXPECT_EQ(list.shoppingListLineCount, 2);
     auto lines = readWorkFile(list.workFilePath);
     ASSERT_TRUE(lines);
@@ -134,18 +135,18 @@ TEST(WorkFileTest, AFailedAppendLeavesFileAndCountAsTheyWere) {
     ShoppingList list{folder.file(kWorkFileName)};
     ASSERT_TRUE(resetShoppingList(list, kTime));
     auto bach = item("Bach", "Suite", "MVE491", "     12.50", "350", "12", "1");
-    ASSERT_TRUE(addSelectedItem(list, bach));
+    ASSERT_EQ(addSelectedItem(list, bach), ListAdd::Added);
     const std::string before = folder.read(kWorkFileName);
     {
         // Room for part of the next line only: the write stops half-way.
         test::FileSizeLimit limit(before.size() + 40);
-        EXPECT_FALSE(addSelectedItem(list, bach));
+        EXPECT_EQ(addSelectedItem(list, bach), ListAdd::WriteFailed);
     }
     EXPECT_EQ(list.shoppingListLineCount, 1);
     EXPECT_EQ(folder.read(kWorkFileName), before);
 
     ShoppingList nowhere{folder.file("missing/MVQCATL.TXT"), 3};
-    EXPECT_FALSE(addSelectedItem(nowhere, bach));
+    EXPECT_EQ(addSelectedItem(nowhere, bach), ListAdd::WriteFailed);
     EXPECT_EQ(nowhere.shoppingListLineCount, 3);
 }
 
@@ -154,7 +155,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(resetShoppingList(list, kTime));
         for (const char *name : {"Albeniz", "Bach", "Corelli"})
-            ASSERT_TRUE(addSelectedItem(list, item(name, "T", "N", "      1.00", "", "", "1")));
+            ASSERT_EQ(addSelectedItem(list, item(name, "T", "N", "      1.00", "", "", "1")), ListAdd::Added);
     }
     std::vector<std::string> names() {
         std::vector<std::string> out;
@@ -206,6 +207,57 @@ TEST_F(QuantityChangeTest, RefusalsAndFailuresChangeNothing) {
     }
     EXPECT_EQ(folder.read(kWorkFileName), before);
     EXPECT_EQ(list.shoppingListLineCount, 3);
+}
+
+// The list never holds sums beyond what it and an order file hold exactly:
+// the add, the lines and the quantity that would take it there are refused
+// and change nothing, so no sum is ever shown capped.
+TEST(ListSumsTest, AnAddBeyondTheExactTotalIsRefusedAndChangesNothing) {
+    test::TempFolder folder;
+    ShoppingList list{folder.file(kWorkFileName)};
+    ASSERT_TRUE(resetShoppingList(list, kTime));
+    // 99999 x 9999999.99 a line: 90 lines stay below 2^53 - 1 cents, 91 do not.
+    const std::string largest =
+        makeDetailLine(item("Bach", "Suite", "MV1", "9999999.99", "7", "", "1"), 99999);
+    ASSERT_EQ(appendDetailLines(list, std::vector<std::string>(89, largest)), ListAdd::Added);
+    ASSERT_EQ(addSelectedItem(list, item("Bach", "Suite", "MV1", "9999999.99", "7", "", "1")),
+              ListAdd::Added);
+    ASSERT_EQ(changeQuantity(list, 89, "99999", kTime), QuantityChange::Rewritten);
+    const std::string before = folder.read(kWorkFileName);
+
+    EXPECT_EQ(appendDetailLines(list, {largest}), ListAdd::TooLarge);
+    EXPECT_EQ(folder.read(kWorkFileName), before);
+    // One piece more still fits; 99999 of it do not.
+    ASSERT_EQ(addSelectedItem(list, item("Bach", "Suite", "MV1", "9999999.99", "", "", "1")), ListAdd::Added);
+    const std::string withOneMore = folder.read(kWorkFileName);
+    EXPECT_EQ(changeQuantity(list, 90, "99999", kTime), QuantityChange::TooLarge);
+    EXPECT_EQ(folder.read(kWorkFileName), withOneMore);
+    EXPECT_EQ(list.shoppingListLineCount, 91);
+
+    auto lines = readWorkFile(list.workFilePath);
+    ASSERT_TRUE(lines);
+    const ListSums sums = sumDetailLines(*lines);
+    EXPECT_TRUE(sums.fits());
+    EXPECT_EQ(sums.orderTotal, 90 * Cents{99999} * 999999999 + 999999999);
+}
+
+TEST(ListSumsTest, WeightsNegativeTotalsAndLengthAreBoundedToo) {
+    auto line = [](const char *price, const char *weight) {
+        return ShoppingListLine{makeDetailLine(item("A", "T", "N", price, weight, "", "1"), 99999)};
+    };
+    ListSums heavy, negative;
+    for (int i = 0; i < 10000; ++i) {
+        heavy.add(line("      0.00", "9999999999"));
+        negative.add(line("-999999.99", ""));
+    }
+    EXPECT_FALSE(heavy.fits()) << "weight " << heavy.weightGrams;
+    EXPECT_FALSE(negative.fits()) << "a hand-written negative total " << negative.orderTotal;
+
+    ListSums longList;
+    longList.fileBytes = kListFileLimit - 100;
+    EXPECT_TRUE(longList.fits());
+    longList.add(line("      1.00", ""));
+    EXPECT_FALSE(longList.fits()) << "the work file would outgrow what is read back";
 }
 
 } // namespace

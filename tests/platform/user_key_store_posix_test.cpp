@@ -1,6 +1,7 @@
-// The account's key on POSIX systems: the key's own 32 bytes in a private
-// file, made once even by several programs at once; a file of the wrong
-// size or one others may read is reported and kept.
+// The account's key on POSIX systems: the key's own 32 bytes and their
+// check in a private file, made once even by several programs at once; a
+// file of the wrong size or one others may read is reported and kept, and
+// a key in a folder another account can change is neither read nor made.
 #include "damaged_key.h"
 #include "platform/user_key_secret_store.h"
 #include "temp_folder.h"
@@ -15,11 +16,13 @@
 namespace mvq {
 namespace {
 
-TEST(UserKeyOnPosix, TheFileHoldsTheKeyItself) {
+TEST(UserKeyOnPosix, TheFileHoldsTheKeyAndItsCheck) {
     test::TempFolder folder;
     UserKeySecretStore store(folder.file("user.key"));
     ASSERT_TRUE(store.seal("4111"));
-    EXPECT_EQ(std::filesystem::file_size(folder.file("user.key")), 32u);
+    EXPECT_EQ(folder.read("user.key"),
+              UserKeySecretStore::keyFileBytes(folder.read("user.key").substr(0, 32)));
+    EXPECT_EQ(std::filesystem::file_size(folder.file("user.key")), 64u);
 }
 
 // Several programs saving for the first time at once: each seals with the
@@ -66,7 +69,7 @@ TEST(UserKeyOnPosix, AKeyFileOfTheWrongSizeOrReadableByOthersIsReportedAndKept) 
         const char *reason;
     };
     const Case cases[] = {
-        {"one byte too many", 33, 0600, "33 bytes long instead of 32"},
+        {"one byte too many", 65, 0600, "65 bytes long instead of 64"},
         {"readable by others", 32, 0644, "other accounts may read or change it"},
     };
     for (const auto &c : cases) {
@@ -79,6 +82,18 @@ TEST(UserKeyOnPosix, AKeyFileOfTheWrongSizeOrReadableByOthersIsReportedAndKept) 
         ASSERT_EQ(::stat(folder.file("user.key").c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, c.mode);
     }
+}
+
+TEST(UserKeyOnPosix, AKeyInAFolderAnotherAccountCanChangeIsNeitherReadNorMade) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder.file("theirs"));
+    ::chmod(folder.file("theirs").c_str(), 0777);
+    ::symlink(folder.file("theirs").c_str(), folder.file("morvantique").c_str());
+    UserKeySecretStore store(folder.file("morvantique/user.key"));
+    EXPECT_FALSE(store.seal("4111"));
+    EXPECT_NE(store.problem(false).find("cannot be used: it is a symbolic link"), std::string::npos)
+        << store.problem(false);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.file("theirs"))) << "no key was made in their folder";
 }
 
 } // namespace

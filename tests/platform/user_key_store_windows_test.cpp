@@ -84,7 +84,7 @@ TEST(UserKeyOnWindows, AFileDpapiCannotOpenForThisProgramIsReportedAndKept) {
          "damaged or was sealed for another account"},
         {"a sealed key of the wrong size",
          protectedBlob(std::string(33, 'k'), "Morvantique Offline Catalogue user key"),
-         "33 bytes instead of 32"},
+         "33 bytes instead of 64"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,7 +8,8 @@ namespace mvq::test {
 
 bool isOwnerOnly(const std::string &path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & 0777) == 0600;
+    return ::stat(path.c_str(), &info) == 0 &&
+           (info.st_mode & 0777) == (S_ISDIR(info.st_mode) ? 0700u : 0600u);
 }
 
 void letOthersRead(const std::string &path) {

@@ -13,6 +13,10 @@ MessageAnswer ScriptedDialogs::messageBox(const std::string &text, MessageIcon i
     return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
+void ScriptedDialogs::informUtf8(const std::string &utf8Text) {
+    messages.push_back({utf8Text, MessageIcon::Information, MessageButtons::Ok, {}, true});
+}
+
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string &prompt, const std::string &,
                                                      bool secret) {
     inputSecret.push_back(secret);

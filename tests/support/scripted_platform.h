@@ -16,6 +16,7 @@ struct RecordedMessage {
     MessageIcon icon;
     MessageButtons buttons;
     std::string title;
+    bool utf8 = false; // the text is UTF-8, not Windows-1252
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -37,6 +38,7 @@ public:
         return inputBox(prompt, title, false);
     }
     std::vector<bool> inputSecret;
+    void informUtf8(const std::string &utf8Text) override;
 
     std::vector<std::string> texts() const;
 };
@@ -63,10 +65,12 @@ public:
 
 class FakeScreen : public Screen {
 public:
-    int workArea = 773; // just high enough for the minimum form
+    int workArea = 773;  // just high enough for the minimum form
+    int workAreaTop = 0; // a desktop panel at the top makes it more
     ScreenSize full{1024, 800};
     std::vector<bool> taskbarCalls;
     int workAreaHeightPixels() override { return workArea; }
+    ScreenArea workAreaPixels() override { return {0, workAreaTop, full.width, workArea}; }
     ScreenSize fullScreenPixels() override { return full; }
     void setTaskbarVisible(bool visible) override { taskbarCalls.push_back(visible); }
 };

@@ -9,8 +9,8 @@
 
 namespace mvq::test {
 
-// Only its owner may read or change the file (mode 0600; on Windows a
-// protected access list whose one entry is the current account's).
+// Only its owner may read or change the file (mode 0600, a folder 0700; on
+// Windows a protected access list whose one entry is the current account's).
 bool isOwnerOnly(const std::string &path);
 // Lets every account read the file (mode 0644; on Windows an entry for
 // Everyone added to its access list).

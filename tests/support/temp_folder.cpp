@@ -20,6 +20,9 @@ TempFolder::TempFolder() {
         std::error_code error;
         // Made only when it was not there: another test's folder stays its own.
         if (std::filesystem::create_directory(base / name, error) && !error) {
+            // This account's alone, as mkdtemp makes it.
+            std::filesystem::permissions(base / name, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::replace, error);
             path_ = pathText(base / name);
             return;
         }

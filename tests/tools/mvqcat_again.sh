@@ -99,4 +99,30 @@ printf 'OrderNr1=%-10s\r\nOrderAnz1=2\r\nOrderPreis1=1,00\r\nOrderNr2=%-10s\r\nO
 out=$("$mvqcat" list add-order "$dir" "$work/old.VUZ")
 [[ "$out" == "$(printf 'added=1\ngone=%s\nprice=%s %s 999.95' "$gone" "$repriced" "$old_price")" ]] ||
   fail "add-order on the changed catalogue printed '$out'"
+
+# 6. A list kept from a run on the old catalogue: today's prices taken, the
+# vanished item named and, with --remove-gone, taken off.
+kept_line() { printf 'D%-20s%-50s%-10s%5s%10s%10s%10s1\r\n' "Composer" "$1" "$2" "$3" "$4" 100 12; }
+same=$(awk -F'|' 'NR == 5 { print $3 }' "$work/plain")
+same_price=$(awk -F'|' 'NR == 5 { printf "%.2f", $12 }' "$work/plain")
+{
+  crlf 'HShopping list for Morvantique - 12-17-2026 - 09:00:00' 'HComposer/performer'
+  kept_line "Repriced" "$repriced" 3 "$old_price"
+  kept_line "Vanished" "$gone" 1 1.00
+  kept_line "Same" "$same" 2 "$same_price"
+} >"$dir/MVQCATL.TXT"
+told=$(printf '%s\n' "The price of these items of your shopping list has changed; the list now holds today's price (old -> new):" \
+  "  $repriced Repriced: $old_price -> 999.95" "" "These items of your shopping list are no longer in the catalogue:" \
+  "  $gone Vanished" "" "Remove these items from the shopping list?")
+out=$("$mvqcat" list refresh "$dir")
+[[ "$out" == "${told%$'\n'}" ]] || fail "list refresh printed '$out'"
+mapfile -t got < <(details "$dir" | cut -c72-96)
+expected=("$(printf '%-10s%5s%10s' "$repriced" 3 999.95)" "$(printf '%-10s%5s%10s' "$gone" 1 1.00)"
+  "$(printf '%-10s%5s%10s' "$same" 2 "$same_price")")
+[[ "${got[*]}" == "${expected[*]}" ]] || fail "refreshed lines: ${got[*]}"
+out=$("$mvqcat" list refresh "$dir" --remove-gone --language Deutsch)
+[[ "$out" == *"nicht mehr im Katalog:"*"$gone Vanished"* && "$out" != *"999"* ]] ||
+  fail "list refresh --remove-gone printed '$out'"
+[[ "$(details "$dir" | wc -l)" -eq 2 && -z "$(details "$dir" | grep -F "$gone")" ]] || fail "the vanished line stayed"
+[[ -z "$("$mvqcat" list refresh "$dir")" ]] || fail "a list at today's prices had something to say"
 echo "ok"

@@ -3,10 +3,13 @@
 // record in the user's configuration folder.
 #include "catalogue/catalogue_changes.h"
 #include "commands.h"
+#include "folder_hold.h"
 #include "folder_loader.h"
 #include "output.h"
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
+#include "platform/file_writes.h"
+#include "platform/private_folder.h"
 #include "platform/text_util.h"
 
 #include <filesystem>
@@ -21,6 +24,12 @@ std::string amount(std::int64_t cents) {
 void appendNumber(std::string &out, const char *mark, const std::string &itemNumber) {
     out += mark;
     appendField(out, itemNumber);
+}
+
+// A record beyond its limit counts as none; --record replaces it.
+void reportTooLarge(const std::string &path) {
+    reportError(path + " is larger than " + mvq::sizeLimitText(mvq::kCatalogueRecordLimit) +
+                "; it is not read and counts as no record");
 }
 
 } // namespace
@@ -40,24 +49,41 @@ int runChanges(const Arguments &args) {
         reportError("usage: mvqcat changes DIR [--record]");
         return 64;
     }
+    // Recording writes what the program records for the folder: while the
+    // program holds the folder, the record is its own.
+    FolderHold hold;
+    if (record && !hold.take(dir))
+        return kFolderInUse;
+    const std::string config = mvq::userConfigFolder();
+    if (record)
+        for (const auto &privateFolder : {config, mvq::rememberedCataloguesFolder(config)})
+            if (auto problem = mvq::preparePrivateFolder(privateFolder); !problem.empty()) {
+                reportError(mvq::configFolderMessage(privateFolder, problem));
+                return 1;
+            }
     LoadedFolder folder;
-    if (!loadFolder(dir, {}, folder))
+    if (!loadFolder(dir, {.readOnly = !record}, folder))
         return 1;
     // The program knows a folder by its full path as the system gives it.
     std::error_code error;
     const std::string working = mvq::pathText(std::filesystem::canonical(mvq::fsPath(dir), error));
-    const std::string config = mvq::userConfigFolder();
 
     mvq::CatalogueChanges changes;
     if (record) {
         auto result = mvq::compareAndRecord(folder.catalogue, '.', config, working);
+        if (result.recordTooLarge)
+            reportTooLarge(mvq::rememberedCatalogueFile(config, working));
         if (result.recordFailed) {
             reportError("cannot write " + mvq::rememberedCatalogueFile(config, working));
             return 1;
         }
         changes = std::move(result.changes);
-    } else if (auto before = mvq::readRememberedCatalogue(config, working)) {
-        changes = mvq::compareCatalogues(*before, mvq::rememberCatalogue(folder.catalogue, '.'));
+    } else {
+        bool tooLarge = false;
+        if (auto before = mvq::readRememberedCatalogue(config, working, &tooLarge))
+            changes = mvq::compareCatalogues(*before, mvq::rememberCatalogue(folder.catalogue, '.'));
+        if (tooLarge)
+            reportTooLarge(mvq::rememberedCatalogueFile(config, working));
     }
     std::string out = "new=" + std::to_string(changes.added.size()) + "\n";
     out += "gone=" + std::to_string(changes.gone.size()) + "\n";

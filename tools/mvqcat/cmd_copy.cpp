@@ -18,7 +18,7 @@ int runCopy(const Arguments &args) {
         return 64;
 
     LoadedFolder folder;
-    if (!loadFolder(click->folder, {}, folder))
+    if (!loadFolder(click->folder, {.readOnly = true}, folder))
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
     session.displayCatalogue(click->filters);

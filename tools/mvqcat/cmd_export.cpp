@@ -1,7 +1,10 @@
-// mvqcat export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]:
+// mvqcat export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT] [--again]:
 // the order export of the working folder DIR without its questions, as if
 // each were answered Yes and no viewer were wanted. Prints the order file's
 // full name; a refusal exits 2 and a failure 1, neither changing anything.
+// A list the newest order already holds (an export cut short) is not sent
+// again: its order is named and the list emptied, unless --again asks for a
+// new order.
 #include "commands.h"
 #include "folder_hold.h"
 #include "folder_loader.h"
@@ -26,6 +29,7 @@ struct ExportArguments {
     std::string orders;
     std::string userOrder;
     std::string remark;
+    bool again = false;
 };
 
 bool parse(const Arguments &args, ExportArguments &out) {
@@ -47,6 +51,8 @@ bool parse(const Arguments &args, ExportArguments &out) {
         } else if (a == "--remark") {
             if (!value(out.remark))
                 return false;
+        } else if (a == "--again") {
+            out.again = true;
         } else if (!a.starts_with("--") && !haveFolder) {
             out.folder = a;
             haveFolder = true;
@@ -62,7 +68,8 @@ bool parse(const Arguments &args, ExportArguments &out) {
 int runExport(const Arguments &args) {
     ExportArguments options;
     if (!parse(args, options)) {
-        reportError("usage: mvqcat export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]");
+        reportError(
+            "usage: mvqcat export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT] [--again]");
         return 64;
     }
     const std::string &dir = options.folder;
@@ -88,11 +95,18 @@ int runExport(const Arguments &args) {
     request.remarkTyped = options.remark;
     request.now = mvq::localTimeNow();
     request.german = settings.german();
+    request.exportAgain = options.again;
 
     mvq::UserKeySecretStore secrets;
     mvq::UserProfile profile;
     auto result = mvq::exportShoppingList(request, profile, secrets);
-    if (!result.completed()) {
+    if (result.status == mvq::ExportStatus::AlreadyExported) {
+        // The question answered Yes: the list is the newest order's, so the
+        // export ends as the cut-short one would have, with no new order.
+        reportError("export: the newest order " + mvq::cp1252ToUtf8(result.orderFilePath) +
+                    " holds this list already: no new order is written and the list is emptied "
+                    "(--again exports it as a new order)");
+    } else if (!result.completed()) {
         reportMessage(result.message);
         return result.refused() ? 2 : 1;
     }

@@ -48,7 +48,7 @@ int runHistory(const Arguments &args) {
     if (!writeOut(out))
         return 1;
     if (!history.unreadableFile.empty()) {
-        reportMessage(mvq::unreadableOrderFileMessage(history.unreadableFile));
+        reportMessage(mvq::unreadableOrderFileMessage(history.unreadableFile, history.unreadableReason));
         return 1;
     }
     return 0;

@@ -1,16 +1,18 @@
-// mvqcat list new|add|add-order|paste|show|print DIR ...: the shopping list driven without
+// mvqcat list new|add|add-order|paste|refresh|show|print DIR ...: the shopping list driven without
 // the panels, on the same core code: the work file, the shopping list
 // panel's load and the printed list.
 #include "browse/item_detail.h"
 #include "commands.h"
 #include "folder_hold.h"
 #include "folder_loader.h"
+#include "orders/kept_list_prices.h"
 #include "orders/order_again.h"
 #include "orders/order_codes.h"
 #include "orders/print_file.h"
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_list_view.h"
+#include "orders/shopping_texts.h"
 #include "output.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
@@ -29,7 +31,9 @@ constexpr const char *kUsage =
     "       mvqcat list show DIR [--language English|Deutsch|Castellano] [--decimal-comma]\n"
     "       mvqcat list print DIR [--decimal-comma]\n"
     "       mvqcat list add-order DIR ORDERFILE [--decimal-comma] [--upper-case-names]\n"
-    "       mvqcat list paste DIR [--decimal-comma] [--upper-case-names] < CODES";
+    "       mvqcat list paste DIR [--decimal-comma] [--upper-case-names] < CODES\n"
+    "       mvqcat list refresh DIR [--language English|Deutsch|Castellano] [--decimal-comma] "
+    "[--upper-case-names] [--remove-gone]";
 
 int usageError() {
     reportError(kUsage);
@@ -97,7 +101,7 @@ int listAdd(const ListArguments &a) {
     for (const auto &text : a.positions) {
         auto value = mvq::digitsValue(text);
         if (!value || *value < 1 || *value > folder.catalogue.itemCount()) {
-            reportError("list add: no catalogue item at position " + text + " (1 to " +
+            reportError("list add: no catalogue item at position " + mvq::quotedForMessage(text) + " (1 to " +
                         std::to_string(folder.catalogue.itemCount()) + "); nothing added");
             return 2;
         }
@@ -112,7 +116,12 @@ int listAdd(const ListArguments &a) {
     for (auto position : positions) {
         auto selection =
             mvq::describeItem(folder.catalogue, folder.tables, position, "English", separator, a.dir);
-        if (!mvq::addSelectedItem(list, selection.item)) {
+        const auto added = mvq::addSelectedItem(list, selection.item);
+        if (added == mvq::ListAdd::TooLarge) {
+            reportMessage(mvq::listWouldOverflowMessage(false));
+            return 2;
+        }
+        if (added != mvq::ListAdd::Added) {
             reportError("cannot write " + list.workFilePath);
             return 1;
         }
@@ -133,7 +142,12 @@ bool workFileReady(mvq::ShoppingList &list) {
 
 int appendToList(const ListArguments &a, const std::vector<std::string> &lines) {
     mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
-    if (!workFileReady(list) || !mvq::appendDetailLines(list, lines)) {
+    const auto added = workFileReady(list) ? mvq::appendDetailLines(list, lines) : mvq::ListAdd::WriteFailed;
+    if (added == mvq::ListAdd::TooLarge) {
+        reportMessage(mvq::linesWouldOverflowMessage(false));
+        return 2;
+    }
+    if (added != mvq::ListAdd::Added) {
         reportError("cannot write " + list.workFilePath + "; nothing added");
         return 1;
     }
@@ -145,10 +159,9 @@ int listAddOrder(const ListArguments &a) {
         return usageError();
     const std::string &orderFile = a.positions[0];
     // The order is read before anything else, so an unreadable one changes nothing.
-    auto contents = mvq::readWholeFile(orderFile);
-    auto order = contents ? mvq::readPastOrder(*contents) : std::nullopt;
-    if (!order) {
-        reportError(mvq::cp1252ToUtf8(mvq::unreadableOrderMessage(mvq::pathForMessage(orderFile), false)));
+    const auto order = mvq::readPastOrderFile(orderFile, false);
+    if (!order.lines) {
+        reportMessage(order.message);
         return 2;
     }
     LoadedFolder folder;
@@ -156,7 +169,7 @@ int listAddOrder(const ListArguments &a) {
         return 1;
     const char separator = a.decimalComma ? ',' : '.';
     const auto plan =
-        mvq::planOrderAgain(*order, folder.catalogue, mvq::OrderCodeIndex(folder.catalogue), separator);
+        mvq::planOrderAgain(*order.lines, folder.catalogue, mvq::OrderCodeIndex(folder.catalogue), separator);
     if (int failed = appendToList(a, plan.detailLines))
         return failed;
     std::string out = "added=" + std::to_string(plan.detailLines.size()) + "\n";
@@ -174,23 +187,14 @@ int listAddOrder(const ListArguments &a) {
     return writeOut(out) ? 0 : 1;
 }
 
-int listPaste(const ListArguments &a) {
-    if (!a.positions.empty())
-        return usageError();
-    auto input = readInputBytes({});
-    if (!input)
-        return 1;
+// The codes were read whole, within their limit, before the folder was held.
+int listPaste(const ListArguments &a, const std::string &input) {
     LoadedFolder folder;
     if (!loadFolder(a.dir, {a.upperCaseNames, a.decimalComma}, folder))
         return 1;
-    const auto lines = mvq::readOrderCodes(mvq::utf8ToCp1252(*input), mvq::OrderCodeIndex(folder.catalogue));
-    bool refused = false;
-    for (const auto &line : lines)
-        if (!line.usable()) {
-            reportError(mvq::cp1252ToUtf8(mvq::orderCodeProblem(line)));
-            refused = true;
-        }
-    if (refused) {
+    const auto lines = mvq::readOrderCodes(mvq::utf8ToCp1252(input), mvq::OrderCodeIndex(folder.catalogue));
+    if (const auto problems = mvq::orderCodeProblems(lines); !problems.empty()) {
+        reportMessage(problems);
         reportError("list paste: nothing added");
         return 2;
     }
@@ -206,6 +210,35 @@ std::optional<std::vector<mvq::ShoppingListLine>> readList(const std::string &di
     if (!lines)
         reportError("cannot read " + path);
     return lines;
+}
+
+// What the program does with a list kept from an earlier run once the
+// catalogue is loaded: today's prices into the work file, and the message
+// it shows (nothing when nothing changed). --remove-gone is the Yes to its
+// question.
+int listRefresh(const ListArguments &a, bool removeGone) {
+    if (!a.positions.empty())
+        return usageError();
+    auto lines = readList(a.dir);
+    if (!lines)
+        return 1;
+    LoadedFolder folder;
+    if (!loadFolder(a.dir, {a.upperCaseNames, a.decimalComma}, folder))
+        return 1;
+    const char separator = a.decimalComma ? ',' : '.';
+    const auto check = mvq::checkKeptList(*lines, folder.catalogue, separator);
+    const bool removing = removeGone && !check.gone.empty();
+    mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
+    if ((check.repriced() || removing) &&
+        !mvq::replaceShoppingList(list, mvq::localTimeNow(),
+                                  removing ? mvq::withoutGoneItems(check) : check.lines)) {
+        reportError("cannot write " + list.workFilePath + "; the list is as it was");
+        return 1;
+    }
+    const auto message = mvq::keptListMessage(check, a.language == "Deutsch", separator);
+    if (message.empty())
+        return 0;
+    return writeOut(mvq::cp1252ToUtf8(mvq::withScreenLineBreaks(message)) + "\n") ? 0 : 1;
 }
 
 void appendLine(std::string &out, const char *key, const std::string &cp1252Value) {
@@ -228,6 +261,11 @@ int listShow(const ListArguments &a) {
         return 1;
     auto view = mvq::loadShoppingListView(*lines, customer.postage, customer.licensee, german,
                                           a.decimalComma ? ',' : '.');
+    if (view.stopMessage) {
+        // Sums beyond what the list holds exactly are never shown capped.
+        reportMessage(*view.stopMessage);
+        return 2;
+    }
     std::string out;
     appendLine(out, "licensee1", view.licensee.line1);
     appendLine(out, "licensee2", view.licensee.line2);
@@ -255,6 +293,10 @@ int listPrint(const ListArguments &a) {
     auto lines = readList(a.dir);
     if (!lines)
         return 1;
+    if (!mvq::sumDetailLines(*lines).fits()) {
+        reportMessage(mvq::listTooLargeMessage(false));
+        return 2;
+    }
     auto customer = mvq::readShoppingCustomer(inFolder(a.dir, "MVQCATU.TXT"));
     auto printed = mvq::printFileLines(*lines, customer.postage, customer.licensee,
                                        a.decimalComma ? ',' : '.', mvq::localTimeNow());
@@ -274,12 +316,34 @@ int runList(const Arguments &args) {
     ListArguments parsed;
     if (sub == "show")
         return parse(args, false, true, true, parsed) ? listShow(parsed) : usageError();
+    if (sub == "refresh") {
+        Arguments rest;
+        bool removeGone = false;
+        for (const auto &argument : args)
+            if (argument == "--remove-gone")
+                removeGone = true;
+            else
+                rest.push_back(argument);
+        if (!parse(rest, true, true, true, parsed))
+            return usageError();
+        FolderHold hold;
+        if (!hold.take(parsed.dir))
+            return kFolderInUse;
+        return listRefresh(parsed, removeGone);
+    }
     // The others write to the folder.
     const bool isNew = sub == "new", isAdd = sub == "add", isPrint = sub == "print";
     const bool isAddOrder = sub == "add-order", isPaste = sub == "paste";
     const bool takesItems = isAdd || isAddOrder || isPaste;
     if (!(isNew || takesItems || isPrint) || !parse(args, takesItems, false, !isNew, parsed))
         return usageError();
+    if (isPaste && !parsed.positions.empty())
+        return usageError();
+    // A paste reads its whole input first: input that is slow to come, or
+    // never ends, keeps no other program from the folder.
+    std::optional<std::string> codes;
+    if (isPaste && !(codes = readInputBytes({}, mvq::kOrderCodesLimit)))
+        return 2;
     FolderHold hold;
     if (!hold.take(parsed.dir))
         return kFolderInUse;
@@ -288,7 +352,7 @@ int runList(const Arguments &args) {
     if (isAddOrder)
         return listAddOrder(parsed);
     if (isPaste)
-        return listPaste(parsed);
+        return listPaste(parsed, *codes);
     return isAdd ? listAdd(parsed) : listPrint(parsed);
 }
 

@@ -24,7 +24,7 @@ int runLists(const Arguments &args) {
         filters->letter = mvq::oneLetterBoxText(mvq::utf8ToCp1252(it->second));
 
     LoadedFolder folder;
-    if (!loadFolder(parsed.positionals.empty() ? "." : parsed.positionals[0], {}, folder))
+    if (!loadFolder(parsed.positionals.empty() ? "." : parsed.positionals[0], {.readOnly = true}, folder))
         return 1;
     auto display = mvq::displayCatalogue(folder.catalogue, folder.tables, *filters);
 

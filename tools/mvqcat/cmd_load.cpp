@@ -82,6 +82,7 @@ int runLoad(const Arguments &args) {
     FolderLoadOptions folderOptions;
     folderOptions.upperCaseNames = options.upperCaseNames;
     folderOptions.decimalComma = options.decimalComma;
+    folderOptions.readOnly = true;
     LoadedFolder loaded;
     if (!loadFolder(options.folder, folderOptions, loaded))
         return 1;

@@ -3,6 +3,7 @@
 // text, logo and item pictures. The same N and S always give the same files.
 #include "commands.h"
 #include "data_line.h"
+#include "folder_hold.h"
 #include "output.h"
 #include "sample_code_table.h"
 #include "sample_help.h"
@@ -81,6 +82,10 @@ int runSample(const Arguments &args) {
         reportError("cannot create " + dir);
         return 1;
     }
+    // Not under a program that works in the folder.
+    FolderHold hold;
+    if (!hold.take(dir))
+        return kFolderInUse;
     if (!mvq::isDirectory(pictures) && !mvq::createDirectory(pictures)) {
         reportError("cannot create " + pictures);
         return 1;

@@ -32,7 +32,7 @@ int runSelect(const Arguments &args) {
         return 64;
 
     LoadedFolder folder;
-    if (!loadFolder(click->folder, {}, folder))
+    if (!loadFolder(click->folder, {.readOnly = true}, folder))
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
     auto display = session.displayCatalogue(click->filters);

@@ -20,7 +20,7 @@ int runSuggest(const Arguments &args) {
         return 64;
 
     LoadedFolder folder;
-    if (!loadFolder(search->folder, {}, folder))
+    if (!loadFolder(search->folder, {.readOnly = true}, folder))
         return 1;
     mvq::BrowseSession session(folder.catalogue, folder.tables);
     auto outcome = session.searchAnywhere(search->request, search->filters);

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
+#include "platform/text_util.h"
 #include "platform/user_key_secret_store.h"
 #include "run/run_values.h"
 #include "run/user_profile.h"
@@ -66,23 +67,37 @@ int show(const std::string &folder) {
     mvq::UserProfile profile;
     const std::string path = mvq::joinPath(folder, mvq::kUserFileName);
     if (!mvq::loadUserProfile(path, secrets, profile)) {
-        reportError("no user information file " + path);
+        if (profile.fileTooLarge)
+            reportError(path + ": " + mvq::userFileTooLargeLine());
+        else
+            reportError("no user information file " + path);
         return 2;
     }
     std::string out;
+    bool unopened = false;
     for (const auto &line : profile.lines) {
-        if (line.unreadable)
+        if (line.unreadable) {
             reportError(line.key + ": the sealed value cannot be opened with this account's key");
+            unopened = true;
+        }
         if (line.hasValue && mvq::isPaymentKey(line.key))
             appendField(out, line.key + "=" + line.plainValue);
         else
             appendField(out, line.text);
         out += '\n';
     }
+    // What is wrong with the key, once (a damaged or missing key file).
+    if (const std::string problem = secrets.problem(false); unopened && !problem.empty())
+        reportCp1252(problem);
     return writeOut(out) ? 0 : 1;
 }
 
 int save(const std::string &folder, bool german) {
+    // The input is read whole first, within what a user information file
+    // holds: input that is slow to come keeps no other program from the folder.
+    auto input = readInputBytes({}, mvq::kSmallFileLimit);
+    if (!input)
+        return 2;
     FolderHold hold;
     if (!hold.take(folder))
         return kFolderInUse;
@@ -96,30 +111,28 @@ int save(const std::string &folder, bool german) {
     }
     if (!mvq::loadUserProfile(path, secrets, profile)) {
         reportCp1252("User information file could not be opened for input.");
+        if (profile.fileTooLarge)
+            reportCp1252(mvq::userFileTooLargeLine());
         return 1;
     }
     mvq::UserPanelValues values = mvq::panelValuesFromProfile(profile);
-
-    auto input = readInputBytes({});
-    if (!input)
-        return 1;
     for (const auto &line : mvq::splitLines(*input)) {
         if (line.empty())
             continue;
         auto eq = line.find('=');
         if (eq == std::string::npos) {
-            reportError("not a controlName=value line: " + line);
+            reportError("not a controlName=value line: " + mvq::quotedForMessage(line));
             return 2;
         }
         const std::string control = line.substr(0, eq);
         auto value = unescape(std::string_view(line).substr(eq + 1));
         if (!value) {
-            reportError("unknown escape in the value of " + control);
+            reportError("unknown escape in the value of " + mvq::quotedForMessage(control));
             return 2;
         }
         if (mvq::panelOptionField(values, control)) {
             if (*value != "True" && *value != "False") {
-                reportError(control + " takes True or False");
+                reportError(mvq::quotedForMessage(control) + " takes True or False");
                 return 2;
             }
             mvq::selectPanelOption(values, control, *value == "True");
@@ -131,7 +144,7 @@ int save(const std::string &folder, bool german) {
             }
             *field = std::move(*stored);
         } else {
-            reportError("unknown control " + control);
+            reportError("unknown control " + mvq::quotedForMessage(control));
             return 2;
         }
     }

@@ -16,6 +16,11 @@ mvq::MessageAnswer ConsoleDialogs::messageBox(const std::string &text, mvq::Mess
     return buttons == mvq::MessageButtons::YesNo ? mvq::MessageAnswer::Yes : mvq::MessageAnswer::Ok;
 }
 
+void ConsoleDialogs::informUtf8(const std::string &utf8Text) {
+    std::string text = mvq::withScreenLineBreaks(utf8Text) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 std::optional<std::string> ConsoleDialogs::inputBox(const std::string &, const std::string &, bool) {
     return std::nullopt;
 }

@@ -11,6 +11,7 @@ public:
                                   const std::string &title) override;
     std::optional<std::string> inputBox(const std::string &prompt, const std::string &title,
                                         bool secret) override;
+    void informUtf8(const std::string &utf8Text) override;
 };
 
 } // namespace mvqcat

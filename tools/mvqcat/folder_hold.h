@@ -1,21 +1,24 @@
 #pragma once
-// A command that changes a working folder's files holds the folder's lock
-// (the running catalogue's) from its first read to its last write.
-#include "platform/qt/qt_folder_lock.h"
+// A command that writes to a working folder holds the folder's lock (the
+// running catalogue's) from its first read to its last write.
+#include "platform/folder_lock.h"
 
+#include <memory>
 #include <string>
 
 namespace mvqcat {
 
 class FolderHold {
 public:
+    FolderHold();
     // Takes the lock; false (reported on standard error) while another
-    // program holds the folder. A folder where no lock can be made (read
-    // only) is not held: its writes fail on their own.
+    // program holds the folder or something other than a file stands at
+    // the lock's name. A folder where no lock can be made (read only) is not
+    // held: its writes fail on their own.
     bool take(const std::string &folder);
 
 private:
-    mvq::QtFolderLock lock_;
+    std::unique_ptr<mvq::FolderLock> lock_;
 };
 
 // The exit code of a command refused because the folder is in use.

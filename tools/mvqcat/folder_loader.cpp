@@ -6,6 +6,8 @@
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/file_system.h"
+#include "platform/file_writes.h"
+#include "platform/folder_lock.h"
 #include "run/data_loading.h"
 #include "run/run_values.h"
 
@@ -23,22 +25,41 @@ std::string messageFolder(const std::string &folder) {
     return mvq::pathForMessage(text);
 }
 
+namespace {
+
+// Taken, or a folder where no lock can be made (whose write then fails on
+// its own); not while another program holds it or the lock's name is taken.
+bool mayWriteUnheld(mvq::FolderLockResult locked) {
+    return locked == mvq::FolderLockResult::Taken || locked == mvq::FolderLockResult::Failed;
+}
+
+} // namespace
+
 bool loadFolder(const std::string &dir, const FolderLoadOptions &options, LoadedFolder &folder) {
     const mvq::RunValues names;
     const std::string base = dir.empty() ? std::string(".") : dir;
     ConsoleDialogs dialogs;
-    if (!mvq::readCodeTables(mvq::joinPath(base, names.codeFileName), folder.tables, dialogs)) {
-        dialogs.critical(mvq::openInputErrorMessage(names.codeFileName, messageFolder(base)));
+    const auto codes = mvq::readCodeTables(mvq::joinPath(base, names.codeFileName), folder.tables, dialogs);
+    if (!codes.ok()) {
+        dialogs.critical(
+            codes.tooLarge
+                ? mvq::tooLargeInputMessage(names.codeFileName, messageFolder(base), mvq::kCodeTableLimit)
+                : mvq::openInputErrorMessage(names.codeFileName, messageFolder(base)));
         return false;
     }
     mvq::CatalogueLoadOptions loadOptions;
     loadOptions.decimalComma = options.decimalComma;
     loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames, base);
-    auto result =
-        mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
-                           mvq::joinPath(base, mvq::kLoadLogFileName), loadOptions, folder.catalogue);
+    auto logLock = mvq::makeFolderLock();
+    const bool writesLog = !options.readOnly || mayWriteUnheld(logLock->lock(base));
+    auto result = mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
+                                     writesLog ? mvq::joinPath(base, mvq::kLoadLogFileName) : std::string(),
+                                     loadOptions, folder.catalogue);
     if (!result.dataFileOpened) {
-        dialogs.critical(mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(base)));
+        dialogs.critical(
+            result.tooLarge
+                ? mvq::tooLargeInputMessage(names.catalogueFileName, messageFolder(base), mvq::kDataFileLimit)
+                : mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(base)));
         return false;
     }
     folder.logLines = result.logLines;

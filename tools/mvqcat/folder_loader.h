@@ -14,6 +14,10 @@ namespace mvqcat {
 struct FolderLoadOptions {
     bool upperCaseNames = false;
     bool decimalComma = false;
+    // A command that only reads the folder and does not hold it: it writes
+    // the load log only while no other program holds the folder (whose log
+    // it is then).
+    bool readOnly = false;
 };
 
 struct LoadedFolder {

@@ -34,7 +34,8 @@ const Command kCommands[] = {
      "list new DIR | list add DIR [--decimal-comma] [--upper-case-names] POSITION... | "
      "list show DIR [--language L] [--decimal-comma] | list print DIR [--decimal-comma] | "
      "list add-order DIR ORDERFILE [--decimal-comma] [--upper-case-names] | "
-     "list paste DIR [--decimal-comma] [--upper-case-names] < CODES"},
+     "list paste DIR [--decimal-comma] [--upper-case-names] < CODES | "
+     "list refresh DIR [--language L] [--decimal-comma] [--upper-case-names] [--remove-gone]"},
     {"postage", mvqcat::runPostage,
      "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
      "[--other-goods]"},
@@ -44,7 +45,8 @@ const Command kCommands[] = {
      "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
     {"history", mvqcat::runHistory, "history FOLDER"},
     {"changes", mvqcat::runChanges, "changes DIR [--record]"},
-    {"export", mvqcat::runExport, "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT]"},
+    {"export", mvqcat::runExport,
+     "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT] [--again]"},
     {"pdf", mvqcat::runPdf, "pdf FILE OUT.pdf"},
 };
 

@@ -37,18 +37,28 @@ void appendField(std::string &line, std::string_view cp1252Text) {
     line += escapeField(mvq::cp1252ToUtf8(cp1252Text));
 }
 
-std::optional<std::string> readInputBytes(const std::string &fileName) {
+std::optional<std::string> readInputBytes(const std::string &fileName, std::uint64_t limit) {
     if (!fileName.empty()) {
-        auto contents = mvq::readWholeFile(fileName);
-        if (!contents)
+        std::string contents;
+        const mvq::FileRead read = mvq::readDataFile(fileName, limit, contents);
+        if (read.tooLarge)
+            reportError(fileName + " is larger than " + mvq::sizeLimitText(limit) + "; it is not read");
+        else if (!read.ok())
             reportError("cannot open " + fileName);
+        if (!read.ok())
+            return std::nullopt;
         return contents;
     }
     std::string contents;
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
         contents.append(buffer, n);
+        if (contents.size() > limit) {
+            reportError("standard input is longer than " + mvq::sizeLimitText(limit) + "; it is not read");
+            return std::nullopt;
+        }
+    }
     if (std::ferror(stdin) != 0) {
         reportError("cannot read standard input");
         return std::nullopt;

@@ -20,8 +20,10 @@ std::string escapeField(std::string_view text);
 void appendField(std::string &line, std::string_view cp1252Text);
 
 // The whole contents of the named file, or of standard input when the name
-// is empty; nothing when it cannot be read (reported on standard error).
-std::optional<std::string> readInputBytes(const std::string &fileName);
+// is empty; nothing when it cannot be read or is longer than the limit
+// (reported on standard error). Standard input is read only up to the
+// limit, so an endless one is refused at once.
+std::optional<std::string> readInputBytes(const std::string &fileName, std::uint64_t limit = UINT64_MAX);
 
 // Reads FILE (or standard input), runs each line with its 1-based line
 // number through the transform and writes the results with CR LF.

@@ -4,12 +4,13 @@
 #include "app/panels/panel_shots.h"
 #include "app/start_folder.h"
 #include "app/version.h"
+#include "catalogue/catalogue_changes.h"
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
 #include "platform/folder_lock.h"
+#include "platform/private_folder.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/folder_dialog.h"
-#include "platform/qt/qt_folder_lock.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/running_program.h"
 #include "run/app_state.h"
@@ -76,7 +77,12 @@ int main(int argc, char **argv) {
         commandLineFolder = QDir::fromNativeSeparators(parser.positionalArguments().first()).toStdString();
 
     mvq::AppState state;
-    const std::string config = mvq::userConfigFolder();
+    // The configuration folder holds the key and what the program
+    // remembers; one that another account could change is not used at all.
+    // It is made (owner-only) only once this program holds the folder.
+    const std::string configPath = mvq::userConfigFolder();
+    const std::string configProblem = mvq::privateFolderProblem(configPath);
+    const std::string config = configProblem.empty() ? configPath : std::string();
     const std::string folder = mvq::chooseStartFolder(
         commandLineFolder, mvq::currentFolder(), config, state.run.catalogueFileName,
         [](const std::string &startIn) {
@@ -92,18 +98,30 @@ int main(int argc, char **argv) {
     mvq::QtPlatform qtPlatform;
     // One program per working folder: a second start brings the first to
     // the front and leaves every file alone.
-    mvq::QtFolderLock folderLock;
-    if (folderLock.lock(state.workingFolder) == mvq::FolderLockResult::InUse) {
+    auto folderLock = mvq::makeFolderLock();
+    const auto locked = folderLock->lock(state.workingFolder);
+    if (locked == mvq::FolderLockResult::InUse) {
         mvq::askRunningProgramToFront(state.workingFolder);
         qtPlatform.platform.dialogs.inform(mvq::catalogueAlreadyOpenMessage());
         return 1;
     }
+    if (locked == mvq::FolderLockResult::NotAFile) {
+        qtPlatform.platform.dialogs.inform(mvq::lockNotAFileStartMessage(state.workingFolder));
+        return 1;
+    }
     mvq::FrontRequests frontRequests(state.workingFolder);
+    qtPlatform.programEnd.releaseAtEnd(folderLock.get(), &frontRequests);
     mvq::removeLeftoverTemporaryFiles(state.workingFolder);
+    if (!configProblem.empty())
+        qtPlatform.platform.dialogs.inform(mvq::configFolderStartMessage(configPath, configProblem));
     state.configFolder = config;
-    if (mvq::fileExists(state.pathOf(state.run.catalogueFileName)) &&
-        !mvq::rememberFolder(config, state.workingFolder))
-        std::fprintf(stderr, "morvantique: cannot remember the working folder in %s\n", config.c_str());
+    if (!config.empty()) {
+        mvq::removeLeftoverTemporaryFiles(config);
+        mvq::removeLeftoverTemporaryFiles(mvq::rememberedCataloguesFolder(config));
+        if (mvq::fileExists(state.pathOf(state.run.catalogueFileName)) &&
+            !mvq::rememberFolder(config, state.workingFolder))
+            std::fprintf(stderr, "morvantique: cannot remember the working folder in %s\n", config.c_str());
+    }
     state.installation = mvq::readInstallationSettings(state.pathOf(mvq::kInstallationFileName));
     mvq::removeLeftoverTemporaryFiles(state.orderFolderPath());
 

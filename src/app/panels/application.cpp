@@ -6,8 +6,6 @@
 #include "platform/platform.h"
 #include "run/app_state.h"
 
-#include <QEvent>
-
 namespace mvq {
 
 Application::Application(AppState &state, Platform &platform, PanelShots &shots)
@@ -22,7 +20,6 @@ void Application::start() {
     connect(startPanel_, &StartPanel::continueRequested, this, &Application::openSelectionPanel);
     connect(startPanel_, &StartPanel::languageSelected, this,
             [this](bool german) { interfaceLanguage_.apply(german); });
-    startPanel_->installEventFilter(this);
     startPanel_->startPanelLoad();
     startPanel_->show();
     shots_.capture(startPanel_, QStringLiteral("start-panel"));
@@ -33,29 +30,16 @@ void Application::openSelectionPanel() {
     if (selectionPanel_)
         return;
     selectionPanel_ = std::make_unique<SelectionPanel>(state_, platform_);
-    loading_ = true;
     selectionPanel_->selectionPanelLoad();
-    loading_ = false;
     selectionPanel_->show();
     platform_.feedback.setBusy(false);
     shots_.capture(selectionPanel_.get(), QStringLiteral("selection-panel"));
     if (startPanel_) {
         // Hidden, not closed: a close of the start panel is its Cancel.
-        startPanel_->removeEventFilter(this);
         startPanel_->hide();
         startPanel_->deleteLater();
         startPanel_ = nullptr;
     }
-}
-
-bool Application::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == startPanel_ && event->type() == QEvent::Close) {
-        event->ignore();
-        if (!loading_)
-            startPanel_->cancelClicked();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace mvq

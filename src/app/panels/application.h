@@ -29,18 +29,12 @@ public:
     // Loads and shows the selection panel, then closes the start panel.
     void openSelectionPanel();
 
-protected:
-    // The window manager's close of the start panel is its Cancel, and is
-    // refused while the selection panel loads.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     AppState &state_;
     Platform &platform_;
     PanelShots &shots_;
     StartPanel *startPanel_ = nullptr;
     std::unique_ptr<SelectionPanel> selectionPanel_;
-    bool loading_ = false;
     // Qt's own texts in the chosen language.
     InterfaceLanguage interfaceLanguage_;
 };

@@ -4,6 +4,7 @@
 #include "browse/panels/browse_controller.h"
 #include "browse/panels/selection_controls.h"
 #include "platform/platform.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/text_list.h"
 #include "run/app_state.h"
@@ -65,26 +66,24 @@ void DisplayOptionsController::showCaseMenu() {
 void DisplayOptionsController::mnuPanelColor_Click() {
     // The colour the lists show is the one the panel starts from.
     state_.settings.PanelBackground = listBackground(controls_.columns[0]);
-    selectionPanel_->hide();
     colourPanel_ =
         new ColourSelectionPanel(state_.settings.PanelBackground, state_.settings.german(), selectionPanel_);
     connect(colourPanel_, &ColourSelectionPanel::returned, this, &DisplayOptionsController::colourChosen);
-    colourPanel_->show();
+    showInPlaceOf(colourPanel_, selectionPanel_);
 }
 
 void DisplayOptionsController::colourChosen(std::int32_t colour) {
     state_.settings.PanelBackground = colour;
     writeProgramProfile(state_, platform_);
     applyPanelBackground();
-    backToSelectionPanel(colourPanel_);
+    closeOptionsPanel(colourPanel_);
 }
 
 void DisplayOptionsController::mnuFont_Click() {
-    selectionPanel_->hide();
     fontPanel_ =
         new FontOptionsPanel(state_.settings.PanelBackground, state_.settings.german(), selectionPanel_);
     connect(fontPanel_, &FontOptionsPanel::returned, this, &DisplayOptionsController::fontChosen);
-    fontPanel_->show();
+    showInPlaceOf(fontPanel_, selectionPanel_);
 }
 
 void DisplayOptionsController::fontChosen(FontStyle style) {
@@ -95,15 +94,14 @@ void DisplayOptionsController::fontChosen(FontStyle style) {
     state_.settings.FontNarrow = flags.narrow;
     writeProgramProfile(state_, platform_);
     applyFontSettings();
-    backToSelectionPanel(fontPanel_);
+    closeOptionsPanel(fontPanel_);
 }
 
-void DisplayOptionsController::backToSelectionPanel(QWidget *optionsPanel) {
+void DisplayOptionsController::closeOptionsPanel(QWidget *optionsPanel) {
     if (optionsPanel) {
         optionsPanel->close();
         optionsPanel->deleteLater();
     }
-    selectionPanel_->show();
 }
 
 void DisplayOptionsController::mnuFamilyUpper_Click() {

@@ -43,7 +43,7 @@ public:
 private:
     void colourChosen(std::int32_t colour);
     void fontChosen(FontStyle style);
-    void backToSelectionPanel(QWidget *optionsPanel);
+    void closeOptionsPanel(QWidget *optionsPanel);
 
     AppState &state_;
     Platform &platform_;

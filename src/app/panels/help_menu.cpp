@@ -7,6 +7,7 @@
 #include "app/panels/selection_menus.h"
 #include "browse/panels/selection_controls.h"
 #include "platform/platform.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
 #include "run/app_state.h"
@@ -61,14 +62,13 @@ void HelpMenu::menuExplanationClicked(bool german) {
 }
 
 void HelpMenu::helpTextClicked() {
-    auto *help = new HelpTextPanel(state_, platform_, &panel_);
+    auto *help = new HelpTextPanel(state_, platform_);
     help->helpTextPanelLoad();
-    panel_.hide();
-    help->show();
+    showInPlaceOf(help, &panel_);
 }
 
 void HelpMenu::regionalClicked(bool german) {
-    platform_.dialogs.inform(decimalSeparatorText(state_.run.decimalSample, german));
+    platform_.dialogs.informUtf8(decimalSeparatorTextUtf8(state_.run.decimalSample, german));
 }
 
 void HelpMenu::clipboardHelpClicked() {
@@ -79,12 +79,15 @@ std::string HelpMenu::databaseDate(bool german) const {
     QFileInfo data(QString::fromStdString(state_.pathOf(state_.run.catalogueFileName)));
     if (!data.exists())
         return databaseDateUnknown(german);
-    return fromQString(QLocale::system().toString(data.lastModified(), QLocale::ShortFormat));
+    // The system's short format; the German text shows the German one, day
+    // first, whatever order the system's has.
+    const QLocale locale = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::system();
+    return fromQString(locale.toString(data.lastModified(), QLocale::ShortFormat));
 }
 
 void HelpMenu::aboutClicked(bool german) {
-    AboutFacts facts{state_.run.buildDateText, state_.run.versionText, state_.run.revisionText,
-                     databaseDate(german)};
+    AboutFacts facts{german ? state_.run.buildDateTextGerman : state_.run.buildDateText,
+                     state_.run.versionText, state_.run.revisionText, databaseDate(german)};
     platform_.dialogs.inform(aboutText(facts, german));
 }
 

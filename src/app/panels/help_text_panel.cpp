@@ -6,8 +6,8 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 #include "platform/text_file.h"
 #include "run/app_state.h"
@@ -17,9 +17,9 @@
 
 namespace mvq {
 
-HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform, QWidget *returnTo)
+HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
-      platform_(platform), returnTo_(returnTo) {
+      platform_(platform) {
     setObjectName(QStringLiteral("HelpTextPanel"));
     setAttribute(Qt::WA_DeleteOnClose);
     lstHelp_ = new QListWidget(this);
@@ -31,8 +31,7 @@ HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform, QWidget *retur
     applyCaptions(false);
     connect(cmdReturn_, &QPushButton::clicked, this, &HelpTextPanel::returnClicked);
     makeKeyboardFriendly(this);
-    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
-    returnOnWindowClose(this, cmdReturn_);
+    setWaysOut(this, cmdReturn_, cmdReturn_);
 }
 
 void HelpTextPanel::helpTextPanelLoad() {
@@ -61,8 +60,6 @@ void HelpTextPanel::applyCaptions(bool german) {
 }
 
 void HelpTextPanel::returnClicked() {
-    if (returnTo_)
-        returnTo_->show();
     close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The help text panel: the program description of the help text file in the
-// current language, and Return, which shows the selection panel again.
+// current language, and Return.
 #include <QWidget>
 
 class QListWidget;
@@ -14,8 +14,7 @@ struct Platform;
 class HelpTextPanel : public QWidget {
     Q_OBJECT
 public:
-    // returnTo is shown again when the panel is closed with Return.
-    HelpTextPanel(AppState &state, Platform &platform, QWidget *returnTo);
+    HelpTextPanel(AppState &state, Platform &platform);
 
     // Lays the panel out from the work area and fills the list.
     void helpTextPanelLoad();
@@ -25,7 +24,6 @@ private:
     void applyCaptions(bool german);
     AppState &state_;
     Platform &platform_;
-    QWidget *returnTo_;
     QListWidget *lstHelp_;
     QPushButton *cmdReturn_;
 };

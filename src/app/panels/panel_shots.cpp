@@ -64,10 +64,44 @@ void PanelShots::capture(QWidget *panel, const QString &name) {
     QString file =
         QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar('0')).arg(name));
     QPointer<QWidget> guard(panel);
-    QTimer::singleShot(300, panel, [guard, file] {
-        if (guard)
-            guard->grab().save(file);
+    const int number = count_;
+    QTimer::singleShot(300, panel, [this, guard, file, number] {
+        if (!guard)
+            return;
+        guard->grab().save(file);
+        writeControls(guard, number);
     });
+}
+
+void PanelShots::writeControls(QWidget *panel, int number) const {
+    QFile out(QDir(folder_).filePath(QStringLiteral("controls.txt")));
+    if (!out.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QByteArray lines;
+    // The panel itself with its frame (title bar and borders) first.
+    const QRect frame = panel->frameGeometry();
+    lines += QStringLiteral("%1 %2 frame %3 %4 %5 %6\n")
+                 .arg(number, 2, 10, QChar('0'))
+                 .arg(panel->objectName())
+                 .arg(frame.x())
+                 .arg(frame.y())
+                 .arg(frame.width())
+                 .arg(frame.height())
+                 .toUtf8();
+    for (QWidget *control : panel->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || !control->isVisible() || control->isWindow())
+            continue;
+        const QRect where(control->mapToGlobal(QPoint(0, 0)), control->size());
+        lines += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                     .arg(number, 2, 10, QChar('0'))
+                     .arg(panel->objectName(), control->objectName())
+                     .arg(where.x())
+                     .arg(where.y())
+                     .arg(where.width())
+                     .arg(where.height())
+                     .toUtf8();
+    }
+    out.write(lines);
 }
 
 } // namespace mvq

@@ -7,16 +7,15 @@
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/text_list.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_frame.h"
 #include "run/app_state.h"
 #include "run/program_profile.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPoint>
-#include <QTimer>
 
 namespace mvq {
 namespace {
@@ -28,8 +27,10 @@ constexpr int kSelectionFrameDesignTop = 7200;
 PanelSizing::PanelSizing(AppState &state, Platform &platform, QMainWindow &panel, SelectionMenus &menus,
                          SelectionControls &controls)
     : QObject(&panel), state_(state), platform_(platform), panel_(panel), menus_(menus), controls_(controls),
-      panelHeightTwips_(kSelectionDesignHeightTwips) {
-    panel_.installEventFilter(this);
+      screenTooSmall_(false) {
+    // The layout counts the frame's title bar, which the desktop gives the
+    // panel only after it is shown, and anew after full screen.
+    followFrame(&panel_, [this] { setPanelSize(); });
     connect(menus_.mnuPanelSize, &QAction::triggered, this, [this] { panelSizeClicked(false); });
     connect(menus_.mnuDeutschPanelSize, &QAction::triggered, this, [this] { panelSizeClicked(true); });
     connect(menus_.mnuTaskbar, &QAction::triggered, this, &PanelSizing::taskbarClicked);
@@ -53,7 +54,9 @@ void PanelSizing::setScreen() {
         menus_.mnuPanelSize->setEnabled(bigger);
         menus_.mnuDeutschPanelSize->setEnabled(bigger);
     } else {
-        if (settings.BypassScreenSizeMsg == 0) {
+        // Once a run: the panel's load comes again after every export.
+        if (settings.BypassScreenSizeMsg == 0 && !adviceGiven_) {
+            adviceGiven_ = true;
             const auto screen = platform_.screen.fullScreenPixels();
             // The advice is English in every language.
             platform_.dialogs.inform(screenTooSmallAdvice(workArea, twipsOf(screen.height)));
@@ -68,9 +71,7 @@ void PanelSizing::setScreen() {
 }
 
 int PanelSizing::chromeHeight() const {
-    // The frame's title bar is known once the desktop has framed the window.
-    const int titleBar = std::max(0, panel_.frameGeometry().height() - panel_.height());
-    return panel_.menuBar()->sizeHint().height() + titleBar;
+    return panel_.menuBar()->sizeHint().height() + frameHeight(&panel_);
 }
 
 void PanelSizing::rememberFollowers() {
@@ -87,9 +88,6 @@ void PanelSizing::rememberFollowers() {
 
 void PanelSizing::setPanelSize() {
     rememberFollowers();
-    // The frame this layout is made for; a frame that differs later lays
-    // the panel out again.
-    lastFrameHeight_ = panel_.frameGeometry().height() - panel_.height();
     const auto screen = platform_.screen.fullScreenPixels();
     const bool fullScreen = state_.run.taskbarHidden;
     // The maximum form fills the work area, or the whole screen while the
@@ -99,14 +97,15 @@ void PanelSizing::setPanelSize() {
     const int menuBar = panel_.menuBar()->sizeHint().height();
     const int contentTwips = twipsOf(available - chromeHeight());
     const SelectionPanelLayout layout =
-        selectionPanelLayout(contentTwips, state_.settings.LastPanelSize, screenTooSmall_, panelHeightTwips_,
+        selectionPanelLayout(contentTwips, state_.settings.LastPanelSize, screenTooSmall_,
                              twipsOf(controls_.fraSelection->height()), twipsOf(chromeHeight()));
-    panelHeightTwips_ = layout.panelHeight;
 
     for (auto *column : controls_.columns)
         column->setGeometry(column->x(), px(layout.resultTop), column->width(), px(kResultListHeightTwips));
     for (auto *list : {controls_.lstCom, controls_.lstPro, controls_.lstSub})
         list->setGeometry(list->x(), px(kEntryListsTopTwips), list->width(), px(layout.listHeight));
+    // The filter frames stand beside the lists, as high as they are.
+    layOutFilterArea(controls_);
     const int shift = px(layout.selectionTop) - px(kSelectionFrameDesignTop);
     for (const auto &follower : followers_)
         follower.widget->move(follower.widget->x(), follower.designTop + shift);
@@ -119,16 +118,19 @@ void PanelSizing::setPanelSize() {
     }
     panel_.setWindowState(panel_.windowState() & ~Qt::WindowFullScreen);
     panel_.setFixedSize(px(kSelectionDesignWidthTwips), px(layout.panelHeight) + menuBar);
+    // Placed in the work area, frame and title bar included, so that no
+    // desktop panel covers them.
+    const ScreenArea area = platform_.screen.workAreaPixels();
     const int frameWidth = panel_.frameGeometry().width();
     const int frameHeight = panel_.frameGeometry().height();
-    QPoint place(0, 0);
+    QPoint place(area.left, area.top);
     switch (layout.placement) {
     case PanelPlacement::CentredAtTop:
-        place = QPoint(std::max(0, (screen.width - frameWidth) / 2), 0);
+        place.rx() += std::max(0, (area.width - frameWidth) / 2);
         break;
     case PanelPlacement::Centred:
-        place = QPoint(std::max(0, (screen.width - frameWidth) / 2),
-                       std::max(0, (screen.height - frameHeight) / 2));
+        place +=
+            QPoint(std::max(0, (area.width - frameWidth) / 2), std::max(0, (area.height - frameHeight) / 2));
         break;
     case PanelPlacement::TopLeftCorner:
         break;
@@ -175,37 +177,6 @@ void PanelSizing::dimensionsReport(bool german) {
     twips.screenWidth = twipsOf(screen.width);
     twips.screenHeight = twipsOf(screen.height);
     platform_.dialogs.inform(mvq::dimensionsReport(twips, screenTooSmall_, state_.run.taskbarHidden, german));
-}
-
-void PanelSizing::followFrame() {
-    const int frame = panel_.frameGeometry().height() - panel_.height();
-    if (frame == lastFrameHeight_)
-        return;
-    lastFrameHeight_ = frame;
-    setPanelSize();
-}
-
-bool PanelSizing::eventFilter(QObject *watched, QEvent *event) {
-    // The desktop frames the panel some time after it is shown: the window
-    // manager reparents it and then moves it below its title bar, which
-    // reaches the panel as a move. Whenever the frame turns out other than
-    // the layout assumed, the layout is taken again, so that the framed
-    // panel fits the work area from its first showing on.
-    if (watched != &panel_)
-        return QObject::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Show:
-        QTimer::singleShot(0, this, &PanelSizing::followFrame);
-        break;
-    case QEvent::Move:
-    case QEvent::WindowActivate:
-        if (panel_.isVisible())
-            followFrame();
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace mvq

@@ -42,9 +42,6 @@ public:
 
     bool screenTooSmall() const { return screenTooSmall_; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     struct Follower {
         QWidget *widget;
@@ -53,17 +50,14 @@ private:
     // The height of the window's own title bar and menu bar, in pixels.
     int chromeHeight() const;
     void rememberFollowers();
-    // Lays the panel out again when its frame is not the one the layout took.
-    void followFrame();
 
     AppState &state_;
     Platform &platform_;
     QMainWindow &panel_;
     SelectionMenus &menus_;
     SelectionControls &controls_;
-    bool screenTooSmall_ = false;
-    int panelHeightTwips_; // the height the panel keeps on a screen that is too small
-    int lastFrameHeight_ = 0;
+    bool screenTooSmall_;
+    bool adviceGiven_ = false; // the advice on a low screen, once a run
     // The detail frame and whatever stands below it move with the frame.
     std::vector<Follower> followers_;
 };

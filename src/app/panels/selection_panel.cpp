@@ -19,6 +19,7 @@
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "run/app_state.h"
@@ -86,11 +87,10 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     shopping_ = new ShoppingController(state_, platform_, SSTab1_, this);
     connectBrowsingToShopping();
     orders_ = new OrderController(state_, platform_, *shopping_, this, [this] { selectionPanelLoad(); });
-    // "View postage rules" on the user information panel; Return shows that panel again.
+    // "View postage rules" on the user information panel, which comes back
+    // when the rules go.
     openPostageRules = [this](UserInformationPanel &user) {
-        auto *rules = new PostageRulesPanel(state_, platform_);
-        connect(rules, &PostageRulesPanel::returned, &user, &UserInformationPanel::showAgain);
-        rules->show();
+        showInPlaceOf(new PostageRulesPanel(state_, platform_), &user);
     };
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
@@ -104,6 +104,8 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     connect(menus_.mnuUser, &QAction::triggered, this, &SelectionPanel::openUserPanel);
     connect(menus_.mnuBenutzer, &QAction::triggered, this, &SelectionPanel::openUserPanel);
     makeKeyboardFriendly(this, [this] { orderShoppingTabForExport(shopping_->tab()); });
+    // The window's close is the exit command; Escape stays with the controls.
+    setWaysOut(this, cmdExit_, nullptr, EscapeKey::Ignored);
 }
 
 // The shopping list takes the item the browsing controls selected; once it
@@ -130,6 +132,7 @@ void SelectionPanel::selectionPanelLoad() {
     auto &run = state_.run;
     setWindowTitle(toQString(kSelectionPanelTitle + run.versionText + " - " + run.revisionText));
     run.buildDateText = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY);
+    run.buildDateTextGerman = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY, true);
     SSTab1_->setCurrentIndex(0);
     const bool german = state_.settings.german();
     showMenuLanguage(menus_, german);
@@ -185,6 +188,7 @@ void SelectionPanel::selectionPanelLoad() {
     platform_.feedback.setBusy(false);
     fillAccentExplanation();
     tellCatalogueChanges();
+    shopping_->bringKeptListToToday();
 }
 
 void SelectionPanel::tellCatalogueChanges() {
@@ -195,7 +199,6 @@ void SelectionPanel::tellCatalogueChanges() {
     auto comparison =
         compareAndRecord(state_.catalogue, separator, state_.configFolder, state_.workingFolder);
     browse_->showNewItems(std::move(comparison.changes.added));
-    shopping_->tellPriceChanges(comparison.changes.repriced);
 }
 
 void SelectionPanel::applyCaptions(bool german) {
@@ -254,12 +257,10 @@ void SelectionPanel::openUserPanel() {
     connect(userPanel_, &UserInformationPanel::finished, this, [this] {
         auto *panel = userPanel_;
         userPanel_ = nullptr;
-        show();
         panel->deleteLater();
     });
-    hide();
     userPanel_->openPanel();
-    userPanel_->show();
+    showInPlaceOf(userPanel_, this);
 }
 
 void SelectionPanel::minimizeClicked() {

@@ -64,8 +64,9 @@ public:
     std::function<void(UserInformationPanel &)> openPostageRules;
 
 protected:
-    // The window manager's close runs the exit command: it is refused or
-    // confirmed as cmdExit is, and never ends the run on its own.
+    // The window manager's close presses cmdExit (setWaysOut); a close the
+    // program makes runs the exit command too: it is refused or confirmed
+    // as cmdExit is, and never ends the run on its own.
     void closeEvent(QCloseEvent *event) override;
 
 private:

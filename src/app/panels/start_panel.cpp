@@ -10,9 +10,11 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/screen_pixmap.h"
 #include "platform/qt/twips.h"
+#include "platform/qt/window_frame.h"
 #include "platform/text_util.h"
 #include "run/app_state.h"
 #include "run/data_loading.h"
@@ -159,8 +161,11 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
         writeProgramProfile(state_, platform_);
     });
     makeKeyboardFriendly(this);
-    // Cancel only ends the program, which has written nothing yet.
-    setEnterAndEscape(this, cmdNotAgree_, cmdAgree_);
+    // Cancel only ends the program, which has written nothing yet: Escape
+    // and the window's close are Cancel too, refused with it while the
+    // selection panel loads.
+    setWaysOut(this, cmdAgree_, cmdNotAgree_);
+    followFrame(this, [this] { fitWorkArea(); });
 }
 
 void StartPanel::startPanelLoad() {
@@ -168,7 +173,8 @@ void StartPanel::startPanelLoad() {
     auto &settings = state_.settings;
 
     run.workAreaHeight = platform_.screen.workAreaHeightPixels();
-    applyLayout(startPanelLayout(run.workAreaHeight, false));
+    compact_ = false;
+    fitWorkArea();
 
     settings.Language = "English";
     settings.MyOrderFolder.clear();
@@ -186,7 +192,7 @@ void StartPanel::startPanelLoad() {
 
     setWindowTitle(toQString(kStartPanelTitle + run.versionText + " - " + run.revisionText));
 
-    QPixmap logo(QString::fromStdString(state_.pathOf(kLogoFileName)));
+    QPixmap logo = pictureFromFile(state_.pathOf(kLogoFileName));
     if (!logo.isNull())
         imaLogo_->setPixmap(pixmapForWidget(logo, imaLogo_->size(), imaLogo_));
 
@@ -205,15 +211,21 @@ void StartPanel::startPanelLoad() {
     orderFolderCheck(settings, state_.orderFolderPath(), platform_.dialogs, platform_.programEnd,
                      [this] { writeProgramProfile(state_, platform_); });
 
-    const auto screen = platform_.screen.fullScreenPixels();
-    const bool compact = settings.DoNotShowLicense == 1;
-    if (compact)
-        applyLayout(startPanelLayout(run.workAreaHeight, true));
-    const int left = std::max(0, (screen.width - width()) / 2);
-    move(left, compact ? std::max(0, (screen.height - height()) / 2) : 0);
+    compact_ = settings.DoNotShowLicense == 1;
+    fitWorkArea();
 
     chkSuppressScreenSizeMsg_->setChecked(settings.BypassScreenSizeMsg == 1);
     loadLicensee();
+}
+
+void StartPanel::fitWorkArea() {
+    // The full form is as high as the work area, title bar included, and
+    // stands at its top; the compact one is centred in it.
+    const ScreenArea area = platform_.screen.workAreaPixels();
+    applyLayout(startPanelLayout(area.height - frameHeight(this), compact_));
+    const QSize framed = frameGeometry().size();
+    const int left = area.left + std::max(0, (area.width - framed.width()) / 2);
+    move(left, compact_ ? area.top + std::max(0, (area.height - framed.height()) / 2) : area.top);
 }
 
 void StartPanel::applyLayout(const StartPanelLayout &layout) {

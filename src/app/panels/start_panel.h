@@ -48,6 +48,9 @@ signals:
 private:
     void selectLanguage(const std::string &language);
     void applyLanguageTexts();
+    // Lays the panel out for the work area, less the frame the desktop gave
+    // it, and places it there; again whenever that frame changes.
+    void fitWorkArea();
     void applyLayout(const StartPanelLayout &layout);
     void loadLicensee();
 
@@ -70,6 +73,7 @@ private:
     QCheckBox *chkSuppressScreenSizeMsg_;
     QPushButton *cmdAgree_;
     QPushButton *cmdNotAgree_;
+    bool compact_ = false; // the form without the agreement
 };
 
 } // namespace mvq

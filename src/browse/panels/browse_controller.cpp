@@ -175,6 +175,10 @@ bool BrowseController::eventFilter(QObject *watched, QEvent *event) {
             offer_->focusFirst();
             return true;
         }
+        if (key->key() == Qt::Key_Escape && offer_->shown()) {
+            offer_->withdraw();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -385,9 +389,9 @@ void BrowseController::clearColumns(bool hintsToo) {
 void BrowseController::showPicture(const ItemDetail &detail) {
     removePicture();
     pictureFileName_ = detail.pictureFileName;
-    if (!detail.picturePath || !fileExists(*detail.picturePath))
+    if (!detail.picturePath)
         return;
-    QPixmap picture(QString::fromStdString(*detail.picturePath));
+    QPixmap picture = pictureFromFile(*detail.picturePath);
     if (picture.isNull())
         return;
     picture_ = picture;
@@ -418,7 +422,8 @@ void BrowseController::Image1_Click() {
         return;
     QPixmap picture = picture_;
     removePicture();
-    auto *picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_, panel_);
+    auto *picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_,
+                                          state_.settings.german(), panel_);
     picturePanel->open();
 }
 

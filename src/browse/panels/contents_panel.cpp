@@ -3,11 +3,11 @@
 #include "browse/panels/contents_panel_texts.h"
 
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/twips.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -40,6 +40,8 @@ ContentsPanel::ContentsPanel(const QString &text, const QFont &font, bool german
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     makeKeyboardFriendly(this);
+    // No button: Escape and the window's close leave as the click does.
+    setWaysOut(this, nullptr);
 }
 
 void ContentsPanel::applyCaptions(bool german) {
@@ -47,9 +49,7 @@ void ContentsPanel::applyCaptions(bool german) {
 }
 
 void ContentsPanel::open() {
-    if (selectionPanel_)
-        selectionPanel_->hide();
-    show();
+    showInPlaceOf(this, selectionPanel_);
 }
 
 bool ContentsPanel::eventFilter(QObject *watched, QEvent *event) {
@@ -58,20 +58,6 @@ bool ContentsPanel::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ContentsPanel::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ContentsPanel::closeEvent(QCloseEvent *event) {
-    QWidget::closeEvent(event);
-    if (selectionPanel_)
-        selectionPanel_->show();
 }
 
 } // namespace mvq

@@ -1,6 +1,6 @@
 #pragma once
 // The whole contents text of the selected item in a large box; a click on
-// the text returns to the selection panel.
+// the text, Escape and the window's close return to the selection panel.
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -17,11 +17,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Escape returns as a click on the text does.
-    void keyPressEvent(QKeyEvent *event) override;
-    // Closed by the window manager: back to the selection panel as a click
-    // on the text does, so that a window is always on screen.
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void applyCaptions(bool german);

@@ -4,6 +4,7 @@
 
 #include "browse/item_detail.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/screen_pixmap.h"
 #include "platform/qt/twips.h"
@@ -16,7 +17,8 @@
 namespace mvq {
 
 PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFileName,
-                           std::int32_t widthTwips, std::int32_t heightTwips, QWidget *selectionPanel)
+                           std::int32_t widthTwips, std::int32_t heightTwips, bool german,
+                           QWidget *selectionPanel)
     : QDialog(selectionPanel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("PicturePanel"));
@@ -28,20 +30,21 @@ PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFil
     imaLargePicture_->setGeometry(0, 0, px(widthTwips), px(heightTwips));
     imaLargePicture_->setPixmap(
         pixmapForWidget(picture, imaLargePicture_->size(), imaLargePicture_, Qt::IgnoreAspectRatio));
-    // The panel shows no language of its own: its hint is the same in both.
-    applyCaptionTable({this}, picturePanelCaptions(), false);
+    // Its hint is the same in both languages; a screen reader's name is not.
+    applyCaptionTable({this}, picturePanelCaptions(), german);
     imaLargePicture_->installEventFilter(this);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    if (selectionPanel_)
-        selectionPanel_->setEnabled(false);
-    setEnabled(true);
     makeKeyboardFriendly(this);
+    setWaysOut(this, nullptr);
+}
+
+void PicturePanel::open() {
+    showOver(this, selectionPanel_);
 }
 
 bool PicturePanel::eventFilter(QObject *watched, QEvent *event) {
     if (watched == imaLargePicture_ && event->type() == QEvent::MouseButtonRelease) {
-        returnToSelectionPanel();
         close();
         return true;
     }
@@ -49,22 +52,9 @@ bool PicturePanel::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void PicturePanel::done(int result) {
-    returnToSelectionPanel();
     QDialog::done(result);
-    // Escape ends a dialog by hiding it; the panel is released all the same.
+    // A dialog ends by hiding; the panel is released all the same.
     close();
-}
-
-void PicturePanel::closeEvent(QCloseEvent *event) {
-    returnToSelectionPanel();
-    QDialog::closeEvent(event);
-}
-
-void PicturePanel::returnToSelectionPanel() {
-    if (!selectionPanel_)
-        return;
-    selectionPanel_->setEnabled(true);
-    selectionPanel_->show();
 }
 
 } // namespace mvq

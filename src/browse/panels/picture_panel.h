@@ -1,7 +1,7 @@
 #pragma once
 // Shows a picture that the detail frame had to cut, at its natural size.
 // The selection panel stays visible but disabled until the picture is
-// clicked.
+// clicked (or Escape pressed, or the window closed).
 #include <QDialog>
 
 #include <cstdint>
@@ -15,19 +15,16 @@ class PicturePanel : public QDialog {
     Q_OBJECT
 public:
     PicturePanel(const QPixmap &picture, const std::string &pictureFileName, std::int32_t widthTwips,
-                 std::int32_t heightTwips, QWidget *selectionPanel);
+                 std::int32_t heightTwips, bool german, QWidget *selectionPanel);
 
-    // However the panel goes (a click on the picture, Escape, the window
-    // manager), the selection panel comes back enabled.
+    // Shows the panel over the selection panel, which waits disabled.
+    void open() override;
     void done(int result) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void returnToSelectionPanel();
-
     QWidget *selectionPanel_;
     QLabel *imaLargePicture_;
 };

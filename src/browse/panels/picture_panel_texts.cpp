@@ -7,6 +7,7 @@ using enum TextRole;
 
 constexpr CaptionRow kCaptions[] = {
     {"imaLargePicture", ToolTip, "Click on picture to close", kAsEnglish},
+    {"imaLargePicture", AccessibleName, "Picture of the item", "Bild des Artikels"},
 };
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace mvq {
@@ -35,10 +36,9 @@ constexpr int kHeadingsTop = 116;
 constexpr int kNewItemsLinkWidth = 262;
 constexpr int kNewItemsLinkHeight = 22;
 constexpr int kLetterBoxWidth = 28;
-// The filter frames, their contents below the frame's caption. They fit
-// the lowest lists of the panel's forms (about 135 pixels, the maximum form
-// on the lowest screen that allows it): six rows of boxes or options, and
-// eight lines of lstCri.
+// The filter frames, their contents below the frame's caption: six rows of
+// boxes or options, and lstCri beside the options. Beside lists too low for
+// six rows (the minimum form on a low work area) the six stand in columns.
 constexpr int kFrameContentTop = 16;
 constexpr int kFrameRow = 19;
 constexpr int kCatBoxWidth = 152;
@@ -46,6 +46,24 @@ constexpr int kCatButtonWidth = 54;
 constexpr int kCatFrameWidth = 8 + kCatBoxWidth + 4 + kCatButtonWidth + 8;
 constexpr int kCriFrameWidth = 260;
 constexpr int kOptionWidth = 126;
+constexpr int kCriListWidth = kCriFrameWidth - 8 - kOptionWidth - kGap - 8;
+
+// Rows of boxes or options that a frame of that height holds, one to six.
+int frameRows(int frameHeight) {
+    return std::clamp((frameHeight - kFrameContentTop - 3) / kFrameRow, 1, 6);
+}
+
+// Six items of that width in columns of rows, from the frame's left edge:
+// the width they take.
+int placeInColumns(const std::array<QWidget *, 6> &items, int itemWidth, int rows) {
+    int right = 8;
+    for (int i = 0; i < 6; ++i) {
+        const int left = 8 + i / rows * (itemWidth + kGap);
+        items[static_cast<std::size_t>(i)]->move(left, kFrameContentTop + i % rows * kFrameRow);
+        right = std::max(right, left + itemWidth);
+    }
+    return right - 8;
+}
 
 // The search row as designed (English); the German captions are laid out
 // from it, so a load that runs again moves nothing further.
@@ -109,7 +127,8 @@ void buildListHeadings(SelectionControls &c, QWidget *area) {
     c.lblProduct = named(new QLabel(area), "lblProduct");
     c.lblSubject = named(new QLabel(area), "lblSubject");
     for (QWidget *w : {static_cast<QWidget *>(c.txtOneLetter), static_cast<QWidget *>(c.lblComposerHeading),
-                       static_cast<QWidget *>(c.lblProduct), static_cast<QWidget *>(c.lblSubject)})
+                       static_cast<QWidget *>(c.lblProduct), static_cast<QWidget *>(c.lblSubject),
+                       static_cast<QWidget *>(c.lblNewItems)})
         w->raise();
 }
 
@@ -176,6 +195,11 @@ void buildLists(SelectionControls &c, QWidget *area) {
     c.lblNewItems->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     c.lblNewItems->setFocusPolicy(Qt::StrongFocus);
     c.lblNewItems->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Its own place: the right end of the headings' row (inside the tab
+    // strip's frame), which no list, heading or frame reaches, whatever
+    // height the panel gives the lists.
+    c.lblNewItems->setGeometry(kAreaRight - kNewItemsLinkWidth - 6, kHeadingsTop, kNewItemsLinkWidth,
+                               kNewItemsLinkHeight);
     c.lblNewItems->hide();
 }
 
@@ -235,19 +259,25 @@ void layOutFilterArea(SelectionControls &c) {
     const int height = c.lstCom->height();
     // The frames shown stand at the right, side by side, as high as the lists.
     int right = kAreaRight;
-    const bool linkShown = c.lblNewItems->isVisibleTo(c.lblNewItems->parentWidget());
-    const int frameHeight = linkShown ? height - kNewItemsLinkHeight : height;
-    c.lblNewItems->setGeometry(kAreaRight - kNewItemsLinkWidth, top + height - kNewItemsLinkHeight + 2,
-                               kNewItemsLinkWidth, kNewItemsLinkHeight - 2);
-    for (auto [frame, width] : {std::pair<QGroupBox *, int>{c.fraFilterCri, kCriFrameWidth},
-                                std::pair<QGroupBox *, int>{c.fraFilterCat, kCatFrameWidth}}) {
-        frame->setGeometry(right - width, top, width, frameHeight);
+    const int rows = frameRows(height);
+    std::array<QWidget *, 6> boxes{}, options{};
+    std::copy(c.catalogueBoxes.begin(), c.catalogueBoxes.end(), boxes.begin());
+    std::copy(c.criterionOptions.begin(), c.criterionOptions.end(), options.begin());
+    const int boxesWidth = placeInColumns(boxes, kCatBoxWidth, rows);
+    const int buttonsLeft = 8 + boxesWidth + 4;
+    c.cmdFilterCatAll->move(buttonsLeft, kFrameContentTop);
+    c.cmdFilterCatReset->move(buttonsLeft, kFrameContentTop + 28);
+    const int optionsWidth = placeInColumns(options, kOptionWidth, rows);
+    const int catWidth = kCatFrameWidth - kCatBoxWidth + boxesWidth;
+    const int criWidth = kCriFrameWidth - kOptionWidth + optionsWidth;
+    for (auto [frame, width] : {std::pair<QGroupBox *, int>{c.fraFilterCri, criWidth},
+                                std::pair<QGroupBox *, int>{c.fraFilterCat, catWidth}}) {
+        frame->setGeometry(right - width, top, width, height);
         if (frame->isVisibleTo(frame->parentWidget()))
             right -= width + kGap;
     }
     // lstCri starts level with the caption, which stands at the left.
-    c.lstCri->setGeometry(8 + kOptionWidth + kGap, 14, kCriFrameWidth - 8 - kOptionWidth - kGap - 8,
-                          frameHeight - 14 - 3);
+    c.lstCri->setGeometry(8 + optionsWidth + kGap, 14, kCriListWidth, height - 14 - 3);
     // A box or an option reacts to a click on its indicator and caption:
     // it is as wide as they are (in the language shown) within its column.
     for (auto *option : c.criterionOptions)

@@ -68,10 +68,15 @@ void SuggestionOffer::offer(const std::vector<std::string> &texts, std::string_v
     fraSuggestions_->resize(width, fraSuggestions_->layout()->sizeHint().height());
     fraSuggestions_->show();
     fraSuggestions_->raise();
+    // It stands over the begin-letter box and the first names: a click
+    // anywhere else takes it away, as a pop-up goes.
+    qApp->installEventFilter(this);
 }
 
 void SuggestionOffer::withdraw() {
-    if (fraSuggestions_->isVisible() && fraSuggestions_->isAncestorOf(QApplication::focusWidget()))
+    qApp->removeEventFilter(this);
+    if (fraSuggestions_->isVisible() &&
+        fraSuggestions_->isAncestorOf(fraSuggestions_->window()->focusWidget()))
         searchBox_->setFocus();
     fraSuggestions_->hide();
     lstSuggestions_->clear();
@@ -87,10 +92,21 @@ void SuggestionOffer::focusFirst() {
 }
 
 bool SuggestionOffer::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        // The click still goes where it was aimed.
+        auto *target = static_cast<QWidget *>(watched);
+        if (target != fraSuggestions_ && !fraSuggestions_->isAncestorOf(target))
+            withdraw();
+        return false;
+    }
     if (watched == lstSuggestions_ && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && lstSuggestions_->currentItem()) {
             emit chosen(lstSuggestions_->currentItem()->text());
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            withdraw();
             return true;
         }
     }

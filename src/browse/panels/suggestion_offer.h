@@ -1,11 +1,12 @@
 #pragma once
 // The offer under the search box after a search that found nothing: a
 // caption ("Did you mean:") and up to five texts, standing over the lists
-// below the box until the next search or until the box is emptied. It hangs
-// below the search's own options, which stay at hand: "Whole word" off is
-// the other way to find more. A click
-// on a text, or Enter on the chosen one (the first when the list is reached
-// from the box), hands it back; the controller then searches for it.
+// below the box as a pop-up does: it goes at the next search, when the box
+// is emptied, at Escape (in the box or in the offer) and at a click anywhere
+// else. It hangs below the search's own options, which stay at hand: "Whole
+// word" off is the other way to find more. A click on a text, or Enter on
+// the chosen one (the first when the list is reached from the box), hands
+// it back; the controller then searches for it.
 #include <QObject>
 
 #include <string>

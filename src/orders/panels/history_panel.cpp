@@ -8,8 +8,8 @@
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/twips.h"
 #include "run/data_loading.h"
 
@@ -116,10 +116,15 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
         });
         list->installEventFilter(this);
     }
-    makeKeyboardFriendly(this);
+    // The counts stand in a column beside the column of buttons: Tab goes
+    // down the one, then down the other, as the eye reads them.
+    makeKeyboardFriendly(this, [this] {
+        QWidget *columns[] = {txtNumber_, txtHighest_, txtNext_, cmdOrderAgain_, cmdErase_, cmdReturn_};
+        for (std::size_t i = 1; i < std::size(columns); ++i)
+            QWidget::setTabOrder(columns[i - 1], columns[i]);
+    });
     // Return only leaves the panel; "Erase all" stays a deliberate press.
-    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
-    returnOnWindowClose(this, cmdReturn_);
+    setWaysOut(this, cmdReturn_, cmdReturn_);
 }
 
 void HistoryPanel::highlightLine(int row) {
@@ -150,18 +155,17 @@ void HistoryPanel::load() {
 
     auto history = loadOrderHistory(orderFolder_, scan_.names);
     fill(List1_, history.lists.fileNames);
-    fill(List2_, history.lists.dateTimes);
+    fill(List2_, dateTimesShown(std::move(history.lists.dateTimes), german_));
     fill(List3_, history.lists.userOrders);
     fill(List4_, history.lists.totals);
     enableOrderAgain();
     if (!history.unreadableFile.empty())
-        platform_.dialogs.inform(unreadableOrderFileMessage(history.unreadableFile));
+        platform_.dialogs.inform(
+            unreadableOrderFileMessage(history.unreadableFile, history.unreadableReason));
 }
 
 void HistoryPanel::open() {
-    if (selectionPanel_)
-        selectionPanel_->hide();
-    show();
+    showInPlaceOf(this, selectionPanel_);
 }
 
 bool HistoryPanel::eventFilter(QObject *watched, QEvent *event) {
@@ -255,8 +259,6 @@ void HistoryPanel::returnClicked() {
 void HistoryPanel::backToSelection() {
     auto closed = closed_;
     close();
-    if (selectionPanel_)
-        selectionPanel_->show();
     if (closed)
         closed();
 }

@@ -8,6 +8,7 @@
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "run/app_state.h"
@@ -21,7 +22,6 @@
 #include <QScreen>
 
 namespace mvq {
-namespace {} // namespace
 
 OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state),
@@ -33,9 +33,16 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
     lblOrderCodes_ = heading("lblOrderCodes", this, twipsRect(120, 60, 3960, 660));
     txtOrderCodes_ = named(new QPlainTextEdit(this), "txtOrderCodes");
     txtOrderCodes_->setGeometry(twipsRect(120, 780, 3960, 4620));
-    txtOrderCodes_->setTabChangesFocus(false);
+    // Tab and Shift+Tab leave the box like any other; a blank separates the
+    // quantity as well (a pasted tab still does).
+    txtOrderCodes_->setTabChangesFocus(true);
     txtOrderCodes_->setLineWrapMode(QPlainTextEdit::NoWrap);
     lblOrderCodes_->setBuddy(txtOrderCodes_);
+    // Why Add is disabled, while it is.
+    lblCodeProblems_ = named(new QLabel(this), "lblCodeProblems");
+    lblCodeProblems_->setGeometry(twipsRect(120, 5460, 3960, 780));
+    lblCodeProblems_->setWordWrap(true);
+    lblCodeProblems_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblFound_ = heading("lblFound", this, twipsRect(4200, 60, 5880, 660));
     lstOrderCodes_ = named(new QListWidget(this), "lstOrderCodes");
@@ -57,7 +64,7 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
         applyCaptions(true);
     makeKeyboardFriendly(this);
     // Enter belongs to the text box (a new line); Escape adds nothing.
-    setEnterAndEscape(this, nullptr, cmdReturn_);
+    setWaysOut(this, cmdReturn_);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
@@ -74,23 +81,26 @@ void OrderCodePanel::codesChanged() {
     const bool german = state_.settings.german();
     const auto lines = readOrderCodes(fromQString(txtOrderCodes_->toPlainText()), index_);
     lstOrderCodes_->clear();
-    bool anyUsable = false;
-    for (const auto &line : lines) {
+    for (const auto &line : lines)
         lstOrderCodes_->addItem(toQString(
             line.code + ": " + orderCodeLineText(line, state_.catalogue, german, decimalSeparator())));
-        anyUsable = anyUsable || line.usable();
-    }
-    cmdAdd_->setEnabled(anyUsable);
+    // All lines or none, as `mvqcat list paste` takes them.
+    cmdAdd_->setEnabled(!lines.empty() && allOrderCodesUsable(lines));
+    lblCodeProblems_->setText(toQString(orderCodeProblemsText(lines, german)));
 }
 
 void OrderCodePanel::addClicked() {
     const auto lines = readOrderCodes(fromQString(txtOrderCodes_->toPlainText()), index_);
+    if (!allOrderCodesUsable(lines))
+        return;
     const auto detail = orderCodeDetailLines(lines, state_.catalogue, decimalSeparator());
     if (detail.empty())
         return;
-    if (!appendDetailLines(state_.shoppingList, detail)) {
+    if (const auto added = appendDetailLines(state_.shoppingList, detail); added != ListAdd::Added) {
         // The text stays in the box for another try.
-        platform_.dialogs.inform(linesAddFailedMessage(state_.settings.german()));
+        const bool german = state_.settings.german();
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(german)
+                                                            : linesAddFailedMessage(german));
         return;
     }
     close();

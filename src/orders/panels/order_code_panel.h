@@ -2,7 +2,8 @@
 // "Add by order code": a box for order codes as a customer keeps them in a
 // spreadsheet or an e-mail, one a line with an optional quantity, and beside
 // it, as the user types or pastes, what each line finds in the catalogue.
-// "Add" puts the lines found on the shopping list; "Return", Escape and the
+// "Add" puts every line on the shopping list, and is offered only while
+// every line can be added (the others are named); "Return", Escape and the
 // window's close add nothing. Every way out goes back to the panel that
 // opened this one.
 #include "orders/order_code_index.h"
@@ -49,6 +50,7 @@ private:
     QPlainTextEdit *txtOrderCodes_;
     QLabel *lblFound_;
     QListWidget *lstOrderCodes_;
+    QLabel *lblCodeProblems_;
     QPushButton *cmdAdd_;
     QPushButton *cmdReturn_;
 };

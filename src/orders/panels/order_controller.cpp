@@ -3,6 +3,7 @@
 #include "orders/order_again.h"
 #include "orders/order_export.h"
 #include "orders/order_history.h"
+#include "orders/order_mail.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_list.h"
@@ -60,20 +61,27 @@ void OrderController::cmdHistory_Click() {
 void OrderController::orderAgain(const std::string &orderFilePath) {
     const bool german = state_.settings.german();
     const char separator = state_.decimalComma() ? ',' : '.';
-    auto contents = readWholeFile(orderFilePath);
-    auto order = contents ? readPastOrder(*contents) : std::nullopt;
-    if (!order) {
-        platform_.dialogs.inform(unreadableOrderMessage(pathForMessage(orderFilePath), german));
+    if (holdsPastOrder(state_.shoppingList, orderFilePath) &&
+        platform_.dialogs.messageBox(
+            orderAgainTwiceQuestion(orderFilePath.substr(orderFilePath.rfind('/') + 1), german),
+            MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+        return;
+    const auto order = readPastOrderFile(orderFilePath, german);
+    if (!order.lines) {
+        platform_.dialogs.inform(order.message);
         return;
     }
     platform_.feedback.setBusy(true);
-    const auto plan = planOrderAgain(*order, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
-    const bool added = appendDetailLines(state_.shoppingList, plan.detailLines);
+    const auto plan =
+        planOrderAgain(*order.lines, state_.catalogue, OrderCodeIndex(state_.catalogue), separator);
+    const ListAdd added = appendDetailLines(state_.shoppingList, plan.detailLines);
     platform_.feedback.setBusy(false);
-    if (!added) {
-        platform_.dialogs.inform(linesAddFailedMessage(german));
+    if (added != ListAdd::Added) {
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(german)
+                                                            : linesAddFailedMessage(german));
         return;
     }
+    notePastOrderAdded(state_.shoppingList, orderFilePath);
     shopping_.showCount();
     shopping_.setViewButton();
     platform_.dialogs.inform(orderAgainMessage(plan, german, separator));
@@ -102,6 +110,18 @@ void OrderController::cmdExportShoppingList_Click() {
     request.now = platform_.clock.now();
     request.german = german;
     auto result = exportShoppingList(request, state_.user, platform_.secrets);
+    if (result.status == ExportStatus::AlreadyExported) {
+        // The newest order holds this list: an export cut short before it
+        // emptied it. Yes ends that export (the list given up, no new
+        // order); No sends the list once more, as a new order.
+        if (platform_.dialogs.messageBox(result.message, MessageIcon::Warning, MessageButtons::YesNo, {}) ==
+            MessageAnswer::Yes) {
+            result.status = ExportStatus::Completed;
+        } else {
+            request.exportAgain = true;
+            result = exportShoppingList(request, state_.user, platform_.secrets);
+        }
+    }
     if (result.status == ExportStatus::WorkFileUnreadable) {
         platform_.dialogs.critical(result.message);
         platform_.programEnd.endProgram(1);
@@ -137,8 +157,16 @@ void OrderController::offerEmail(const std::string &orderFilePath) {
     if (platform_.dialogs.messageBox(emailOfferQuestion(address, german), MessageIcon::Warning,
                                      MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
+    // Only the publisher's address goes to the mail program, never the
+    // customer's own, and the file under a path it cannot misread.
+    const std::string attachment = attachmentForMail(orderFilePath);
+    if (attachment.empty()) {
+        platform_.dialogs.inform(noMailCopyMessage(pathForMessage(orderFilePath), address, german));
+        platform_.processes.showFolder(state_.settings.MyOrderFolder);
+        return;
+    }
     const std::string subject = "Morvantique order " + orderFilePath.substr(orderFilePath.rfind('/') + 1);
-    switch (platform_.processes.composeMail(address, subject, orderFilePath)) {
+    switch (platform_.processes.composeMail(address, subject, attachment)) {
     case MailHandOff::Attached:
         return;
     case MailHandOff::WithoutAttachment:

@@ -5,8 +5,8 @@
 #include "orders/postage.h"
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/text_util.h"
 #include "run/app_state.h"
 
@@ -77,8 +77,7 @@ PostageRulesPanel::PostageRulesPanel(AppState &state, Platform & /*platform*/, Q
     connect(cmdPostageReturn_, &QPushButton::clicked, this, &PostageRulesPanel::cmdPostageReturn_Click);
     makeKeyboardFriendly(this);
     // The panel only shows the rules: Enter and Escape both return.
-    setEnterAndEscape(this, cmdPostageReturn_, cmdPostageReturn_);
-    returnOnWindowClose(this, cmdPostageReturn_);
+    setWaysOut(this, cmdPostageReturn_, cmdPostageReturn_);
 }
 
 void PostageRulesPanel::showEvent(QShowEvent *event) {

@@ -1,13 +1,15 @@
 #include "orders/panels/shopping_controller.h"
 
+#include "orders/exported_list.h"
+#include "orders/kept_list_prices.h"
 #include "orders/left_shopping_list.h"
-#include "orders/list_price_changes.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/panels/shopping_tab_texts.h"
 #include "orders/shopping_list.h"
 #include "orders/shopping_texts.h"
 #include "platform/platform.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "run/app_state.h"
 
@@ -82,12 +84,22 @@ bool ShoppingController::keepLeftShoppingList() {
     const auto left = findLeftShoppingList(list.workFilePath);
     if (!left)
         return false;
-    if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, state_.settings.german()),
-                                     MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
+    const bool german = state_.settings.german();
+    // A list the newest order already holds was exported before its run
+    // ended: the question is whether to empty it (Yes), not to keep it.
+    if (const auto exported = findExportedList(list.workFilePath, state_.settings.MyOrderFolder)) {
+        if (platform_.dialogs.messageBox(leftListExportedQuestion(*exported, left->lineCount, german),
+                                         MessageIcon::Warning, MessageButtons::YesNo,
+                                         {}) == MessageAnswer::Yes)
+            return false;
+    } else if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, german), MessageIcon::Warning,
+                                            MessageButtons::YesNo, {}) != MessageAnswer::Yes) {
         return false;
+    }
     // The other goods and printed matter are counted when the list is read
     // in full.
     countLinesRead(list, left->lineCount, 0, 0);
+    keptFromEarlierRun_ = true;
     showCount();
     setViewButton();
     return true;
@@ -113,8 +125,10 @@ void ShoppingController::addSelectedItem() {
     }
     if (selectedItem_.cataloguePosition == 0)
         return;
-    if (!mvq::addSelectedItem(state_.shoppingList, selectedItem_)) {
-        platform_.dialogs.inform(addFailedMessage(german));
+    if (const auto added = mvq::addSelectedItem(state_.shoppingList, selectedItem_);
+        added != ListAdd::Added) {
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? listWouldOverflowMessage(german)
+                                                            : addFailedMessage(german));
         return;
     }
     showCount();
@@ -152,21 +166,39 @@ void ShoppingController::cmdViewList_Click() {
     auto *panel = new ShoppingListPanel(state_, platform_);
     shoppingListPanel_ = panel;
     connect(panel, &ShoppingListPanel::returned, this, &ShoppingController::shoppingListReturned);
-    selectionPanel_->hide();
-    panel->show();
+    showInPlaceOf(panel, selectionPanel_);
     panel->panelLoad();
 }
 
-void ShoppingController::tellPriceChanges(const std::vector<RepricedItem> &repriced) {
-    if (repriced.empty())
+void ShoppingController::bringKeptListToToday() {
+    if (!keptFromEarlierRun_)
         return;
-    auto lines = readWorkFile(state_.shoppingList.workFilePath);
+    keptFromEarlierRun_ = false;
+    auto &list = state_.shoppingList;
+    auto lines = readWorkFile(list.workFilePath);
     if (!lines)
+        return; // the shopping list panel's load says so when it is opened
+    const bool german = state_.settings.german();
+    const char separator = state_.decimalComma() ? ',' : '.';
+    const auto check = checkKeptList(*lines, state_.catalogue, separator);
+    if (!check.anythingToSay())
         return;
-    const auto message = listPriceChangesMessage(*lines, repriced, state_.settings.german(),
-                                                 state_.decimalComma() ? ',' : '.');
-    if (!message.empty())
+    // Today's prices are in the file before the message says so.
+    if (check.repriced() && !replaceShoppingList(list, platform_.clock.now(), check.lines)) {
+        platform_.dialogs.critical(keptListNotUpdatedMessage(german));
+        platform_.programEnd.endProgram(1);
+        return;
+    }
+    const auto message = keptListMessage(check, german, separator);
+    if (check.gone.empty()) {
         platform_.dialogs.inform(message);
+    } else if (platform_.dialogs.messageBox(message, MessageIcon::Warning, MessageButtons::YesNo, {}) ==
+                   MessageAnswer::Yes &&
+               !replaceShoppingList(list, platform_.clock.now(), withoutGoneItems(check))) {
+        platform_.dialogs.inform(goneItemsNotRemovedMessage(german));
+    }
+    showCount();
+    setViewButton();
 }
 
 OrderCodePanel *ShoppingController::orderCodePanel() const {
@@ -185,12 +217,10 @@ void ShoppingController::cmdAddByCode_Click() {
     auto *panel = new OrderCodePanel(state_, platform_);
     orderCodePanel_ = panel;
     connect(panel, &OrderCodePanel::returned, this, &ShoppingController::shoppingListReturned);
-    selectionPanel_->hide();
-    panel->show();
+    showInPlaceOf(panel, selectionPanel_);
 }
 
 void ShoppingController::shoppingListReturned() {
-    selectionPanel_->show();
     showCount();
     setViewButton();
 }

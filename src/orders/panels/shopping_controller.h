@@ -3,14 +3,11 @@
 // question to the shopping list core: adding the selected item, "Clear
 // list", "View shopping list", the count label and the enabling of the
 // shopping buttons.
-#include "catalogue/catalogue_changes.h"
 #include "orders/panels/shopping_tab.h"
 #include "run/selected_item.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include <vector>
 
 class QTabWidget;
 
@@ -48,9 +45,10 @@ public:
     // code panel; its every way out shows the selection panel again.
     void cmdAddByCode_Click();
     OrderCodePanel *orderCodePanel() const;
-    // Names the lines of the shopping list whose price changed since the
-    // catalogue was loaded last, when there are any.
-    void tellPriceChanges(const std::vector<RepricedItem> &repriced);
+    // Once the catalogue is loaded: a list kept from an earlier run takes
+    // today's prices, and the customer is told which changed and asked
+    // whether to remove the items the catalogue no longer holds.
+    void bringKeptListToToday();
     // The shopping list panel while it is open.
     ShoppingListPanel *shoppingListPanel() const;
 
@@ -83,6 +81,7 @@ private:
     ShoppingTabControls tab_;
     QPointer<ShoppingListPanel> shoppingListPanel_;
     QPointer<OrderCodePanel> orderCodePanel_;
+    bool keptFromEarlierRun_ = false;
 };
 
 } // namespace mvq

@@ -2,13 +2,15 @@
 
 #include "orders/panels/shopping_list_panel_texts.h"
 
+#include "orders/postage.h"
 #include "orders/print_file.h"
 #include "orders/shopping_texts.h"
+#include "platform/amount_format.h"
 #include "platform/platform.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
-#include "platform/qt/return_on_close.h"
 #include "platform/qt/text_list.h"
 #include "platform/text_util.h"
 #include "run/app_state.h"
@@ -168,8 +170,13 @@ void ShoppingListPanel::buildControls() {
     txtLines_ = box("txtLines", 124, totalsTop + 30, 110);
     txtLines_->setAlignment(Qt::AlignRight);
 
-    const int amountLeft = lists_[5]->x();
-    const int amountWidth = lists_[5]->width();
+    // The amounts end under the prices. They are wide enough for the largest
+    // list an order takes (its sum, the highest postage on it, a sign), so
+    // no digit is ever cut off.
+    const Cents largest = kLargestExactAmount + percentage(20, kLargestExactAmount);
+    const int amountWidth =
+        std::max(lists_[5]->width(), metrics.horizontalAdvance(q(formatCents(-largest, '.'))) + 16);
+    const int amountLeft = lists_[5]->x() + lists_[5]->width() - amountWidth;
     lblSubTotal_ = label("lblSubTotal", amountLeft - 170, totalsTop, 164);
     txtSubTotal_ = box("txtSubTotal", amountLeft, totalsTop, amountWidth);
     Label11_ = label("Label11", amountLeft - 170, totalsTop + 30, 164);
@@ -179,6 +186,8 @@ void ShoppingListPanel::buildControls() {
     txtTotal_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     for (auto *l : {lblSubTotal_, Label11_, Label7_})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (auto *amount : {txtSubTotal_, txtPostage_, txtTotal_})
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const int buttonsTop = kPanelHeight - 44;
     auto button = [&](const char *name, int x) {
@@ -202,10 +211,15 @@ void ShoppingListPanel::buildControls() {
     connect(cmdClearTheList_, &QPushButton::clicked, this, &ShoppingListPanel::cmdClearTheList_Click);
     connect(cmdReturn_, &QPushButton::clicked, this, &ShoppingListPanel::cmdReturn_Click);
 
-    makeKeyboardFriendly(this);
+    // Weight and lines stand in a column to the left of the amounts: Tab goes
+    // down the one, then down the other, as the eye reads them.
+    makeKeyboardFriendly(this, [this] {
+        QWidget *columns[] = {txtTotalWeight_, txtLines_, txtSubTotal_, txtPostage_, txtTotal_};
+        for (std::size_t i = 1; i < std::size(columns); ++i)
+            QWidget::setTabOrder(columns[i - 1], columns[i]);
+    });
     // Return and "Add more items" only leave the panel; the list is kept.
-    setEnterAndEscape(this, cmdReturn_, cmdReturn_);
-    returnOnWindowClose(this, cmdReturn_);
+    setWaysOut(this, cmdReturn_, cmdReturn_);
 }
 
 void ShoppingListPanel::highlightLine(int row) {
@@ -277,7 +291,6 @@ void ShoppingListPanel::panelLoad() {
     lblRebate_->setVisible(!eu);
     // Without the last list the scroll bar moves to the price list.
     lists_[5]->setVerticalScrollBarPolicy(eu ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    lblSubTotal_->setText(q(kSubTotalCaption.in(german())));
 
     auto label = postageLabel(customer_.postage, german());
     lblPostage_->setText(q(label.text));
@@ -305,6 +318,8 @@ void ShoppingListPanel::panelLoad() {
     txtSubTotal_->setText(q(view_.subTotalText));
     txtTotalWeight_->setText(q(view_.weightText));
     lblGrams_->setText(q(view_.weightUnit));
+    if (view_.stopMessage)
+        platform_.dialogs.inform(*view_.stopMessage);
 }
 
 void ShoppingListPanel::List4_Click() {
@@ -334,7 +349,8 @@ void ShoppingListPanel::List4_Click() {
     auto outcome =
         changeQuantity(state_.shoppingList, static_cast<std::size_t>(row), *typed, platform_.clock.now());
     if (outcome != QuantityChange::Rewritten) {
-        platform_.dialogs.inform(quantityChangeFailedMessage(german()));
+        platform_.dialogs.inform(outcome == QuantityChange::TooLarge ? listWouldOverflowMessage(german())
+                                                                     : quantityChangeFailedMessage(german()));
         return;
     }
     panelLoad();
@@ -345,6 +361,10 @@ void ShoppingListPanel::cmdPrintShopList_Click() {
     if (!lines) {
         platform_.dialogs.critical(workFileReadFailedMessage(german()));
         platform_.programEnd.endProgram(1);
+    }
+    if (!sumDetailLines(*lines).fits()) {
+        platform_.dialogs.inform(listTooLargeMessage(german()));
+        return;
     }
     Licensee shown{fromQString(lblLine1_->text()), fromQString(lblLine2_->text())};
     auto printed =

@@ -40,7 +40,7 @@ constexpr CaptionRow kCaptions[] = {
     {"Label9", Caption, "Total weight", "Gewicht"},
     {"lblGrams", Caption, "grams", " "},
     {"Label8", Caption, "Lines", "Zeilen"},
-    {"lblSubTotal", Caption, kSubTotalCaption.english, kAsEnglish},
+    {"lblSubTotal", Caption, kSubTotalCaption.english, kSubTotalCaption.german},
     {"Label11", Caption, "Postage charge", "Portokosten"},
     {"Label11", ToolTip, "Estimation for individual customers. Not provided for dealers.", kAsEnglish},
     {"Label7", Caption, "Total", kAsEnglish},

@@ -14,10 +14,9 @@ QString OwnGermanTexts::translate(const char *context, const char *sourceText, c
         const char *english;
         const char *german;
     } kTexts[] = {
-        {"Print\u2026", "Drucken\u2026"},
-        {"Save as PDF\u2026", "Als PDF speichern\u2026"},
-        {"Save as PDF", "Als PDF speichern"},
-        {"Open in text editor", "Im Texteditor \u00F6ffnen"},
+        {"Print\u2026", "Drucken\u2026"},     {"Save as PDF\u2026", "Als PDF speichern\u2026"},
+        {"Save as PDF", "Als PDF speichern"}, {"Open in text editor", "Im Texteditor \u00F6ffnen"},
+        {"Text of %1", "Text von %1"},
     };
     for (const auto &text : kTexts)
         if (std::strcmp(sourceText, text.english) == 0)

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -172,63 +172,106 @@ QAccessibleInterface *panelWindowAccessible(const QString &, QObject *object) {
     return new QAccessibleWidget(w, QAccessible::Window);
 }
 
-void orderTabs(QWidget *panel, std::vector<QWidget *> controls) {
-    std::stable_sort(controls.begin(), controls.end(), [panel](QWidget *a, QWidget *b) {
-        return rectIn(a, panel).top() < rectIn(b, panel).top();
-    });
-    // Rows: a control joins the row when its top is near the row's first.
-    std::vector<std::vector<QWidget *>> rows;
-    int rowTop = 0;
-    for (QWidget *w : controls) {
-        const int top = rectIn(w, panel).top();
-        if (rows.empty() || top - rowTop > kRowTolerance) {
-            rows.emplace_back();
-            rowTop = top;
-        }
-        rows.back().push_back(w);
+// Controls in a frame (a group box, or the tab strip with its pages) read
+// together: the frame takes its place among the controls and frames around
+// it, and its own controls follow one another there. A frame's neighbours
+// never come between them.
+bool readsAsOne(const QWidget *w) {
+    return qobject_cast<const QGroupBox *>(w) || qobject_cast<const QTabWidget *>(w);
+}
+
+// The outermost frame between the control and the level, or none.
+QWidget *frameWithin(QWidget *control, const QWidget *level) {
+    QWidget *frame = nullptr;
+    for (QWidget *w = control->parentWidget(); w && w != level; w = w->parentWidget())
+        if (readsAsOne(w))
+            frame = w;
+    return frame;
+}
+
+// Reading order at one level: rows from top to bottom (a unit joins the row
+// when its top is near the row's first), left to right in a row; a frame's
+// controls in their own reading order where the frame stands.
+void readingOrder(const QWidget *panel, const QWidget *level, const std::vector<QWidget *> &controls,
+                  std::vector<QWidget *> &order) {
+    struct Unit {
+        QRect rect;
+        QWidget *frame;
+        std::vector<QWidget *> controls;
+    };
+    std::vector<Unit> units;
+    for (QWidget *control : controls) {
+        QWidget *frame = frameWithin(control, level);
+        auto same = std::find_if(units.begin(), units.end(),
+                                 [frame](const Unit &u) { return frame && u.frame == frame; });
+        if (same != units.end())
+            same->controls.push_back(control);
+        else
+            units.push_back({rectIn(frame ? frame : control, panel), frame, {control}});
     }
-    QWidget *previous = nullptr;
+    std::stable_sort(units.begin(), units.end(),
+                     [](const Unit &a, const Unit &b) { return a.rect.top() < b.rect.top(); });
+    std::vector<std::vector<Unit *>> rows;
+    int rowTop = 0;
+    for (Unit &unit : units) {
+        if (rows.empty() || unit.rect.top() - rowTop > kRowTolerance) {
+            rows.emplace_back();
+            rowTop = unit.rect.top();
+        }
+        rows.back().push_back(&unit);
+    }
     for (auto &row : rows) {
-        std::stable_sort(row.begin(), row.end(), [panel](QWidget *a, QWidget *b) {
-            return rectIn(a, panel).left() < rectIn(b, panel).left();
-        });
-        for (QWidget *w : row) {
-            if (previous)
-                QWidget::setTabOrder(previous, w);
-            previous = w;
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Unit *a, const Unit *b) { return a->rect.left() < b->rect.left(); });
+        for (const Unit *unit : row) {
+            if (unit->frame && unit->controls.size() > 1)
+                readingOrder(panel, unit->frame, unit->controls, order);
+            else
+                order.insert(order.end(), unit->controls.begin(), unit->controls.end());
         }
     }
 }
 
-class EnterAndEscape : public QObject {
+void orderTabs(QWidget *panel, const std::vector<QWidget *> &controls) {
+    std::vector<QWidget *> order;
+    readingOrder(panel, panel, controls, order);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void applyKeyboardAccess(QWidget *panel);
+
+// A text box reached by Tab selects its text as it takes the focus, and a
+// screen reader then hears of the selection before it hears of the focus:
+// Orca takes the box for a caret somewhere else and says nothing of it. So
+// the box takes the focus as any other control does and selects its text
+// just after, once the focus has been told.
+class FocusBeforeSelection : public QObject {
 public:
-    EnterAndEscape(QWidget *panel, QAbstractButton *main, QAbstractButton *cancel)
-        : QObject(panel), main_(main), cancel_(cancel) {}
+    explicit FocusBeforeSelection(QObject *parent) : QObject(parent) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::KeyPress || watched != parent())
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || event->type() != QEvent::FocusIn)
             return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier)
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason)
             return false;
-        QAbstractButton *button = nullptr;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            button = main_;
-        else if (key->key() == Qt::Key_Escape)
-            button = cancel_;
-        if (!button || !button->isVisible() || !button->isEnabled())
-            return false;
-        button->click();
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(edit, &plain);
+        QPointer<QLineEdit> box(edit);
+        QMetaObject::invokeMethod(
+            this,
+            [box] {
+                if (box && box->hasFocus() && !box->hasSelectedText() && box->inputMask().isEmpty())
+                    box->selectAll();
+            },
+            Qt::QueuedConnection);
         return true;
     }
-
-private:
-    QPointer<QAbstractButton> main_;
-    QPointer<QAbstractButton> cancel_;
 };
-
-void applyKeyboardAccess(QWidget *panel);
 
 // Positions are final only once the panel is shown (tab pages are laid out
 // then, and the panels size themselves in their load), and captions change
@@ -370,12 +413,11 @@ void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder) 
         onShow = new KeyboardAccessOnShow(panel, std::move(adjustTabOrder));
         panel->installEventFilter(onShow);
         panel->setProperty(kWatcher, QVariant::fromValue<QObject *>(onShow));
+        auto *focusFirst = new FocusBeforeSelection(panel);
+        for (QLineEdit *edit : panel->findChildren<QLineEdit *>())
+            edit->installEventFilter(focusFirst);
     }
     onShow->apply(panel);
-}
-
-void setEnterAndEscape(QWidget *panel, QAbstractButton *mainButton, QAbstractButton *cancelButton) {
-    panel->installEventFilter(new EnterAndEscape(panel, mainButton, cancelButton));
 }
 
 } // namespace mvq

@@ -7,12 +7,12 @@
 // where they will be seen and its captions are in the current language.
 #include <functional>
 
-class QAbstractButton;
 class QWidget;
 
 namespace mvq {
 
-// Tab order in reading order (rows top to bottom, left to right in a row);
+// Tab order in reading order (rows top to bottom, left to right in a row; the
+// controls of a frame or of the tab strip one after another where it stands);
 // each label without a buddy gets the control it stands before or above, so
 // that its access key ("&Name") reaches that control; every control without
 // a caption of its own gets its label's text (or, without one, the first line
@@ -21,10 +21,5 @@ namespace mvq {
 // as its description and What's This text (Shift+F1). Where the positions mislead (fields that belong to a
 // button below them), adjustTabOrder runs after each ordering to correct it.
 void makeKeyboardFriendly(QWidget *panel, std::function<void()> adjustTabOrder = {});
-
-// Enter that no control of the panel took presses the main button; Escape
-// presses the cancel button. Either may be null. Only for panels where that
-// is safe: nothing is lost by pressing the button by accident.
-void setEnterAndEscape(QWidget *panel, QAbstractButton *mainButton, QAbstractButton *cancelButton);
 
 } // namespace mvq

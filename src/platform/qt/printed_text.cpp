@@ -2,6 +2,7 @@
 
 #include "platform/file_system.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/text_file.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -12,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace mvq {
 namespace {
@@ -76,15 +75,13 @@ QFont printedTextFont(double pointSize) {
 }
 
 std::optional<QString> readViewerText(const std::string &filePath) {
-    std::ifstream in(fsPath(filePath), std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    // As every data file: a regular file only, never waiting on a pipe.
+    const auto bytes = readWholeFile(filePath, kListFileLimit);
+    if (!bytes)
         return std::nullopt;
     // The files end their lines with CR LF; the viewer and the page want
     // plain line feeds.
-    QString text = toQString(bytes);
+    QString text = toQString(*bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }

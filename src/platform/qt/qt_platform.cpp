@@ -1,7 +1,9 @@
 #include "platform/qt/qt_platform.h"
 
+#include "platform/folder_lock.h"
 #include "platform/qt/desktop_handoff.h"
 #include "platform/qt/qstring_convert.h"
+#include "platform/qt/running_program.h"
 #include "platform/qt/text_viewer.h"
 #include "platform/system_identity.h"
 #include "platform/text_util.h"
@@ -11,6 +13,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLocale>
@@ -21,15 +24,17 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <optional>
 
 namespace mvq {
 
-MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
-                                    const std::string &title) {
+namespace {
+
+MessageAnswer execMessageBox(const QString &text, MessageIcon icon, MessageButtons buttons,
+                             const QString &title) {
     QMessageBox box(QApplication::activeWindow());
-    // One line break per LF CR: Qt would count the CR as a second one.
-    box.setText(toQString(withScreenLineBreaks(text)));
-    box.setWindowTitle(title.empty() ? QStringLiteral("Morvantique Offline Catalogue") : toQString(title));
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Morvantique Offline Catalogue") : title);
     switch (icon) {
     case MessageIcon::Information:
         box.setIcon(QMessageBox::Information);
@@ -64,6 +69,19 @@ MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, M
     default:
         return MessageAnswer::Ok;
     }
+}
+
+} // namespace
+
+MessageAnswer QtDialogs::messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
+                                    const std::string &title) {
+    // One line break per LF CR: Qt would count the CR as a second one.
+    return execMessageBox(toQString(withScreenLineBreaks(text)), icon, buttons, toQString(title));
+}
+
+void QtDialogs::informUtf8(const std::string &utf8Text) {
+    execMessageBox(QString::fromStdString(withScreenLineBreaks(utf8Text)), MessageIcon::Information,
+                   MessageButtons::Ok, {});
 }
 
 std::optional<std::string> QtDialogs::inputBox(const std::string &prompt, const std::string &title,
@@ -124,8 +142,48 @@ bool QtProcessRunner::showInViewer(const std::string &filePath) {
 }
 
 int QtScreen::workAreaHeightPixels() {
+    return workAreaPixels().height;
+}
+
+namespace {
+
+// Wayland tells a program nothing of the desktop's panels: its screen's
+// available geometry is the whole screen, and its windows go where the
+// compositor puts them. What a maximised window is given is the work area,
+// so a frameless, see-through window asks for it once and goes.
+QSize waylandWorkArea() {
+    static std::optional<QSize> known;
+    if (known)
+        return *known;
+    QWidget probe(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    probe.setAttribute(Qt::WA_TranslucentBackground);
+    probe.setAttribute(Qt::WA_ShowWithoutActivating);
+    const QSize unset(1, 1);
+    probe.resize(unset);
+    probe.setWindowState(Qt::WindowMaximized);
+    probe.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (probe.size() == unset && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    known = probe.size() == unset ? QSize() : probe.size();
+    return *known;
+}
+
+} // namespace
+
+ScreenArea QtScreen::workAreaPixels() {
     QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() : 768;
+    if (!screen)
+        return {0, 0, 1024, 768};
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        const QSize area = waylandWorkArea();
+        if (area.isValid())
+            return {0, 0, area.width(), area.height()};
+    }
+    // Positions on this screen: the screen's own corner is 0, 0.
+    const QRect area = screen->availableGeometry().translated(-screen->geometry().topLeft());
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 ScreenSize QtScreen::fullScreenPixels() {
@@ -170,8 +228,17 @@ void QtClipboard::setText(const std::string &text) {
     QGuiApplication::clipboard()->setText(toQString(text));
 }
 
+void ProcessExit::releaseAtEnd(FolderLock *lock, FrontRequests *requests) {
+    lock_ = lock;
+    requests_ = requests;
+}
+
 void ProcessExit::endProgram(int exitCode) {
     QApplication::restoreOverrideCursor();
+    if (requests_)
+        requests_->close();
+    if (lock_)
+        lock_->unlock();
     std::exit(exitCode);
 }
 

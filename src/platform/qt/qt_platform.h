@@ -12,6 +12,9 @@ class QWidget;
 
 namespace mvq {
 
+class FolderLock;
+class FrontRequests;
+
 class QtDialogs : public Dialogs {
 public:
     MessageAnswer messageBox(const std::string &text, MessageIcon icon, MessageButtons buttons,
@@ -20,6 +23,7 @@ public:
                                         bool secret) override;
     std::optional<std::string> inputBoxProposing(const std::string &prompt, const std::string &title,
                                                  const std::string &proposed) override;
+    void informUtf8(const std::string &utf8Text) override;
 };
 
 class QtProcessRunner : public ProcessRunner {
@@ -41,6 +45,7 @@ private:
 class QtScreen : public Screen {
 public:
     int workAreaHeightPixels() override;
+    ScreenArea workAreaPixels() override;
     ScreenSize fullScreenPixels() override;
     // Linux desktops own their panels; the program only remembers the wish.
     void setTaskbarVisible(bool) override {}
@@ -71,7 +76,16 @@ public:
 
 class ProcessExit : public ProgramEnd {
 public:
+    // What the run holds and every end gives back: the working folder's
+    // lock and the socket of the front requests. The end does not go back
+    // through the event loop, and std::exit skips the destructors that
+    // would give them back.
+    void releaseAtEnd(FolderLock *lock, FrontRequests *requests);
     [[noreturn]] void endProgram(int exitCode) override;
+
+private:
+    FolderLock *lock_ = nullptr;
+    FrontRequests *requests_ = nullptr;
 };
 
 class QtUiFeedback : public UiFeedback {

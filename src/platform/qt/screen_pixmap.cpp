@@ -1,8 +1,18 @@
 #include "platform/qt/screen_pixmap.h"
 
+#include "platform/file_writes.h"
+
 #include <QWidget>
 
 namespace mvq {
+
+QPixmap pictureFromFile(const std::string &path) {
+    std::string bytes;
+    QPixmap picture;
+    if (readDataFile(path, kListFileLimit, bytes).ok())
+        picture.loadFromData(reinterpret_cast<const uchar *>(bytes.data()), static_cast<uint>(bytes.size()));
+    return picture;
+}
 
 QPixmap pixmapForScreen(const QPixmap &picture, const QSize &size, qreal devicePixelRatio,
                         Qt::AspectRatioMode mode) {

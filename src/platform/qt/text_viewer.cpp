@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt/design_fonts.h"
 #include "platform/qt/desktop_handoff.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/printed_text.h"
 #include "platform/qt/qstring_convert.h"
 
@@ -29,8 +30,8 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     txtViewer_ = new QPlainTextEdit(this);
     txtViewer_->setObjectName(QStringLiteral("txtViewer"));
     txtViewer_->setReadOnly(true);
-    txtViewer_->setAccessibleName(QStringLiteral("Text of ") +
-                                  QFileInfo(QString::fromStdString(filePath)).fileName());
+    txtViewer_->setAccessibleName(
+        tr("Text of %1").arg(QFileInfo(QString::fromStdString(filePath)).fileName()));
     txtViewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtViewer_->setFont(designFixedFont());
     txtViewer_->setPlainText(text);
@@ -53,20 +54,30 @@ TextViewer::TextViewer(const std::string &filePath, const QString &text, Dialogs
     layout->addWidget(txtViewer_);
     layout->addWidget(buttons);
     setWindowState(Qt::WindowMaximized);
+    setWaysOut(this, close);
 }
 
 std::optional<QString> TextViewer::readFile(const std::string &filePath) {
     return readViewerText(filePath);
 }
 
-void TextViewer::printText() {
-    QPrinter printer;
+std::unique_ptr<QPrinter> TextViewer::newPrinter() {
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+bool TextViewer::printOn(QPrinter &printer) {
     printer.setDocName(QFileInfo(QString::fromStdString(filePath_)).fileName());
-    QPrintDialog dialog(&printer, this);
     // The paper chosen in the dialog; the page is turned only when the
     // widest line does not fit upright at a readable size.
-    if (dialog.exec() == QDialog::Accepted)
-        paintText(txtViewer_->toPlainText(), printer, printer.pageLayout().pageSize());
+    return paintText(txtViewer_->toPlainText(), printer, printer.pageLayout().pageSize());
+}
+
+void TextViewer::printText() {
+    const auto printer = newPrinter();
+    printer->setDocName(QFileInfo(QString::fromStdString(filePath_)).fileName());
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() == QDialog::Accepted && !printOn(*printer))
+        dialogs_.critical("Failed to print " + fromQString(printer->docName()));
 }
 
 void TextViewer::chooseAndSavePdf() {

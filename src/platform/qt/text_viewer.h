@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 
 namespace mvq {
@@ -27,6 +29,12 @@ public:
 
     // Writes the text as a PDF to path; false (and a message) on failure.
     bool saveAsPdf(const QString &path);
+    // The printer "Print..." offers in the print dialog: the PDF's fine
+    // resolution, so that the page comes out as the PDF's does (at the
+    // screen's resolution the font would take whole pixels of 1/96 inch).
+    static std::unique_ptr<QPrinter> newPrinter();
+    // Prints the text on the printer's paper, as "Save as PDF..." lays it out.
+    bool printOn(QPrinter &printer);
     // Hands the file to the desktop's handler for text files; a failure
     // names the command that was run.
     void openInTextEditor();

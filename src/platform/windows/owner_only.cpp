@@ -11,9 +11,10 @@ namespace mvq::windows {
 namespace {
 
 // Owner-only: "D:P" a protected DACL, "(A;;FA;;;SID)" full file access for
-// the account, nobody else.
-std::wstring ownerOnlyDescriptor(const std::wstring &sid) {
-    return L"D:P(A;;FA;;;" + sid + L")";
+// the account, nobody else; for a folder inherited ("OICI") by the files
+// and folders made in it.
+std::wstring ownerOnlyDescriptor(const std::wstring &sid, bool folder) {
+    return (folder ? L"D:P(A;OICI;FA;;;" : L"D:P(A;;FA;;;") + sid + L")";
 }
 
 } // namespace
@@ -38,13 +39,13 @@ std::wstring currentAccountSid() {
     return text;
 }
 
-FileSecurity::FileSecurity(unsigned mode) {
+FileSecurity::FileSecurity(unsigned mode, bool folder) {
     if ((mode & 077) != 0)
         return;
     const std::wstring sid = currentAccountSid();
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (sid.empty() || !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
-                           ownerOnlyDescriptor(sid).c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
+                           ownerOnlyDescriptor(sid, folder).c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
         failed_ = true;
         return;
     }
@@ -64,11 +65,11 @@ _SECURITY_ATTRIBUTES *FileSecurity::attributes() {
     return attributes_.get();
 }
 
-int makeOwnerOnly(const std::wstring &path) {
+int makeOwnerOnly(const std::wstring &path, bool folder) {
     const std::wstring sid = currentAccountSid();
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (sid.empty() || !::ConvertStringSecurityDescriptorToSecurityDescriptorW(
-                           ownerOnlyDescriptor(sid).c_str(), SDDL_REVISION_1, &descriptor, nullptr))
+                           ownerOnlyDescriptor(sid, folder).c_str(), SDDL_REVISION_1, &descriptor, nullptr))
         return EACCES;
     BOOL present = FALSE, defaulted = FALSE;
     PACL dacl = nullptr;

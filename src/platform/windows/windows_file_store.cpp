@@ -7,7 +7,10 @@
 // MoveFileExW with MOVEFILE_REPLACE_EXISTING for a replace, without it for
 // a name that must not be taken over, and MOVEFILE_WRITE_THROUGH so that
 // the move is on the disk when it returns (what POSIX gets from syncing the
-// folder). FlushFileBuffers stands where POSIX calls fsync.
+// folder). FlushFileBuffers stands where POSIX calls fsync. Nothing is
+// written through a link: appends open the name itself
+// (FILE_FLAG_OPEN_REPARSE_POINT) and refuse anything but a regular file,
+// and a replace refuses a link or folder at its target.
 #include "platform/file_store.h"
 #include "platform/temporary_name.h"
 #include "platform/windows/owner_only.h"
@@ -152,8 +155,16 @@ public:
         return 0;
     }
 
-    // A link at the target is replaced itself; what it points to stays.
+    // A link (any reparse point) or a folder at the name is refused, not
+    // replaced: it was put there by someone, and may be what they rely on.
     int replace(FileHandle &file, const std::string &target) override {
+        const DWORD attributes = ::GetFileAttributesW(widePath(target).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES) {
+            if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                return ELOOP;
+            if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                return EISDIR;
+        }
         return placeFile(file, target, MOVEFILE_REPLACE_EXISTING);
     }
 

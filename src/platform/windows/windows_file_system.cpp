@@ -48,8 +48,10 @@ bool fileExists(const std::string &path) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
+    // Only a regular file counts: not a device such as NUL or a pipe.
+    const bool regular = ::GetFileType(handle) == FILE_TYPE_DISK;
     ::CloseHandle(handle);
-    return true;
+    return regular;
 }
 
 std::FILE *openRegularFileForReading(const std::string &path, std::uint64_t &size) {
@@ -82,6 +84,11 @@ std::FILE *openRegularFileForReading(const std::string &path, std::uint64_t &siz
 }
 
 bool pathExists(const std::string &path) {
+    return attributesOf(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool nameExists(const std::string &path) {
+    // The attributes are those of a link itself, never of what it names.
     return attributesOf(path) != INVALID_FILE_ATTRIBUTES;
 }
 

@@ -3,7 +3,6 @@
 // a copy of the file, another account and an administrator reading the
 // disk get nothing. The file also has owner-only rights (file_writes'
 // kOwnerOnly), which keeps other accounts from even reading the blob.
-#include "platform/file_system.h"
 #include "platform/file_writes.h"
 #include "platform/user_key_file.h"
 #include "platform/windows/windows_text.h"
@@ -31,11 +30,7 @@ DATA_BLOB entropy() {
 
 } // namespace
 
-std::string defaultUserKeyFile() {
-    return joinPath(userConfigFolder(), "user.key");
-}
-
-UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize) {
+UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize, std::size_t checkedSize) {
     UserKeyFile result;
     const std::wstring name = windows::widePath(path);
     // The system's device names (\\.\pipe\..., \\.\COM1) never name a file.
@@ -84,22 +79,24 @@ UserKeyFile readUserKeyFile(const std::string &path, std::size_t keySize) {
         if (!::CryptUnprotectData(&in, nullptr, &extra, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
             result.reason = "it is damaged or was sealed for another account";
         } else {
-            std::string key(reinterpret_cast<const char *>(out.pbData), out.cbData);
+            std::string contents(reinterpret_cast<const char *>(out.pbData), out.cbData);
             ::SecureZeroMemory(out.pbData, out.cbData);
             ::LocalFree(out.pbData);
-            if (key.size() != keySize)
-                result.reason =
-                    "it holds " + std::to_string(key.size()) + " bytes instead of " + std::to_string(keySize);
-            else
-                result.key = std::move(key);
+            if (contents.size() != checkedSize && contents.size() != keySize) {
+                result.reason = "it holds " + std::to_string(contents.size()) + " bytes instead of " +
+                                std::to_string(checkedSize);
+                ::SecureZeroMemory(contents.data(), contents.size());
+            } else {
+                result.contents = std::move(contents);
+            }
         }
     }
     result.state = result.reason.empty() ? UserKeyFile::State::Ready : UserKeyFile::State::Damaged;
     return result;
 }
 
-std::optional<std::string> userKeyFileBytes(const std::string &key, std::string &reason) {
-    DATA_BLOB in = blobOf(key);
+std::optional<std::string> userKeyFileBytes(const std::string &contents, std::string &reason) {
+    DATA_BLOB in = blobOf(contents);
     DATA_BLOB extra = entropy();
     DATA_BLOB out{};
     if (!::CryptProtectData(&in, L"Morvantique payment key", &extra, nullptr, nullptr,

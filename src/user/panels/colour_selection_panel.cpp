@@ -3,6 +3,7 @@
 #include "user/panels/colour_selection_panel_texts.h"
 
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "user/display_options.h"
 #include "user/panels/panel_colours.h"
@@ -77,6 +78,7 @@ ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, bool germ
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     makeKeyboardFriendly(this);
+    setWaysOut(this, cmdColorGoBack_);
 }
 
 void ColourSelectionPanel::showSample(std::int32_t colour) {

@@ -1,6 +1,7 @@
 #include "user/panels/font_options_panel.h"
 
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "user/panels/display_fonts.h"
 #include "user/panels/panel_colours.h"
@@ -86,6 +87,7 @@ FontOptionsPanel::FontOptionsPanel(std::int32_t panelBackground, bool german, QW
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     makeKeyboardFriendly(this);
+    setWaysOut(this, cmdFontReturn_);
 }
 
 FontStyle FontOptionsPanel::selectedStyle() const {

@@ -4,9 +4,9 @@
 
 #include "platform/platform.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,28 +46,19 @@ PaymentInformationPanel::PaymentInformationPanel(bool german, Platform &platform
     setFixedWidth(kPanelWidthPx);
     setFixedHeight(layout->hasHeightForWidth() ? layout->totalHeightForWidth(kPanelWidthPx)
                                                : layout->sizeHint().height());
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        hide();
-        emit returned();
-    });
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     makeKeyboardFriendly(this);
-    setEnterAndEscape(this, cmdClose, cmdClose);
+    setWaysOut(this, cmdClose, cmdClose);
 }
 
 void PaymentInformationPanel::applyCaptions(bool german) {
     applyCaptionTable({this}, paymentInformationPanelCaptions(), german);
 }
 
-void PaymentInformationPanel::closeEvent(QCloseEvent *event) {
-    event->ignore();
-    hide();
-    emit returned();
-}
-
-void PaymentInformationPanel::openPanel() {
+void PaymentInformationPanel::openPanel(QWidget *opener) {
     auto screen = platform_.screen.fullScreenPixels();
     move(std::max(0, (screen.width - width()) / 2), std::max(0, (screen.height - height()) / 2));
-    show();
+    showInPlaceOf(this, opener);
 }
 
 } // namespace mvq

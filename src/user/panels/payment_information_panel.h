@@ -12,16 +12,8 @@ class PaymentInformationPanel : public QWidget {
 public:
     PaymentInformationPanel(bool german, Platform &platform, QWidget *parent = nullptr);
 
-    // Centres the panel on the screen and shows it.
-    void openPanel();
-
-signals:
-    // cmdClose: the panel closed.
-    void returned();
-
-protected:
-    // Closed by the window system: as Return.
-    void closeEvent(QCloseEvent *event) override;
+    // Centres the panel on the screen and shows it in the opener's place.
+    void openPanel(QWidget *opener);
 
 private:
     void applyCaptions(bool german);

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/qt/fixed_colours.h"
 #include "platform/qt/keyboard_access.h"
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/twips.h"
 #include "platform/text_util.h"
@@ -14,7 +15,6 @@
 #include "user/user_checks.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -92,6 +93,9 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
     List1_->hide();
     List2_->hide();
     makeKeyboardFriendly(this, [this] { readingOrder(); });
+    // Escape and the window's close keep what was typed: they check and
+    // save as Return does, with its refusals. Cancel stays a deliberate press.
+    setWaysOut(this, cmdReturnUser_);
 }
 
 void UserInformationPanel::readingOrder() {
@@ -295,12 +299,26 @@ void UserInformationPanel::openPanel() {
     if (!fileExists(path) && !createDefaultUserFile(path))
         fail(kUserFileNotCreated);
     if (!loadUserProfile(path, platform_.secrets, state_.user))
-        fail(kUserFileNotOpened + std::string(kLineBreak) + kCurrentDirectory + state_.workingFolder);
+        fail(kUserFileNotOpened + std::string(kLineBreak) +
+             (state_.user.fileTooLarge ? userFileTooLargeLine() + std::string(kLineBreak) : std::string()) +
+             kCurrentDirectory + state_.workingFolder);
 
     fillRawView();
     showValues(panelValuesFromProfile(state_.user));
     fraIndividual_->setVisible(cardFrameShownAfterReading(state_.user));
     showLastUpdated();
+    tellUnopenedPaymentValues();
+}
+
+void UserInformationPanel::tellUnopenedPaymentValues() {
+    const auto &lines = state_.user.lines;
+    if (std::none_of(lines.begin(), lines.end(), [](const auto &line) { return line.unreadable; }))
+        return;
+    const bool german = state_.settings.german();
+    const std::string problem = platform_.secrets.problem(german);
+    const std::string told = kPaymentNotOpened.in(german);
+    platform_.dialogs.inform(
+        problem.empty() ? told : problem + std::string(kLineBreak) + std::string(kLineBreak) + told);
 }
 
 void UserInformationPanel::fillRawView() {
@@ -445,21 +463,14 @@ void UserInformationPanel::leavePanel() {
 void UserInformationPanel::paymentInfoClicked() {
     if (!paymentPanel_) {
         paymentPanel_ = new PaymentInformationPanel(state_.settings.german(), platform_);
-        connect(paymentPanel_, &PaymentInformationPanel::returned, this, &UserInformationPanel::showAgain);
     }
-    hide();
-    paymentPanel_->openPanel();
+    paymentPanel_->openPanel(this);
 }
 
 void UserInformationPanel::viewPostageClicked() {
     if (!openPostageRules)
         return;
-    hide();
     openPostageRules(*this);
-}
-
-void UserInformationPanel::showAgain() {
-    show();
 }
 
 void UserInformationPanel::setWide(bool wide) {
@@ -495,11 +506,6 @@ void UserInformationPanel::mouseReleaseEvent(QMouseEvent *event) {
             setWide(false);
     }
     QWidget::mouseReleaseEvent(event);
-}
-
-void UserInformationPanel::closeEvent(QCloseEvent *event) {
-    event->ignore();
-    cancelClicked();
 }
 
 void UserInformationPanel::mouseDoubleClickEvent(QMouseEvent *event) {

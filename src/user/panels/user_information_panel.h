@@ -2,7 +2,8 @@
 // The user information panel: the customer's address, postage area and
 // delivery kind, customer type, card and bank data, with the raw view of the
 // file beside it in the wide form. Opened from the selection panel's "User"
-// menu; every way out closes it and emits finished().
+// menu; every way out closes it and emits finished(). Escape and the
+// window's close are its Return.
 #include "run/user_profile.h"
 
 #include <QWidget>
@@ -47,13 +48,11 @@ public:
     void setWide(bool wide);
     bool isWide() const { return wide_; }
 
-    // Opens the postage rules panel; that panel's Return is to call
-    // showAgain(). Set by whoever owns the postage rules (the selection
-    // panel); while unset the button does nothing.
+    // Opens the postage rules panel in this one's place (showInPlaceOf),
+    // which comes back with everything typed kept when the rules go. Set by
+    // whoever owns the postage rules (the selection panel); while unset the
+    // button does nothing.
     std::function<void(UserInformationPanel &)> openPostageRules;
-    // Shows the panel again after the payment or postage panel, with
-    // everything typed kept.
-    void showAgain();
 
     // The fields as typed, as Windows-1252; nothing (after the refusal
     // message) when a field holds text the file cannot store.
@@ -67,8 +66,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    // Closed by the window system (there is no close box): as Cancel.
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Names for the boxes that share one label, and Tab in reading order:
@@ -78,6 +75,9 @@ private:
     void buildControls();
     void applyCaptions(bool german);
     void fillRawView();
+    // Says why card and bank fields are empty when their saved values do
+    // not open.
+    void tellUnopenedPaymentValues();
     void showValues(const UserPanelValues &values);
     void showLastUpdated();
     void centre();

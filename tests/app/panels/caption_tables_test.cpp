@@ -60,7 +60,7 @@ TEST_F(CaptionTablesTest, ThePanelsOpenedFromTheSelectionPanelFitTheirTables) {
         PostageRulesPanel postage(state, doubles.platform);
         OrderCodePanel orderCode(state, doubles.platform);
         ContentsPanel contents(QString(), QFont(), german, nullptr);
-        HelpTextPanel help(state, doubles.platform, nullptr);
+        HelpTextPanel help(state, doubles.platform);
         PaymentInformationPanel payment(german, doubles.platform);
         const std::pair<QWidget *, std::span<const CaptionRow>> tables[] = {
             {&postage, postageRulesPanelCaptions()},       {&orderCode, orderCodePanelCaptions()},

@@ -78,15 +78,17 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
              StartPanel start(w.state, w.doubles.platform);
              start.startPanelLoad();
-             auto panel = std::make_unique<HelpTextPanel>(w.state, w.doubles.platform, nullptr);
+             auto panel = std::make_unique<HelpTextPanel>(w.state, w.doubles.platform);
              panel->helpTextPanelLoad();
              return panel;
          }},
         {"PicturePanel",
-         [](PanelWorld &) -> std::unique_ptr<QWidget> {
+         [](PanelWorld &w) -> std::unique_ptr<QWidget> {
+             readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
              QPixmap picture(300, 420);
              picture.fill(Qt::darkBlue);
-             return std::make_unique<PicturePanel>(picture, "MVA1.jpg", 300 * 15, 420 * 15, nullptr);
+             return std::make_unique<PicturePanel>(picture, "MVA1.jpg", 300 * 15, 420 * 15,
+                                                   w.state.settings.german(), nullptr);
          }},
         {"ContentsPanel",
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {

@@ -111,7 +111,20 @@ TEST_F(HelpMenuTest, RegionalAboutAndClipboardBoxes) {
                                  kLineBreak + "Version of database: ";
     EXPECT_NE(texts[3].find(compiled), std::string::npos) << texts[3];
     EXPECT_FALSE(texts[3].ends_with("(file not found)"));
-    EXPECT_NE(texts[4].find("Kompilierungsdatum: "), std::string::npos);
+    EXPECT_NE(texts[4].find("Kompilierungsdatum: " + state.run.buildDateTextGerman + " - v1.00"),
+              std::string::npos)
+        << texts[4];
+    // The database's date, day first: "dd.MM.yy hh:mm".
+    const auto database = texts[4].substr(texts[4].rfind("Version der Datenbank: ") + 23);
+    EXPECT_EQ(database.size(), 14u) << database;
+    EXPECT_EQ(database[2], '.') << database;
+
+    // A separator Windows-1252 lacks is shown as itself.
+    doubles.regional.separator = "U+066B";
+    load();
+    action("mnuRegional")->trigger();
+    ASSERT_TRUE(doubles.dialogs.messages.back().utf8);
+    EXPECT_EQ(doubles.dialogs.messages.back().text.rfind("Decimal point is '\u066B'.", 0), 0u);
 
     std::filesystem::remove(folder.file("MVQCATD.TXT"));
     action("mnuAbout")->trigger();

@@ -1,8 +1,9 @@
 // Every panel can be used by keyboard alone and is announced by a screen
 // reader: the tab order visits every control in reading order, every
 // control has an accessible name, no two controls of a panel share an access
-// key; Enter and Escape press the main and the cancel button.
+// key.
 #include "every_panel.h"
+#include "orders/panels/shopping_controller.h"
 #include "platform/qt/keyboard_access.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QWhatsThis>
 #include <algorithm>
@@ -163,6 +165,116 @@ struct SketchPanel {
     }
 };
 
+// The names a screen reader reads are in the panel's language, also those a
+// panel sets after it was built (the sub total's label) and those of
+// pictures.
+TEST(KeyboardAccess, ScreenReaderNamesAreInThePanelsLanguage) {
+    struct Case {
+        const char *panel, *control, *english, *german;
+    };
+    const Case cases[] = {
+        {"ShoppingListPanel", "txtSubTotal", "Sub total", "SubTotal"},
+        {"PicturePanel", "imaLargePicture", "Picture of the item", "Bild des Artikels"},
+        {"SelectionPanel", "Image1", "Picture of the item", "Bild des Artikels"},
+    };
+    for (const auto &c : cases)
+        for (const char *language : {"English", "Deutsch"}) {
+            SCOPED_TRACE(std::string(c.panel) + " " + language);
+            test::PanelWorld world(language);
+            for (const auto &entry : test::everyPanel()) {
+                if (std::string(entry.name) != c.panel)
+                    continue;
+                std::unique_ptr<QWidget> panel = entry.open(world);
+                panel->show();
+                auto *control = panel->findChild<QWidget *>(QString::fromLatin1(c.control));
+                ASSERT_NE(control, nullptr);
+                EXPECT_EQ(accessibleName(control).toStdString(),
+                          std::string(language) == "Deutsch" ? c.german : c.english);
+            }
+        }
+}
+
+// Tab on each tab of the selection panel goes as the eye reads: the tab
+// strip, then the controls of a frame one after another (the search box,
+// its buttons and "Whole word"), then the frame's neighbours, and on to the
+// entry lists below; it never zig-zags between frames.
+TEST(KeyboardAccess, TabFollowsTheVisualOrderOnEveryTabOfTheSelectionPanel) {
+    test::PanelWorld world("English");
+    std::unique_ptr<QWidget> panel;
+    for (const auto &entry : test::everyPanel())
+        if (std::string(entry.name) == "SelectionPanel")
+            panel = entry.open(world);
+    ASSERT_NE(panel, nullptr);
+    // A list with a line: its commands and the order's fields are there.
+    world.state.shoppingList.shoppingListLineCount = 1;
+    static_cast<SelectionPanel *>(panel.get())->shopping().setViewButton();
+    panel->show();
+    auto *tabs = panel->findChild<QTabWidget *>("SSTab1");
+    const std::vector<std::vector<std::string>> expected = {
+        {"qt_tabwidget_tabbar", "txtSearchAnywhere", "cmdSearchAnywhere", "cmdClearSearchAnywhere",
+         "chkWholeWord", "chkShowFilterCat", "chkShowFilterCri", "txtOneLetter", "lstCom"},
+        {"qt_tabwidget_tabbar", "cmdViewList", "cmdClearShoppingList", "txtUserOrder", "txtRemark",
+         "cmdExportShoppingList", "cmdAddByCode", "txtOneLetter", "lstCom"},
+    };
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(tab);
+        tabs->setCurrentIndex(tab);
+        std::vector<std::string> walked;
+        for (QWidget *w : tabWalk(panel.get()))
+            if (walked.size() < expected[static_cast<std::size_t>(tab)].size())
+                walked.push_back(nameOf(w));
+        EXPECT_EQ(walked, expected[static_cast<std::size_t>(tab)]);
+    }
+}
+
+// Where two columns stand side by side without frames, Tab goes down the
+// one, then down the other.
+TEST(KeyboardAccess, TabGoesDownOneColumnBeforeTheNext) {
+    const std::pair<const char *, std::vector<std::string>> cases[] = {
+        {"HistoryPanel", {"txtNumber", "txtHighest", "txtNext", "cmdErase", "cmdReturn"}},
+        {"ShoppingListPanel", {"txtTotalWeight", "txtLines", "txtSubTotal", "txtPostage", "txtTotal"}},
+    };
+    for (const auto &[name, column] : cases) {
+        SCOPED_TRACE(name);
+        test::PanelWorld world("English");
+        for (const auto &entry : test::everyPanel()) {
+            if (std::string(entry.name) != name)
+                continue;
+            std::unique_ptr<QWidget> panel = entry.open(world);
+            panel->show();
+            std::vector<std::string> walked;
+            for (QWidget *w : tabWalk(panel.get()))
+                walked.push_back(nameOf(w));
+            EXPECT_NE(std::search(walked.begin(), walked.end(), column.begin(), column.end()), walked.end())
+                << ::testing::PrintToString(walked);
+        }
+    }
+}
+
+// A text box reached by Tab still has its text selected (so typing
+// replaces it), but only once it has the focus: a screen reader hears of the
+// focus first (tests/accessibility checks the order of the events).
+TEST(KeyboardAccess, TabIntoATextBoxSelectsItsTextAfterTheFocus) {
+    SketchPanel s;
+    makeKeyboardFriendly(&s.panel);
+    s.panel.show();
+    s.panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.panel));
+    s.hinted->setText(QStringLiteral("B"));
+    s.name->setText(QStringLiteral("Bach"));
+    s.hinted->setFocus(Qt::BacktabFocusReason);
+    s.name->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(s.name->hasFocus());
+    EXPECT_FALSE(s.name->hasSelectedText()) << "not while the focus is told";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(s.name->selectedText(), QStringLiteral("Bach"));
+    // By the mouse the caret goes where the click put it, as ever.
+    s.hinted->deselect();
+    s.hinted->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(s.hinted->hasSelectedText());
+}
+
 TEST(KeyboardAccess, LabelsLendTheirTextAndAccessKeyAndTabFollowsTheLayout) {
     SketchPanel s;
     // Created out of order: the list and buttons come after the line edits
@@ -220,29 +332,6 @@ TEST(KeyboardAccess, AButtonTakesTheHintOfTheQuestionMarkBesideIt) {
         shown = shown || (w->isVisible() && w->inherits("QWhatsThat"));
     EXPECT_TRUE(shown) << "no What's This popup after Shift+F1";
     QWhatsThis::hideText();
-}
-
-TEST(KeyboardAccess, EnterPressesTheMainButtonAndEscapeTheCancelButton) {
-    SketchPanel s;
-    makeKeyboardFriendly(&s.panel);
-    setEnterAndEscape(&s.panel, s.ok, s.cancel);
-    s.panel.show();
-    s.panel.activateWindow();
-
-    s.name->setFocus();
-    QTest::keyClick(s.name, Qt::Key_Return);
-    EXPECT_EQ(s.okClicks, 1);
-    QTest::keyClick(s.name, Qt::Key_Escape);
-    EXPECT_EQ(s.cancelClicks, 1);
-    // A focused button takes Enter itself.
-    s.cancel->setFocus();
-    QTest::keyClick(s.cancel, Qt::Key_Return);
-    EXPECT_EQ(s.okClicks, 1);
-    EXPECT_EQ(s.cancelClicks, 2);
-    // A disabled main button is not pressed behind the user's back.
-    s.ok->setEnabled(false);
-    QTest::keyClick(s.name, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(s.okClicks, 1);
 }
 
 // What a screen reader meets: a panel window reads as a window, the options

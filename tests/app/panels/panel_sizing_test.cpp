@@ -4,6 +4,7 @@
 #include "platform/qt/twips.h"
 #include "selection_panel_fixture.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -143,11 +144,61 @@ TEST_F(PanelSizingTest, ALowScreenIsReportedUnlessSuppressed) {
         } else {
             EXPECT_TRUE(texts.empty());
         }
-        // The minimum form, at its design height, in the top left corner.
+        // The minimum form, as high as the work area, in its top left corner.
         EXPECT_EQ(p.pos(), QPoint(0, 0));
-        EXPECT_EQ(p.height(), px(10560) + p.menuBar()->sizeHint().height());
-        EXPECT_EQ(widget<TextList>("shoCom")->y(), px(4680));
+        EXPECT_EQ(p.frameGeometry().height(), 772);
+        const int chrome = p.menuBar()->sizeHint().height() + p.frameGeometry().height() - p.height();
+        EXPECT_EQ(widget<TextList>("shoCom")->y(), px(4680) - (773 - 772) - chrome);
         EXPECT_FALSE(action("mnuPanelSize")->isEnabled());
+        // The load after an export does not give the advice again.
+        p.selectionPanelLoad();
+        EXPECT_EQ(messageTexts().size(), texts.size());
+    }
+}
+
+// A 768-pixel screen less a desktop panel of 30 pixels at its top or bottom:
+// the panel fills the work area, and the detail frame, the add question,
+// Minimize and Exit lie inside it, below the entry lists, which give up the
+// height the work area lacks.
+TEST_F(PanelSizingTest, OnALowWorkAreaEveryControlStaysOnScreen) {
+    for (int top : {0, 30}) {
+        SCOPED_TRACE(top);
+        doubles.screen.full = {1024, 768};
+        doubles.screen.workAreaTop = top;
+        state.settings.BypassScreenSizeMsg = 1;
+        state.settings.LastPanelSize = "";
+        SelectionPanel &p = load(738);
+        EXPECT_EQ(p.frameGeometry().top(), top);
+        EXPECT_EQ(p.frameGeometry().height(), 738);
+        const QRect area(0, top, 1024, 738);
+        for (const char *name : {"fraSelection", "fraAddToList", "cmdShopListYes", "cmdShopListNo",
+                                 "cmdMinimize", "cmdExit", "shoTit", "lstCom"}) {
+            QWidget *control = widget<QWidget>(name);
+            const QRect onScreen(control->mapTo(&p, QPoint(0, 0)) + p.geometry().topLeft(), control->size());
+            EXPECT_TRUE(area.contains(onScreen)) << name;
+            EXPECT_TRUE(p.rect().contains(QRect(control->mapTo(&p, QPoint(0, 0)), control->size()))) << name;
+        }
+        EXPECT_GE(widget<TextList>("lstCom")->height(), 5 * 13) << "five rows of the entry lists stay";
+        EXPECT_LT(widget<TextList>("lstCom")->geometry().bottom(), widget<TextList>("shoTit")->y());
+        // Beside the lower lists the filter frames hold their boxes and
+        // options whole, in columns.
+        widget<QCheckBox>("chkShowFilterCat")->setChecked(true);
+        widget<QCheckBox>("chkShowFilterCri")->setChecked(true);
+        for (const char *frameName : {"fraFilterCat", "fraFilterCri"}) {
+            auto *frame = widget<QGroupBox>(frameName);
+            EXPECT_TRUE(frame->isVisible()) << frameName;
+            EXPECT_LE(frame->geometry().bottom(), widget<TextList>("lstCom")->geometry().bottom())
+                << frameName;
+            for (QWidget *control : frame->findChildren<QWidget *>()) {
+                if (!control->isVisibleTo(frame) || control->objectName().isEmpty())
+                    continue;
+                EXPECT_TRUE(frame->rect().contains(control->geometry()))
+                    << control->objectName().toStdString();
+            }
+        }
+        EXPECT_GT(widget<TextList>("lstSub")->width(), 30) << "the entry lists keep some width";
+        widget<QCheckBox>("chkShowFilterCat")->setChecked(false);
+        widget<QCheckBox>("chkShowFilterCri")->setChecked(false);
     }
 }
 

@@ -7,11 +7,13 @@
 #include "mini_folder.h"
 #include "run/app_state.h"
 #include "scripted_platform.h"
+#include "window_manager_close.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace mvq;
@@ -253,9 +255,32 @@ TEST_F(StartAndExit, ASecondRequestForTheSelectionPanelLeavesTheOpenOneAlone) {
     EXPECT_EQ(application.selectionPanel(), first);
 }
 
-TEST_F(StartAndExit, TheWindowManagersCloseOfTheStartPanelIsItsCancel) {
+// Every way out of the start panel is its Cancel: the button, Escape and the
+// window manager's close end the program; during the load they are refused.
+TEST_F(StartAndExit, EveryWayOutOfTheStartPanelIsItsCancel) {
     createOrderFolder();
-    // During the load it is refused.
+    const std::pair<const char *, std::function<void(StartPanel *)>> ways[] = {
+        {"Cancel",
+         [](StartPanel *s) { QTest::mouseClick(s->findChild<QPushButton *>("cmdAgree"), Qt::LeftButton); }},
+        {"Escape", [](StartPanel *s) { QTest::keyClick(s, Qt::Key_Escape); }},
+        {"the window's close", [](StartPanel *s) { test::windowManagerClose(s); }},
+    };
+    for (const auto &[way, leave] : ways) {
+        SCOPED_TRACE(way);
+        doubles.programEnd.calls.clear();
+        StartPanel start(state, doubles.platform);
+        start.startPanelLoad();
+        start.show();
+        EXPECT_THROW(
+            {
+                leave(&start);
+                test::leaveAfterRequests();
+            },
+            ProgramEnded);
+        EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
+    }
+
+    // During the load of the selection panel.
     std::vector<std::string> records;
     for (int i = 1; i <= 25; ++i)
         records.push_back(test::dataRecord({{1, "10"},
@@ -269,20 +294,15 @@ TEST_F(StartAndExit, TheWindowManagersCloseOfTheStartPanelIsItsCancel) {
     folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
     application.start();
     StartPanel *start = application.startPanel();
-    bool closedDuringLoad = true;
-    doubles.feedback.duringEventPass = [&] { closedDuringLoad = start->close(); };
+    doubles.programEnd.calls.clear();
+    doubles.feedback.duringEventPass = [&] {
+        for (const auto &[way, leave] : ways)
+            leave(start);
+        test::leaveAfterRequests();
+    };
     QTest::mouseClick(start->findChild<QPushButton *>("cmdNotAgree"), Qt::LeftButton);
     doubles.feedback.duringEventPass = nullptr;
-    EXPECT_FALSE(closedDuringLoad);
     EXPECT_TRUE(doubles.programEnd.calls.empty());
     ASSERT_NE(application.selectionPanel(), nullptr);
     EXPECT_TRUE(application.selectionPanel()->isVisible());
-}
-
-TEST_F(StartAndExit, ClosingTheStartPanelBeforeAcceptEndsTheProgram) {
-    createOrderFolder();
-    application.start();
-    QCloseEvent close;
-    EXPECT_THROW(QCoreApplication::sendEvent(application.startPanel(), &close), ProgramEnded);
-    EXPECT_EQ(doubles.programEnd.calls, std::vector<int>{0});
 }

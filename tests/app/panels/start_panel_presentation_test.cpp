@@ -80,7 +80,8 @@ TEST_F(StartPanelPresentation, CompactFormWhenTheAgreementIsNotShownAgain) {
     EXPECT_TRUE(widget<QListWidget>("lstLicense")->isHidden());
     EXPECT_TRUE(widget<QLabel>("Label2")->isHidden());
     EXPECT_EQ(widget<QLabel>("Label1")->y(), px(4320));
-    EXPECT_EQ(p.pos(), QPoint((1024 - p.width()) / 2, (800 - p.height()) / 2));
+    // Centred in the work area (773 pixels high here), clear of desktop panels.
+    EXPECT_EQ(p.pos(), QPoint((1024 - p.width()) / 2, (773 - p.height()) / 2));
     EXPECT_EQ(text("cmdNotAgree"), "Accept") << "still to be accepted";
 }
 

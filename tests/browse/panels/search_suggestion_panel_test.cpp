@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QListWidget>
 
 using namespace mvq;
@@ -95,6 +96,33 @@ TEST_F(SearchSuggestionPanel, TheOfferGoesAtTheNextSearchOrWhenTheBoxIsEmptied) 
     typeAndPressEnter("xqzvwk");
     EXPECT_FALSE(offerShown());
     EXPECT_EQ(lines("shoTit"), std::vector<std::string>{" String 'xqzvwk' not found."});
+}
+
+TEST_F(SearchSuggestionPanel, EscapeOrAClickElsewhereTakesTheOfferAway) {
+    openPanel();
+    typeAndPressEnter("Braams");
+    ASSERT_TRUE(offerShown());
+    QTest::keyClick(searchBox(), Qt::Key_Escape);
+    EXPECT_FALSE(offerShown()) << "Escape in the box";
+    EXPECT_EQ(fromQString(searchBox()->text()), "Braams") << "the text stays";
+
+    typeAndPressEnter("Braams");
+    QTest::keyClick(searchBox(), Qt::Key_Down);
+    ASSERT_EQ(panel->focusWidget(), offerList());
+    QTest::keyClick(offerList(), Qt::Key_Escape);
+    EXPECT_FALSE(offerShown()) << "Escape in the offer";
+    EXPECT_EQ(panel->focusWidget(), searchBox());
+
+    // The begin-letter box it covers: a click beside the offer takes it
+    // away, and the next click reaches the box.
+    typeAndPressEnter("Braams");
+    ASSERT_TRUE(offerShown());
+    clickWidget(widget<QGroupBox>("fraStatus"));
+    EXPECT_FALSE(offerShown()) << "a click elsewhere";
+    auto *letter = widget<QLineEdit>("txtOneLetter");
+    QTest::mouseClick(letter, Qt::LeftButton);
+    EXPECT_EQ(panel->focusWidget(), letter);
+    EXPECT_EQ(fromQString(searchBox()->text()), "Braams");
 }
 
 TEST_F(SearchSuggestionPanel, AccentedTextIsRefusedAndStillOffersItsPlainSpelling) {

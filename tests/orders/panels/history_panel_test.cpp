@@ -113,6 +113,11 @@ TEST_F(HistoryPanelTest, ListsTheOrderFilesInStep) {
               "Directory path for Shopping list files: " + folder.path());
     EXPECT_TRUE(test::drawsEveryColumnCharacterEqually(find<QListWidget>("List1")->font()));
     EXPECT_TRUE(doubles.dialogs.messages.empty());
+
+    // German shows the day first.
+    delete panel.data();
+    openPanel(true);
+    EXPECT_EQ(entries("List2"), (Lines{"14.09.2007 - 10:33", "14.09.2007 - 10:39", "01.01.2008 - 09:00"}));
 }
 
 TEST_F(HistoryPanelTest, CaptionsInBothLanguages) {

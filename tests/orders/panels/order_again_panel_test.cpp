@@ -6,6 +6,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_util.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTabWidget>
@@ -61,10 +62,23 @@ TEST_F(OrderAgainPanelTest, CodesAreLookedUpAsTypedAndAddedWithTheirQuantities) 
     ASSERT_NE(codes, nullptr);
     auto *add = in<QPushButton>(codes, "cmdAdd");
     EXPECT_FALSE(add->isEnabled());
-    in<QPlainTextEdit>(codes, "txtOrderCodes")->setPlainText(QStringLiteral("mva2;2\nNOPE 3\n\n  mvb1  "));
+    auto *box = in<QPlainTextEdit>(codes, "txtOrderCodes");
+    box->setPlainText(QStringLiteral("mva2;2\nNOPE 3\n\n  mvb1  "));
     EXPECT_EQ(entries(in<QListWidget>(codes, "lstOrderCodes")),
               (std::vector<std::string>{"mva2: 2 x Partita  19.90", "NOPE: not in this catalogue",
                                         "mvb1: 1 x Etudes  19.90"}));
+    // One bad line: nothing can be added, and the line is named.
+    EXPECT_FALSE(add->isEnabled());
+    EXPECT_EQ(fromQString(in<QLabel>(codes, "lblCodeProblems")->text()),
+              "Line 2 cannot be added. Add takes all lines or none: correct or remove it.");
+    QTest::mouseClick(add, Qt::LeftButton);
+    static_cast<OrderCodePanel *>(codes)->addClicked(); // as an Enter on the button would
+    EXPECT_EQ(topLevel("OrderCodePanel"), codes);
+    EXPECT_TRUE(workLines().empty());
+    EXPECT_EQ(count(), "0");
+
+    box->setPlainText(QStringLiteral("mva2;2\n\n  mvb1  "));
+    EXPECT_EQ(in<QLabel>(codes, "lblCodeProblems")->text(), QString());
     ASSERT_TRUE(add->isEnabled());
     QTest::mouseClick(add, Qt::LeftButton);
 
@@ -109,9 +123,29 @@ TEST_F(OrderAgainPanelTest, GermanCaptions) {
     EXPECT_EQ(fromQString(in<QPushButton>(codes, "cmdAdd")->text()), "Hinzuf\xFCgen");
     EXPECT_EQ(fromQString(in<QPushButton>(codes, "cmdReturn")->text()), "Zur\xFC"
                                                                         "ck");
-    in<QPlainTextEdit>(codes, "txtOrderCodes")->setPlainText(QStringLiteral("NOPE"));
+    in<QPlainTextEdit>(codes, "txtOrderCodes")->setPlainText(QStringLiteral("NOPE\nMVA2 0\nMVA2"));
     EXPECT_EQ(entries(in<QListWidget>(codes, "lstOrderCodes")),
-              std::vector<std::string>{"NOPE: nicht in diesem Katalog"});
+              (std::vector<std::string>{"NOPE: nicht in diesem Katalog", "MVA2: Menge nicht 1 bis 99999",
+                                        "MVA2: 1 x Partita  19.90"}));
+    EXPECT_EQ(fromQString(in<QLabel>(codes, "lblCodeProblems")->text()),
+              "Zeilen 1, 2 k\xF6nnen nicht aufgenommen werden. \x84Hinzuf\xFCgen\x93 nimmt alle Zeilen oder "
+              "keine: bitte berichtigen oder l\xF6schen.");
+}
+
+TEST_F(OrderAgainPanelTest, TabLeavesTheCodeBoxBothWays) {
+    openPanel();
+    QWidget *codes = openCodePanel();
+    ASSERT_NE(codes, nullptr);
+    auto *box = in<QPlainTextEdit>(codes, "txtOrderCodes");
+    box->setFocus();
+    box->setPlainText(QStringLiteral("MVA2"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_NE(codes->focusWidget(), box);
+    EXPECT_EQ(box->toPlainText(), "MVA2") << "no tab typed";
+    QTest::keyClick(codes->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(codes->focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(codes->focusWidget(), box);
 }
 
 TEST_F(OrderAgainPanelTest, HistoryAddsAnOrderAgainAtTodaysPrices) {
@@ -144,12 +178,35 @@ TEST_F(OrderAgainPanelTest, HistoryAddsAnOrderAgainAtTodaysPrices) {
     EXPECT_EQ(lines[1].itemNumber(), "MVB1      ");
     EXPECT_EQ(lines[1].unitPrice(), 1990);
 
+    // The same order a second time: asked first; No adds nothing.
+    doubles.dialogs.messages.clear();
+    doubles.dialogs.answers = {MessageAnswer::No};
+    QTest::mouseClick(again, Qt::LeftButton);
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(
+        withScreenLineBreaks(doubles.dialogs.messages[0].text),
+        "The lines of MORVANTIQUE0001.VUZ were added to this shopping list already.\n\nAdd them once more?");
+    EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(workLines().size(), 2u);
+    doubles.dialogs.answers = {MessageAnswer::Yes};
+    QTest::mouseClick(again, Qt::LeftButton);
+    EXPECT_EQ(workLines().size(), 4u);
+    EXPECT_EQ(count(), "4");
+
     // An order file that holds no order: said, nothing added.
+    doubles.dialogs.messages.clear();
     folder.write("orders/MORVANTIQUE0001.VUZ", "CartDate=09-14-2025\r\n");
     QTest::mouseClick(again, Qt::LeftButton);
     ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
     EXPECT_NE(doubles.dialogs.messages[1].text.find("cannot be read; nothing was added."), std::string::npos);
-    EXPECT_EQ(workLines().size(), 2u);
+    EXPECT_EQ(workLines().size(), 4u);
+
+    // A list started anew asks no more.
+    widget<QPushButton>("cmdClearShoppingList")->click(); // Yes to the question
+    doubles.dialogs.messages.clear();
+    QTest::mouseClick(again, Qt::LeftButton);
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_NE(doubles.dialogs.messages[0].text.find("cannot be read"), std::string::npos);
 }
 
 TEST_F(OrderAgainPanelTest, ANewCatalogueOffersItsNewItemsAsAResultSet) {
@@ -168,6 +225,19 @@ TEST_F(OrderAgainPanelTest, ANewCatalogueOffersItsNewItemsAsAResultSet) {
     auto *link = widget<QLabel>("lblNewItems");
     ASSERT_FALSE(link->isHidden());
     EXPECT_NE(link->text().indexOf(QStringLiteral("New in this catalogue: 2")), -1);
+    // Its own place, with both filter frames shown too: no list, result
+    // column, heading or frame under it.
+    for (const char *box : {"chkShowFilterCat", "chkShowFilterCri"})
+        widget<QCheckBox>(box)->setChecked(true);
+    for (const char *name :
+         {"lstCom", "lstPro", "lstSub", "shoCom", "shoTit", "shoPro", "shoSub", "shoCri",
+          "lblComposerHeading", "lblProduct", "lblSubject", "fraFilterCat", "fraFilterCri", "txtOneLetter"}) {
+        auto *other = widget<QWidget>(name);
+        EXPECT_FALSE(link->geometry().intersects(
+            QRect(other->mapTo(link->parentWidget(), QPoint(0, 0)), other->size())))
+            << name;
+    }
+    EXPECT_GE(link->width(), link->sizeHint().width()) << "the whole text";
     emit link->linkActivated(QStringLiteral("new"));
     EXPECT_EQ(lines("shoTit"), (std::vector<std::string>{"Another film", "Nocturne"}));
 

@@ -3,11 +3,13 @@
 // export that cannot write keeping the list and the program.
 #include "app/panels/selection_panel.h"
 #include "mini_folder.h"
+#include "orders/order_export.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/order_controller.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_list.h"
 #include "run/app_state.h"
+#include "run/user_profile.h"
 #include "scripted_platform.h"
 
 #include <QLabel>
@@ -16,7 +18,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
 
 using namespace mvq;
 using Lines = std::vector<std::string>;
@@ -24,6 +29,11 @@ using Lines = std::vector<std::string>;
 namespace {
 
 const std::string kBreak = "\n\r";
+
+std::string fileBytes(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::string detailLine() {
     return "D" + std::string("Bach Johann Sebasti ") + "Cello Suites" + std::string(38, ' ') + "MV1234    " +
@@ -230,6 +240,83 @@ TEST_F(OrderCommands, TheEmailOfferUsesTheMailHandlerOrShowsTheFolder) {
             EXPECT_EQ(doubles.processes.shownFolders, Lines{folder.file("orders")});
         }
     }
+}
+
+// A list the newest order holds (its export was cut short after the order
+// was placed): Yes ends that export, with no new order; No sends the list
+// once more as a new one.
+TEST_F(OrderCommands, AListAlreadyExportedIsNotSentAgainUnasked) {
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        std::filesystem::remove_all(folder.file("orders"));
+        std::filesystem::create_directory(folder.file("orders"));
+        load();
+        fillList();
+        box("txtUserOrder")->setText(QStringLiteral("PO-1"));
+        // The cut-short export: the order placed, the list still there.
+        {
+            ExportRequest request;
+            request.userFilePath = folder.file("MVQCATU.TXT");
+            request.workFilePath = folder.file("MVQCATL.TXT");
+            request.orderFolder = folder.file("orders");
+            UserProfile profile;
+            ASSERT_TRUE(exportShoppingList(request, profile, doubles.secrets).completed());
+        }
+        // The question, then No to showing the order.
+        doubles.dialogs.answers = {answer, MessageAnswer::No};
+        QTest::mouseClick(button("cmdExportShoppingList"), Qt::LeftButton);
+        ASSERT_GE(doubles.dialogs.messages.size(), 2u);
+        EXPECT_EQ(
+            doubles.dialogs.messages[0].text.rfind(
+                "This shopping list holds exactly the lines of the newest order, MORVANTIQUE0001.VUZ", 0),
+            0u);
+        EXPECT_EQ(doubles.dialogs.messages[0].buttons, MessageButtons::YesNo);
+        const std::string number = answer == MessageAnswer::Yes ? "0001" : "0002";
+        EXPECT_EQ(doubles.dialogs.messages[1].text.rfind("Your order has been saved as " +
+                                                             folder.file("orders") + "/MORVANTIQUE" + number +
+                                                             ".VUZ",
+                                                         0),
+                  0u);
+        EXPECT_EQ(exists("orders/MORVANTIQUE0002.VUZ"), answer == MessageAnswer::No);
+        EXPECT_EQ(state.shoppingList.shoppingListLineCount, 0);
+        EXPECT_TRUE(readWorkFile(folder.file("MVQCATL.TXT"))->empty()) << "the list emptied";
+    }
+}
+
+// An order folder whose name a mail program could split into several
+// attachments: the mail program gets a private copy under a plain path,
+// the publisher's address and never the customer's own.
+TEST_F(OrderCommands, AnOrderFileWithAPathAMailProgramMaySplitIsHandedOverAsAPlainCopy) {
+    test::TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    state.installation.orderEmail = "orders@morvantique.example";
+    const std::string orders = folder.file("a,b's orders");
+    std::filesystem::create_directory(orders);
+    state.settings.MyOrderFolder = orders;
+    folder.writeLines("MVQCATU.TXT", {"AddrAn=Frau", "AddrVname=Anna", "AddrNname=Lindqvist",
+                                      "AddrFirma=", "AddrStr=Hauptstr. 1", "AddrEmail=anna@example.org",
+                                      "CashX361=4111", "InternalCity=Bonn"});
+    load();
+    fillList();
+    box("txtUserOrder")->setText(QStringLiteral("PO-1"));
+    doubles.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    QTest::mouseClick(button("cmdExportShoppingList"), Qt::LeftButton);
+    ::unsetenv("XDG_RUNTIME_DIR");
+
+    ASSERT_EQ(doubles.processes.mails.size(), 1u);
+    const Lines &mail = doubles.processes.mails[0];
+    ASSERT_EQ(mail.size(), 3u);
+    const std::string &copy = mail[2];
+    EXPECT_EQ(copy.rfind(runtime.path() + "/morvantique-mail-", 0), 0u) << copy;
+    EXPECT_EQ(copy.substr(copy.rfind('/')), "/MORVANTIQUE0001.VUZ");
+    EXPECT_EQ(fileBytes(copy), fileBytes(orders + "/MORVANTIQUE0001.VUZ"));
+    struct stat info {};
+    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(copy.substr(0, copy.rfind('/')).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(mail[0], "orders@morvantique.example");
+    for (const auto &argument : mail)
+        EXPECT_EQ(argument.find("anna@example.org"), std::string::npos) << "the customer's own address";
 }
 
 TEST_F(OrderCommands, HistoryOpensThePanelAndADeletionRescans) {

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -125,10 +127,11 @@ TEST_F(ShoppingListPanelTest, NonEuCustomerSeesRebatesTotalsAndAlignedAmounts) {
     EXPECT_EQ(text("txtTotalWeight"), "1.200");
     EXPECT_EQ(text("lblGrams"), "Kg.");
     EXPECT_EQ(state.shoppingList.otherGoodsLineCount, 1);
-    // Amounts line up: fixed pitch, and the total boxes stand under the price list.
+    // Amounts line up: fixed pitch, and the total boxes end under the price list.
     EXPECT_TRUE(test::drawsEveryColumnCharacterEqually(widget<TextList>("List6")->font()));
     EXPECT_TRUE(test::drawsEveryColumnCharacterEqually(widget<QLineEdit>("txtTotal")->font()));
-    EXPECT_EQ(widget<QLineEdit>("txtTotal")->x(), widget<TextList>("List6")->x());
+    EXPECT_EQ(widget<QLineEdit>("txtTotal")->geometry().right(),
+              widget<TextList>("List6")->geometry().right());
 }
 
 TEST_F(ShoppingListPanelTest, EuCustomerSeesFullPricesWithoutRebateColumn) {
@@ -144,6 +147,39 @@ TEST_F(ShoppingListPanelTest, EuCustomerSeesFullPricesWithoutRebateColumn) {
     EXPECT_EQ(text("txtTotalWeight"), "999");
     EXPECT_EQ(text("lblGrams"), "Gramm");
     EXPECT_EQ(text("lblSubTotal"), "SubTotal");
+}
+
+// Whether a box shows its whole text, none of it scrolled out of sight.
+bool showsWhole(QLineEdit *box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    // Qt keeps two pixels on either side of the text.
+    return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - 4;
+}
+
+TEST_F(ShoppingListPanelTest, LargeAmountsShowEveryDigit) {
+    // Outside Europe by airmail: 20 % postage on any value, the highest.
+    writeUser({"InternalROW=True", "InternalFastest=True"});
+    // The amount a customer met cut to 3949830.50.
+    writeList({detail("Bach", "10", "2394983.05", "", "80", "0")});
+    open();
+    EXPECT_EQ(text("txtSubTotal"), "23949830.50");
+    for (const char *name : {"txtSubTotal", "txtPostage", "txtTotal"})
+        EXPECT_TRUE(showsWhole(widget<QLineEdit>(name))) << name << " " << text(name);
+    delete panel.data();
+
+    // The largest list an order takes: 90 lines of the largest price and quantity.
+    writeList(std::vector<std::string>(90, detail("Bach", "99999", "9999999.99", "", "80", "0")));
+    open();
+    EXPECT_EQ(text("txtSubTotal"), "89999099910000.90");
+    EXPECT_EQ(text("txtTotal"), "107998919892001.10");
+    for (const char *name : {"txtSubTotal", "txtPostage", "txtTotal"})
+        EXPECT_TRUE(showsWhole(widget<QLineEdit>(name))) << name << " " << text(name);
+    // Clear of their captions, and those of the weight.
+    EXPECT_LT(widget<QLabel>("Label7")->geometry().right(), widget<QLineEdit>("txtTotal")->x());
+    EXPECT_LT(widget<QLineEdit>("txtTotalWeight")->geometry().right(), widget<QLabel>("lblSubTotal")->x());
 }
 
 TEST_F(ShoppingListPanelTest, TheLoadStopsWithoutPostageAreaOrDeliveryKind) {

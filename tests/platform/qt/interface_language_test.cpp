@@ -1,10 +1,12 @@
-// In German mode Qt's standard buttons and the viewer's own buttons speak
-// German; back in English they speak English again.
+// In German mode Qt's standard buttons and the viewer's own buttons and the
+// name of its text area speak German; back in English they speak English
+// again.
 #include "platform/qt/interface_language.h"
 #include "platform/qt/text_viewer.h"
 #include "scripted_platform.h"
 
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -20,10 +22,12 @@ TEST(InterfaceLanguage, QtsButtonsAndTheViewersFollowTheLanguage) {
     test::ScriptedDialogs dialogs;
     struct Expected {
         bool german;
-        const char *yes, *no, *print, *pdf, *editor;
+        const char *yes, *no, *print, *pdf, *editor, *textName;
     } cases[] = {
-        {true, "&Ja", "&Nein", "Drucken\u2026", "Als PDF speichern\u2026", "Im Texteditor \u00F6ffnen"},
-        {false, "&Yes", "&No", "Print\u2026", "Save as PDF\u2026", "Open in text editor"},
+        {true, "&Ja", "&Nein", "Drucken\u2026", "Als PDF speichern\u2026", "Im Texteditor \u00F6ffnen",
+         "Text von PRNTFILE.TXT"},
+        {false, "&Yes", "&No", "Print\u2026", "Save as PDF\u2026", "Open in text editor",
+         "Text of PRNTFILE.TXT"},
     };
     InterfaceLanguage language;
     for (const auto &c : cases) {
@@ -39,6 +43,8 @@ TEST(InterfaceLanguage, QtsButtonsAndTheViewersFollowTheLanguage) {
         EXPECT_EQ(buttonText(viewer, "cmdPrint"), QString::fromUtf8(c.print));
         EXPECT_EQ(buttonText(viewer, "cmdSaveAsPdf"), QString::fromUtf8(c.pdf));
         EXPECT_EQ(buttonText(viewer, "cmdOpenInEditor"), QString::fromUtf8(c.editor));
+        EXPECT_EQ(viewer.findChild<QPlainTextEdit *>("txtViewer")->accessibleName(),
+                  QString::fromUtf8(c.textName));
         EXPECT_EQ(buttonText(viewer, "cmdClose") != QStringLiteral("&Close") &&
                       buttonText(viewer, "cmdClose") != QStringLiteral("Close"),
                   c.german)

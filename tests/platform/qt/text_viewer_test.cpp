@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -74,6 +76,38 @@ TEST_F(TextViewerTest, SaveAsPdfWritesAPdfOrSaysWhyNot) {
     EXPECT_FALSE(viewer.saveAsPdf(QString::fromStdString(unwritable)));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Failed to save the file " + unwritable);
+}
+
+// "Print..." lays the page out as "Save as PDF..." does: the same font
+// size and margins, word for word where poppler reads them (a printer at the
+// screen's resolution printed the widest shopping list at 7.5 instead of
+// 7.2 points, 10 mm from the right edge instead of 15).
+TEST_F(TextViewerTest, PrintComesOutAsTheSavedPdf) {
+    const QString text = QStringLiteral("Shopping list for Morvantique\n") + QString(117, QLatin1Char('W')) +
+                         QStringLiteral("\nTotal   1234.50\n");
+    TextViewer viewer(folder.file("PRNTFILE.TXT"), text, dialogs);
+    const auto printer = TextViewer::newPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(folder.file("printed.pdf")));
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    ASSERT_TRUE(viewer.printOn(*printer));
+    ASSERT_TRUE(viewer.saveAsPdf(QString::fromStdString(folder.file("saved.pdf"))));
+    auto words = [this](const char *pdf) {
+        QProcess poppler;
+        poppler.start(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QString::fromStdString(folder.file(pdf)), QStringLiteral("-")});
+        EXPECT_TRUE(poppler.waitForFinished()) << "pdftotext (poppler-utils)";
+        QStringList found;
+        for (const QString &line :
+             QString::fromUtf8(poppler.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (line.contains(QLatin1String("<word")))
+                found << line.trimmed();
+        return found;
+    };
+    const QStringList printed = words("printed.pdf");
+    EXPECT_EQ(printed.size(), 7);
+    EXPECT_EQ(printed, words("saved.pdf"));
 }
 
 TEST_F(TextViewerTest, AnEditorThatCannotStartIsNamedInTheMessage) {

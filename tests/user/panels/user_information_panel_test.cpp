@@ -1,6 +1,7 @@
 // The user information panel on Qt's offscreen platform: opening on a new or
 // existing file, the card frame, Return, Cancel, Clear, the two widths, the
 // German captions and the payment information panel.
+#include "platform/qt/panel_exits.h"
 #include "platform/qt/twips.h"
 #include "run/app_state.h"
 #include "run/user_profile.h"
@@ -246,6 +247,26 @@ TEST_F(UserPanelTest, DoubleClickWidensAndClickNarrowsCentredEachTime) {
     EXPECT_EQ(panel->x(), (1280 - px(UserInformationPanel::kNarrowTwips)) / 2);
 }
 
+// Card fields that come up empty because their values do not open are
+// told so, with what is wrong with the key, never shown empty without a word.
+TEST_F(UserPanelTest, SavedValuesThatDoNotOpenAreToldWhenThePanelOpens) {
+    doubles.secrets.problemText = "The key file /home/ann/.config/morvantique/user.key is missing.";
+    folder.writeLines("MVQCATU.TXT", {"CashX361=MVQSEALED1:AAAA", "AddrVname=Anna"});
+    open();
+    ASSERT_EQ(doubles.dialogs.messages.size(), 1u);
+    EXPECT_EQ(
+        doubles.dialogs.messages[0].text,
+        "The key file /home/ann/.config/morvantique/user.key is missing.\n\r\n\rThe card and bank values "
+        "saved before cannot be opened with this account's key, so their fields are empty. Enter them "
+        "again, or restore the key and open this panel again.");
+    EXPECT_EQ(doubles.dialogs.messages[0].icon, MessageIcon::Information);
+
+    doubles.dialogs.messages.clear();
+    folder.writeLines("MVQCATU.TXT", {"CashX361=4111", "AddrVname=Anna"});
+    open();
+    EXPECT_TRUE(doubles.dialogs.messages.empty()) << "values that open are not told of";
+}
+
 TEST_F(UserPanelTest, RawViewShowsStoredValuesScrollsTogetherAndOpensTheFile) {
     std::vector<std::string> lines{"CashX361=4111", "no equals", "CashX362=MVQSEALED1:AAAA"};
     for (int i = 0; i < 80; ++i)
@@ -344,12 +365,16 @@ TEST_F(UserPanelTest, ViewPostageRulesHidesThePanelUntilTheRulesReturn) {
     type("txtCity", "Wien");
     click("cmdViewPostage");
     EXPECT_TRUE(panel->isVisible()) << "without a postage rules panel the button does nothing";
+    QWidget rules;
     UserInformationPanel *returnTo = nullptr;
-    panel->openPostageRules = [&](UserInformationPanel &p) { returnTo = &p; };
+    panel->openPostageRules = [&](UserInformationPanel &p) {
+        returnTo = &p;
+        showInPlaceOf(&rules, &p);
+    };
     click("cmdViewPostage");
     EXPECT_FALSE(panel->isVisible());
     ASSERT_EQ(returnTo, panel.get());
-    returnTo->showAgain();
+    rules.close();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(text("txtCity")->text(), "Wien");
 }
