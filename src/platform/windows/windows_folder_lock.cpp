@@ -6,15 +6,16 @@
 // of a program that ended.
 //
 // The lock is written whole under a temporary name and only then moved to
-// its name without replacing anything there, so a kill never leaves an
-// empty lock of this program behind. An empty or unreadable one is taken
+// its name without replacing anything there (MoveFileExW without
+// MOVEFILE_REPLACE_EXISTING), so a kill never leaves an empty lock of this
+// program behind. An empty or unreadable one is taken
 // over once it is older than the time Qt allows for a lock being written.
 // A link (any reparse point) or a folder at the name is refused, never
 // followed or opened as a file.
-#include "platform/file_store.h"
 #include "platform/file_system.h"
 #include "platform/folder_lock.h"
 #include "platform/system_identity.h"
+#include "platform/temporary_name.h"
 #include "platform/windows/windows_text.h"
 
 #include <cerrno>
@@ -71,19 +72,19 @@ bool youngerThanAWrite(const FILETIME &written) {
     return age < kLockBeingWrittenSeconds && age > -kLockBeingWrittenSeconds;
 }
 
-// The file open behind handle is the one the name has now.
-bool sameFile(HANDLE handle, const std::wstring &name) {
-    BY_HANDLE_FILE_INFORMATION mine{}, now{};
-    HANDLE there = ::CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (there == INVALID_HANDLE_VALUE)
-        return false;
-    const bool same = ::GetFileInformationByHandle(handle, &mine) &&
-                      ::GetFileInformationByHandle(there, &now) &&
-                      mine.dwVolumeSerialNumber == now.dwVolumeSerialNumber &&
-                      mine.nFileIndexHigh == now.nFileIndexHigh && mine.nFileIndexLow == now.nFileIndexLow;
-    ::CloseHandle(there);
-    return same;
+// Two handles of names in one folder, so on one volume, open the same
+// file. (The volume's serial number is not compared: Wine does not give it
+// for every handle.)
+bool sameFile(HANDLE a, HANDLE b) {
+    BY_HANDLE_FILE_INFORMATION one{}, other{};
+    return ::GetFileInformationByHandle(a, &one) && ::GetFileInformationByHandle(b, &other) &&
+           one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
+}
+
+bool markForDeletion(HANDLE handle) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != 0;
 }
 
 enum class Existing {
@@ -135,12 +136,9 @@ Existing judgeExisting(const std::string &path) {
                                   : LockHolder{};
     const bool stale = holder.pid > 0 || !youngerThanAWrite(info.ftLastWriteTime);
     unlockRange(handle);
-    if (stale) {
-        // Removed through this handle: the file judged, whatever has the name now.
-        FILE_DISPOSITION_INFO disposition{};
-        disposition.DeleteFile = TRUE;
-        ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
-    }
+    // Removed through this handle: the file judged, whatever has the name now.
+    if (stale)
+        markForDeletion(handle);
     ::CloseHandle(handle);
     return stale ? Existing::Gone : Existing::Held;
 }
@@ -175,44 +173,68 @@ public:
     }
 
     void unlock() override {
-        if (!file_.isOpen())
+        if (!held_)
             return;
-        const auto handle = reinterpret_cast<HANDLE>(file_.native);
-        // The file goes when this handle closes, if the name is still ours.
-        if (sameFile(handle, widePath(path_))) {
-            FILE_DISPOSITION_INFO disposition{};
-            disposition.DeleteFile = TRUE;
-            ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+        // The name is opened for deletion while the range is still held, so
+        // no other program can have taken the name over meanwhile; the file
+        // goes when the last of the two handles closes.
+        HANDLE named = ::CreateFileW(widePath(path_).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (named != INVALID_HANDLE_VALUE) {
+            if (sameFile(held_, named))
+                markForDeletion(named);
+            ::CloseHandle(named);
         }
-        systemFileStore().close(file_);
+        ::CloseHandle(held_);
+        held_ = nullptr;
         path_.clear();
     }
 
 private:
     // Makes the lock whole under a temporary name, locks its range and
-    // moves it to its name: 0, EEXIST while a file has the name, or the
-    // error.
+    // moves it to its name without replacing anything: 0, EEXIST while a
+    // file has the name, or the error. The handle kept may read and write
+    // but not delete, and shares everything, so that every program may read
+    // who holds the folder; the move of an open file needs the sharing of
+    // deletion. A kill before the move leaves a temporary name that the
+    // next start removes as any other leftover.
     int create(const std::string &folder, const std::string &path) {
-        FileStore &store = systemFileStore();
-        FileHandle file;
-        // Readable by every account, so that a program of another account
-        // on a shared folder can judge it; it holds no personal data.
-        int error = store.createTemporary(folder, 0644, file);
-        if (error)
-            return error;
-        lockRange(reinterpret_cast<HANDLE>(file.native));
-        error = store.write(file, lockFileText(currentProcessId(), programName(), hostName()));
-        if (!error)
-            error = store.link(file, path);
-        if (error) {
-            store.close(file);
-            return error;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::wstring temporary = widePath(joinPath(folder, temporaryFileName()));
+            // Readable by every account (the folder's own rights), so that a
+            // program of another account on a shared folder can judge it; it
+            // holds no personal data.
+            HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle == INVALID_HANDLE_VALUE) {
+                const int error = windows::lastError();
+                if (error == EEXIST)
+                    continue;
+                return error;
+            }
+            lockRange(handle);
+            const std::string text = lockFileText(currentProcessId(), programName(), hostName());
+            DWORD written = 0;
+            int error = 0;
+            if (!::WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
+                written != text.size() || !::FlushFileBuffers(handle))
+                error = windows::lastError();
+            else if (!::MoveFileExW(temporary.c_str(), widePath(path).c_str(), MOVEFILE_WRITE_THROUGH))
+                error = windows::lastError();
+            if (error) {
+                ::CloseHandle(handle);
+                ::DeleteFileW(temporary.c_str());
+                return error;
+            }
+            held_ = handle;
+            return 0;
         }
-        file_ = file;
-        return 0;
+        return EEXIST;
     }
 
-    FileHandle file_;
+    HANDLE held_ = nullptr;
     std::string path_;
 };
 
