@@ -5,19 +5,7 @@
 # copyright, the relations to other packages and the description.
 include(GNUInstallDirs)
 
-string(LENGTH "${PROJECT_VERSION_MINOR}" _minor_digits)
-set(_minor "${PROJECT_VERSION_MINOR}")
-if(_minor_digits LESS 2)
-  set(_minor "0${_minor}")
-endif()
-string(LENGTH "${MVQ_REVISION}" _revision_digits)
-set(_revision "${MVQ_REVISION}")
-while(_revision_digits LESS 3)
-  set(_revision "0${_revision}")
-  math(EXPR _revision_digits "${_revision_digits} + 1")
-endwhile()
-# The package version reads like the start panel's caption: v1.00 - 001.
-set(MVQ_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${_minor}.${_revision}")
+include(cmake/MvqVersion.cmake)
 string(TIMESTAMP MVQ_RELEASE_DATE "%Y-%m-%d")
 
 configure_file(packaging/app.desktop.in ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.desktop @ONLY)

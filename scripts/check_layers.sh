@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks who includes whom under src/, bottom to top:
-#   platform (its Qt side platform/qt) < catalogue < run < browse, orders, user < app
+#   platform (its Qt side platform/qt; the Windows files of each in windows/)
+#   < catalogue < run < browse, orders, user < app
 # Each folder includes only its own headers and those of the layers below it;
 # the cores include no Qt; a subsystem's panels include no other subsystem;
 # only app, the shell, knows every subsystem. Panels and the shell talk
@@ -15,8 +16,9 @@ status=0
 find . \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 grep -HE '^#include [<"]' | sed 's|^\./||' | awk '
 function allowed(folder, header) {
   below = "^(platform/[^q]|platform/q[^t])"
-  if (folder == "platform/qt") return header ~ /^platform\//
-  if (folder == "platform") return header ~ below
+  # Each side of the seam has its Windows files in a windows/ folder of its own.
+  if (folder == "platform/qt" || folder == "platform/qt/windows") return header ~ /^platform\//
+  if (folder == "platform" || folder == "platform/windows") return header ~ below
   if (folder == "catalogue") return header ~ below || header ~ /^catalogue\//
   if (folder == "run") return header ~ below || header ~ /^(catalogue|run)\//
   if (folder ~ /^(browse|orders|user)$/)
@@ -36,7 +38,7 @@ function allowed(folder, header) {
   sub(/\/[^\/]*$/, "", folder)
   if (line ~ /^#include </) {
     # The cores are plain C++: Qt only on the Qt side of the seam, in the panels and in main.
-    if (line ~ /^#include <Q/ && folder !~ /(^platform\/qt|\/panels|^app\/main)$/) {
+    if (line ~ /^#include <Q/ && folder !~ /(^platform\/qt(\/windows)?|\/panels|^app\/main)$/) {
       print file ": a Qt-free core includes Qt"; bad = 1
     }
     next

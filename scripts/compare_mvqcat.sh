@@ -4,14 +4,35 @@
 # to one transcript, so that two builds can be compared byte for byte:
 #   compare_mvqcat.sh record MVQCAT FILE   the transcript of MVQCAT into FILE
 #   compare_mvqcat.sh check MVQCAT FILE    fails when MVQCAT's differs from FILE
+# --mvqcat COMMAND in place of MVQCAT runs a command line, such as
+# "wine build-windows/Morvantique/mvqcat.exe"; --no-modes leaves the files'
+# permission bits out of the transcript (Windows has none).
 # Dates and times of the moment of the run are masked; random salts and
 # sealed values are left out (hash-password and the sealed user file).
 set -euo pipefail
 mode=${1:-}
-mvqcat=$(realpath "${2:-}")
-saved=${3:-}
-[[ ($mode == record || $mode == check) && -x $mvqcat && -n $saved ]] || {
-  echo "usage: $0 record|check MVQCAT FILE" >&2
+shift || true
+command_line=""
+modes=1
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --mvqcat) command_line=${2:-}; shift 2 ;;
+    --no-modes) modes=0; shift ;;
+    *) break ;;
+  esac
+done
+if [[ -z $command_line ]]; then
+  [[ -x ${1:-} ]] || { echo "usage: $0 record|check [--no-modes] MVQCAT|--mvqcat COMMAND FILE" >&2; exit 64; }
+  mvqcat=("$(realpath "$1")")
+  shift
+else
+  read -ra mvqcat <<<"$command_line"
+  # A program given by a path relative to here.
+  [[ ${mvqcat[-1]} == */* && -e ${mvqcat[-1]} ]] && mvqcat[-1]=$(realpath "${mvqcat[-1]}")
+fi
+saved=${1:-}
+[[ ($mode == record || $mode == check) && -n $saved ]] || {
+  echo "usage: $0 record|check [--no-modes] MVQCAT|--mvqcat COMMAND FILE" >&2
   exit 64
 }
 
@@ -21,14 +42,16 @@ trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 out=$work/transcript
 
+# The scratch folder as Linux names it, and as Windows does under Wine (its
+# drive Z: is the root folder), with either separator.
 mask() { sed -E 's#[0-9]{2}[-./][0-9]{2}[-./][0-9]{4}#DATE#g; s#[0-9]{2}:[0-9]{2}(:[0-9]{2})?#TIME#g' \
-  | sed -E "s#$work#WORK#g"; }
+  | sed -E "s#([A-Z]:)?$work#WORK#g; s#([A-Z]:)?${work//\//\\\\}#WORK#g"; }
 
 run() { # a command line and what came of it
   {
     echo "\$ mvqcat $*"
     set +e
-    (cd "$work" && "$mvqcat" "$@" <"${input:-/dev/null}" >"$work/stdout" 2>"$work/stderr")
+    (cd "$work" && "${mvqcat[@]}" "$@" <"${input:-/dev/null}" >"$work/stdout" 2>"$work/stderr")
     echo "exit $?"
     set -e
     echo "--- stdout"
@@ -40,7 +63,7 @@ run() { # a command line and what came of it
 
 files() { # the files of a folder with their contents
   (cd "$1" && find . -type f | LC_ALL=C sort | while read -r f; do
-    echo "=== $f $(stat -c %a "$f")"
+    if ((modes)); then echo "=== $f $(stat -c %a "$f")"; else echo "=== $f"; fi
     case "$f" in
       *.jpg | *.png | *.svg) md5sum <"$f" ;;
       */MVQCATU.TXT | ./MVQCATU.TXT) grep -av MVQSEALED1 "$f" ;;
@@ -79,7 +102,7 @@ for seed in 3 11; do
   done
   # The first three entries of every list, selected and copied.
   for list in com pro sub; do
-    "$mvqcat" lists "$dir" >"$work/lists" 2>/dev/null || true
+    "${mvqcat[@]}" lists "$dir" >"$work/lists" 2>/dev/null || true
     mapfile -t texts < <(awk -v want="$list" '
       /^\[/ { section = tolower($0); next }
       index(section, want) && NF { print; if (++n == 3) exit }' "$work/lists")
@@ -158,7 +181,7 @@ run list add-order s3 "orders/$order"
 run list add-order s3 "orders/$order" --decimal-comma --upper-case-names
 # Order codes as a customer pastes them: item numbers of the catalogue with
 # quantities, one unknown code and a blank line.
-"$mvqcat" load "$work/s3" 2>/dev/null | awk -F'\t' 'NR == 3 { print $3 } NR == 5 { print $3 " 4" }' >"$work/codes"
+"${mvqcat[@]}" load "$work/s3" 2>/dev/null | awk -F'\t' 'NR == 3 { print $3 } NR == 5 { print $3 " 4" }' >"$work/codes"
 printf 'nonsense 3\n\n' >>"$work/codes"
 input=$work/codes run list paste s3
 run list show s3

@@ -5,37 +5,36 @@
 #include "platform/system_services.h"
 #include "platform/text_util.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace mvq {
 namespace {
 
-std::string homeFolder() {
-    const char *home = std::getenv("HOME");
-    return home && *home ? std::filesystem::path(home).lexically_normal().string() : std::string();
+std::string normalHomeFolder() {
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : pathText(fsPath(home).lexically_normal());
 }
 
 } // namespace
 
 OrderFolderPlace orderFolderPlace(const std::string &folder, bool german) {
-    const std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+    const std::filesystem::path path = fsPath(folder).lexically_normal();
     std::filesystem::path parent = path.parent_path();
-    std::string name = path.filename().string();
+    std::string name = pathText(path.filename());
     if (name.empty()) { // a folder given with a closing "/"
-        name = parent.filename().string();
+        name = pathText(parent.filename());
         parent = parent.parent_path();
     }
-    std::string home = homeFolder();
+    std::string home = normalHomeFolder();
     while (home.size() > 1 && home.back() == '/')
         home.pop_back();
     OrderFolderPlace place;
     place.name = pathForMessage(name);
-    place.inHomeFolder = !home.empty() && parent.string() == home;
+    place.inHomeFolder = !home.empty() && pathText(parent) == home;
     if (place.inHomeFolder)
         place.where = german ? "im Home-Ordner" : "in your home folder";
     else
-        place.where = (german ? "im Ordner " : "in the folder ") + pathForMessage(parent.string());
+        place.where = (german ? "im Ordner " : "in the folder ") + pathForMessage(pathText(parent));
     return place;
 }
 

@@ -1,6 +1,7 @@
 #include "app/start_panel_texts.h"
 
 #include "app/message_lines.h"
+#include "platform/system_texts.h"
 #include "platform/text_util.h"
 #include "platform/twips_unit.h"
 
@@ -14,9 +15,8 @@ constexpr const char *kMakerCity = "Karlsruhe";
 std::vector<std::string> addressLines() {
     return {"NORDLICHT SOFTWARE GMBH", "MORVANTIQUE VERLAG", "Postfach 41 07", "D-79104 Freiburg im Breisgau",
             "Tel. +49 761 555 0140 - Fax +49 761 555 0141", "www.morvantique-verlag.example", "",
-            // The program is built for Linux desktops with Qt 6 and for
-            // nothing else, so both fixed lines hold for this build.
-            "N.B. Only for Linux desktops (with Qt 6)", "NOT FOR MACINTOSH USERS"};
+            // Each build names the systems it is for; none is for the Mac.
+            std::string(supportedSystemsLine()), "NOT FOR MACINTOSH USERS"};
 }
 
 std::vector<std::string> agreementLines(const std::string &language) {

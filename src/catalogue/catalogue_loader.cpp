@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_loader.h"
 
 #include "catalogue/data_block_loader.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -8,12 +9,9 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
@@ -323,27 +321,18 @@ CatalogueLoadResult loadCatalogue(const std::string &dataFilePath, const std::st
     catalogue.clear();
     // Only a regular file is read: a pipe or a device in its place would
     // hang the load or never end it.
-    const int fd = ::open(dataFilePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    std::uint64_t fileSize = 0;
+    std::FILE *file = openRegularFileForReading(dataFilePath, fileSize);
+    if (!file)
         return {};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {};
-    }
     // A file beyond any catalogue is refused before a byte of it is read.
-    if (static_cast<std::uint64_t>(info.st_size) > kDataFileLimit) {
-        ::close(fd);
+    if (fileSize > kDataFileLimit) {
+        std::fclose(file);
         CatalogueLoadResult refused;
         refused.tooLarge = true;
         return refused;
     }
-    std::FILE *file = ::fdopen(fd, "rb");
-    if (!file) {
-        ::close(fd);
-        return {};
-    }
-    const std::size_t size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    const auto size = static_cast<std::size_t>(fileSize);
     catalogue.reserve(size / kBytesPerItemGuess + 16);
     FileSource source(file, blockBytes(options), kDataFileLimit);
     BlockLoad load(logFilePath, options, catalogue);

@@ -267,6 +267,15 @@ std::string emailOfferQuestion(const std::string &address, bool german) {
                   : "Do you want to open an email to " + address + " with this file attached now?";
 }
 
+std::string attachYourselfMessage(const std::string &address, const std::string &path, bool german) {
+    return german ? "Ihr Email-Programm hat eine Nachricht an " + address +
+                        " ge\xF6"
+                        "ffnet, aber ohne die Bestelldatei. Bitte h\xE4ngen Sie sie selbst an: " +
+                        path
+                  : "Your email program opened a message to " + address +
+                        ", but without the order file. Please attach it yourself: " + path;
+}
+
 std::string noMailHandlerMessage(const std::string &path, bool german) {
     return german ? "Es wurde kein Email-Programm gefunden. Die Bestelldatei ist: " + path
                   : "No email program could be opened. The order file is: " + path;

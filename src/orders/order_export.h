@@ -92,6 +92,8 @@ std::string priceNotAsListedMessage(std::int32_t line, bool german);
 std::string noUserOrderQuestion(bool german);
 std::string orderSavedQuestion(const std::string &path, bool german);
 std::string emailOfferQuestion(const std::string &address, bool german);
+// A mail program that opened the message but could not attach the file.
+std::string attachYourselfMessage(const std::string &address, const std::string &path, bool german);
 std::string noMailHandlerMessage(const std::string &path, bool german);
 // When an order file whose path a mail program may misread cannot be
 // copied to a plain path for the e-mail.

@@ -5,6 +5,32 @@
 
 namespace mvq {
 
+LockHolder lockHolderIn(std::string_view text) {
+    LockHolder holder;
+    std::size_t end = text.find('\n');
+    if (end == std::string_view::npos || end == 0 || end > 10)
+        return holder;
+    long pid = 0;
+    for (char c : text.substr(0, end)) {
+        if (c < '0' || c > '9')
+            return holder;
+        pid = pid * 10 + (c - '0');
+    }
+    // The host is the third line.
+    std::size_t hostStart = text.find('\n', end + 1);
+    if (hostStart != std::string_view::npos) {
+        std::size_t hostEnd = text.find('\n', hostStart + 1);
+        if (hostEnd != std::string_view::npos)
+            holder.host = std::string(text.substr(hostStart + 1, hostEnd - hostStart - 1));
+    }
+    holder.pid = pid;
+    return holder;
+}
+
+std::string lockFileText(long pid, const std::string &program, const std::string &host) {
+    return std::to_string(pid) + "\n" + program + "\n" + host + "\n";
+}
+
 std::string catalogueAlreadyOpenMessage() {
     return "The catalogue in this working folder is already open in another window.\n\n"
            "Der Katalog in diesem Arbeitsordner ist bereits in einem anderen Fenster ge\xF6"

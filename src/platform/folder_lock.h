@@ -6,6 +6,7 @@
 // nothing ever waits on it.
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace mvq {
 
@@ -27,6 +28,19 @@ public:
 
 // The system's folder lock.
 std::unique_ptr<FolderLock> makeFolderLock();
+
+// What the systems' locks share. A lock file names its holder in the lines
+// Qt's QLockFile writes ("process id", "program", "host"), so that the
+// program's earlier versions and this one judge each other's locks.
+struct LockHolder {
+    long pid = 0; // 0 when the file names no process
+    std::string host;
+};
+LockHolder lockHolderIn(std::string_view text);
+std::string lockFileText(long pid, const std::string &program, const std::string &host);
+// QLockFile's stale lock time: a lock file without a readable holder may
+// be one that another program is just writing.
+inline constexpr long kLockBeingWrittenSeconds = 30;
 
 // The message for a folder another program holds: the catalogue's start
 // (English and German in one, as the language is not known yet), and the

@@ -1,51 +1,23 @@
 // The FileStore of POSIX systems (Linux first: unnamed temporary files with
 // O_TMPFILE where the file system has them).
 #include "platform/file_store.h"
-#include "platform/working_folder_files.h"
+#include "platform/temporary_name.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace mvq {
 namespace {
 
-constexpr std::string_view kTemporaryPrefix = ".mvq-";
-constexpr std::size_t kUniqueLength = 6;
-
 std::string joined(const std::string &folder, const std::string &name) {
     if (folder.empty())
         return name;
     return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-// ".mvq-<process id>-XXXXXX": the process id tells a later start whether
-// the writer is still running.
-std::string temporaryName() {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::random_device device;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
-    std::string name(kTemporaryPrefix);
-    name += std::to_string(::getpid());
-    name += '-';
-    for (std::size_t i = 0; i < kUniqueLength; ++i)
-        name += letters[pick(device)];
-    return name;
-}
-
-bool isUniqueSuffix(std::string_view text) {
-    if (text.size() != kUniqueLength)
-        return false;
-    for (char c : text)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    return true;
 }
 
 // 0 when nothing or a regular file has the name, else why it is refused:
@@ -117,7 +89,7 @@ public:
         if (error != EOPNOTSUPP && error != EISDIR && error != EINVAL && error != ENOSYS)
             return error;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = temporaryName();
+            std::string name = temporaryFileName();
             fd = ::open(joined(folder, name).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW,
                         permissions);
             if (fd < 0 && errno == EEXIST)
@@ -186,7 +158,7 @@ public:
         // An unnamed file gets a temporary name first, then the rename over
         // the target; only a kill between the two leaves that name behind.
         for (int attempt = 0; attempt < 100; ++attempt) {
-            std::string name = temporaryName();
+            std::string name = temporaryFileName();
             std::string path = joined(file.folder, name);
             int error = linkOpenFile(file, path);
             if (error == EEXIST)
@@ -319,56 +291,11 @@ public:
     }
 };
 
-FileStore *&currentStore() {
-    static FileStore *store = &systemFileStore();
-    return store;
-}
-
 } // namespace
 
 FileStore &systemFileStore() {
     static PosixFileStore store;
     return store;
-}
-
-FileStore &fileStore() {
-    return *currentStore();
-}
-
-ScopedFileStore::ScopedFileStore(FileStore &store) : previous_(currentStore()) {
-    currentStore() = &store;
-}
-
-ScopedFileStore::~ScopedFileStore() {
-    currentStore() = previous_;
-}
-
-bool isLeftoverTemporaryName(std::string_view name) {
-    // Names of earlier versions of the program: the written file's name and
-    // six letters, and the order writer's ".order-XXXXXX".
-    static constexpr std::string_view kEarlierTargets[] = {
-        kWorkFileName, kUserFileName, kLoadLogFileName, kProfileFileName, kCodeViewFileName, kPrintFileName};
-    for (std::string_view target : kEarlierTargets)
-        if (name.size() == target.size() + 1 + kUniqueLength && name.substr(0, target.size()) == target &&
-            name[target.size()] == '.' && isUniqueSuffix(name.substr(target.size() + 1)))
-            return true;
-    if (name.size() == 7 + kUniqueLength && name.substr(0, 7) == ".order-")
-        return isUniqueSuffix(name.substr(7));
-    if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix ||
-        name.size() < kTemporaryPrefix.size() + 8)
-        return false;
-    std::string_view rest = name.substr(kTemporaryPrefix.size());
-    std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos || !isUniqueSuffix(rest.substr(dash + 1)))
-        return false;
-    long pid = 0;
-    for (char c : rest.substr(0, dash)) {
-        if (c < '0' || c > '9' || pid > 100000000)
-            return false;
-        pid = pid * 10 + (c - '0');
-    }
-    // A writer that still runs keeps its file.
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 } // namespace mvq

@@ -27,10 +27,6 @@
 namespace mvq {
 namespace {
 
-// QLockFile's stale lock time: a lock file without a readable holder may
-// be one that another program is just writing.
-constexpr std::time_t kBeingWrittenSeconds = 30;
-
 std::string hostName() {
     char name[256] = {};
     if (::gethostname(name, sizeof name - 1) != 0)
@@ -49,36 +45,12 @@ std::string programName() {
     return text.substr(text.rfind('/') + 1);
 }
 
-struct LockHolder {
-    long pid = 0; // 0 when the file names no process
-    std::string host;
-};
-
 LockHolder readHolder(int fd) {
     char buffer[1024];
     ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
-    LockHolder holder;
     if (n <= 0)
-        return holder;
-    std::string_view text(buffer, static_cast<std::size_t>(n));
-    std::size_t end = text.find('\n');
-    if (end == std::string_view::npos || end == 0 || end > 10)
-        return holder;
-    long pid = 0;
-    for (char c : text.substr(0, end)) {
-        if (c < '0' || c > '9')
-            return holder;
-        pid = pid * 10 + (c - '0');
-    }
-    // The host is the third line.
-    std::size_t hostStart = text.find('\n', end + 1);
-    if (hostStart != std::string_view::npos) {
-        std::size_t hostEnd = text.find('\n', hostStart + 1);
-        if (hostEnd != std::string_view::npos)
-            holder.host = std::string(text.substr(hostStart + 1, hostEnd - hostStart - 1));
-    }
-    holder.pid = pid;
-    return holder;
+        return {};
+    return lockHolderIn(std::string_view(buffer, static_cast<std::size_t>(n)));
 }
 
 bool processRuns(long pid) {
@@ -87,7 +59,7 @@ bool processRuns(long pid) {
 
 bool youngerThanAWrite(const struct stat &info) {
     const std::time_t age = std::time(nullptr) - info.st_mtime;
-    return age < kBeingWrittenSeconds && age > -kBeingWrittenSeconds;
+    return age < kLockBeingWrittenSeconds && age > -kLockBeingWrittenSeconds;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b) {
@@ -208,8 +180,7 @@ private:
         // holds no personal data.
         ::fchmod(fd, 0644);
         ::flock(fd, LOCK_EX | LOCK_NB);
-        error =
-            store.write(file, std::to_string(::getpid()) + "\n" + programName() + "\n" + hostName() + "\n");
+        error = store.write(file, lockFileText(::getpid(), programName(), hostName()));
         if (!error)
             error = store.link(file, path);
         if (error) {

@@ -74,14 +74,19 @@ std::string preparePrivateFolder(const std::string &folder) {
     return {};
 }
 
+std::string sessionRuntimeFolder() {
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (!runtime || *runtime != '/' || ::stat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+        return {};
+    return runtime;
+}
+
 std::string makePrivateTemporaryFolder(const std::string &prefix) {
-    std::string base = "/tmp";
-    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
-        struct stat info {};
-        if (::stat(runtime, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-            (info.st_mode & 077) == 0 && isPlainPath(runtime))
-            base = runtime;
-    }
+    std::string base = sessionRuntimeFolder();
+    if (base.empty() || !isPlainPath(base))
+        base = "/tmp";
     std::string pattern = base + "/" + prefix + "XXXXXX";
     // mkdtemp makes the folder owner-only.
     if (!::mkdtemp(pattern.data()))

@@ -38,9 +38,16 @@ std::string configFolderMessage(const std::string &folder, const std::string &re
 // of attachments from it: letters, digits, "/", ".", "_" and "-" only.
 bool isPlainPath(std::string_view path);
 
+// The session's own folder for sockets and short-lived files,
+// $XDG_RUNTIME_DIR when it is set, a folder and this account's alone (as
+// the desktop's session manager makes it); empty otherwise, and always on
+// Windows, whose local sockets are named pipes outside the file system.
+std::string sessionRuntimeFolder();
+
 // A new, empty owner-only folder with a plain name under $XDG_RUNTIME_DIR
-// (the system's temporary folder when that is not set or not private);
-// empty when none can be made.
+// (the system's temporary folder when that is not set or not private; on
+// Windows the user's temporary folder under %LOCALAPPDATA%); empty when
+// none can be made.
 std::string makePrivateTemporaryFolder(const std::string &prefix);
 
 } // namespace mvq

@@ -6,6 +6,10 @@
 
 namespace mvq {
 
+// How far a mail program took a new message: with the file attached, only
+// opened without it (a mailto: link cannot attach), or not at all.
+enum class MailHandOff { Attached, WithoutAttachment, NoMailProgram };
+
 class ProcessRunner {
 public:
     virtual ~ProcessRunner() = default;
@@ -15,6 +19,13 @@ public:
     // Shows a text file in a plain text viewer and waits until the viewer is
     // closed. False when the file could not be shown.
     virtual bool showInViewer(const std::string &filePath) = 0;
+    // Opens a new message to address in the desktop's mail program with the
+    // subject and the file attached (xdg-email on Linux desktops; Simple
+    // MAPI on Windows, a mailto: link when no program takes MAPI).
+    virtual MailHandOff composeMail(const std::string &address, const std::string &subject,
+                                    const std::string &attachment) = 0;
+    // Shows a folder in the desktop's file manager.
+    virtual void showFolder(const std::string &folder) = 0;
 };
 
 } // namespace mvq

@@ -3,12 +3,10 @@
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
 #include "platform/private_folder.h"
+#include "platform/user_key_file.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
@@ -55,49 +53,27 @@ UserKeySecretStore::KeyState UserKeySecretStore::readKey() {
     // The folder first: a key in a folder that another account can change
     // may have been put there.
     const std::string folder = folderOfPath(keyFile_);
-    struct stat folderInfo {};
-    if (!folder.empty() && ::lstat(folder.c_str(), &folderInfo) == 0) {
+    if (!folder.empty() && nameExists(folder)) {
         reason_ = preparePrivateFolder(folder);
         if (!reason_.empty())
             return KeyState::UnsafeFolder;
     }
-    // Not following a link, and not waiting on a pipe put in its place.
-    int fd = ::open(keyFile_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return KeyState::Missing;
-        reason_ = errno == ELOOP ? std::string("it is a symbolic link") : errorText(errno);
+    UserKeyFile file = readUserKeyFile(keyFile_, kKeyBytes, kKeyBytes + kCheckBytes);
+    reason_ = std::move(file.reason);
+    switch (file.state) {
+    case UserKeyFile::State::Missing:
+        return KeyState::Missing;
+    case UserKeyFile::State::Damaged:
         return KeyState::Damaged;
-    }
-    struct stat info {};
-    std::string bytes(kKeyBytes + kCheckBytes, '\0');
-    if (::fstat(fd, &info) != 0)
-        reason_ = errorText(errno);
-    else if (!S_ISREG(info.st_mode))
-        reason_ = "it is not a regular file";
-    else if (info.st_uid != ::geteuid())
-        reason_ = "it belongs to another account";
-    else if ((info.st_mode & 077) != 0)
-        reason_ = "other accounts may read or change it";
-    else if (info.st_size != static_cast<off_t>(bytes.size()) &&
-             info.st_size != static_cast<off_t>(kKeyBytes))
-        reason_ = "it is " + std::to_string(info.st_size) + " bytes long instead of " +
-                  std::to_string(bytes.size());
-    else if (::read(fd, bytes.data(), bytes.size()) != info.st_size)
-        reason_ = "it could not be read";
-    else
-        reason_.clear();
-    ::close(fd);
-    if (!reason_.empty()) {
-        wipe(bytes);
-        return KeyState::Damaged;
+    case UserKeyFile::State::Ready:
+        break;
     }
     wipe(key_);
-    key_ = bytes.substr(0, kKeyBytes);
-    const bool checked = info.st_size == static_cast<off_t>(bytes.size());
+    key_ = file.contents.substr(0, kKeyBytes);
+    const bool checked = file.contents.size() == kKeyBytes + kCheckBytes;
     const bool matches =
-        checked && sodium_memcmp(checkOf(key_).data(), bytes.data() + kKeyBytes, kCheckBytes) == 0;
-    wipe(bytes);
+        checked && sodium_memcmp(checkOf(key_).data(), file.contents.data() + kKeyBytes, kCheckBytes) == 0;
+    wipe(file.contents);
     if (!checked)
         return KeyState::Unproven;
     if (!matches) {
@@ -117,13 +93,21 @@ void UserKeySecretStore::createKey() {
     }
     std::string key(kKeyBytes, '\0');
     crypto_secretbox_keygen(reinterpret_cast<unsigned char *>(key.data()));
-    std::string bytes = keyFileBytes(key);
+    std::string contents = keyFileBytes(key);
     wipe(key);
+    std::string why;
+    std::optional<std::string> bytes = userKeyFileBytes(contents, why);
+    wipe(contents);
+    if (!bytes) {
+        state_ = KeyState::CannotCreate;
+        reason_ = why;
+        return;
+    }
     NewFileWriter file(folder, kOwnerOnly);
-    int failed = file.write(bytes);
+    int failed = file.write(*bytes);
     if (!failed)
         failed = file.place(keyFile_);
-    wipe(bytes);
+    wipe(*bytes);
     if (failed == EEXIST || failed == 0) {
         // Made here, or by another program just before: the file there is the key.
         state_ = readKey();
@@ -136,9 +120,14 @@ void UserKeySecretStore::createKey() {
 void UserKeySecretStore::addCheck() {
     // The key has shown it is whole: its file gets the check. Should the
     // write fail, the file stays as it was and the key serves this run.
-    std::string bytes = keyFileBytes(key_);
-    replaceFile(keyFile_, bytes, kOwnerOnly);
-    wipe(bytes);
+    std::string contents = keyFileBytes(key_);
+    std::string why;
+    std::optional<std::string> bytes = userKeyFileBytes(contents, why);
+    wipe(contents);
+    if (bytes) {
+        replaceFile(keyFile_, *bytes, kOwnerOnly);
+        wipe(*bytes);
+    }
     state_ = KeyState::Ready;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Seals secrets with a key that belongs to the current user account: a
-// random key kept owner-only (0600) in the user's configuration folder,
-// used with libsodium's authenticated secretbox. Sealed texts are hex.
+// random key kept in the user's configuration folder as the system keeps
+// one account's secret (user_key_file.h: owner-only 0600 on POSIX, DPAPI on
+// Windows), used with libsodium's authenticated secretbox. Sealed texts are
+// hex, the same on every system.
 //
 // The key file holds the 32-byte key and a BLAKE2b check of it, so a key
 // that was changed or damaged is known as such and never seals anything.
@@ -32,7 +34,8 @@ public:
     std::optional<std::string> open(const std::string &sealed) override;
     std::string problem(bool german) const override;
 
-    // The file's bytes for a key: the key, then its check.
+    // What the key file holds for a key: the key, then its check (on
+    // Windows sealed for the account before it is written).
     static std::string keyFileBytes(const std::string &key);
 
 private:

@@ -53,8 +53,8 @@ std::vector<std::string> installationSettingsLines(const InstallationSettings &s
 std::string defaultOrderFolder(const InstallationSettings &settings) {
     if (!settings.orderFolder.empty())
         return settings.orderFolder;
-    const char *home = std::getenv("HOME");
-    return joinPath(home && *home ? home : currentFolder(), "MyMorvantiqueOrders");
+    const std::string home = homeFolder();
+    return joinPath(home.empty() ? currentFolder() : home, "MyMorvantiqueOrders");
 }
 
 } // namespace mvq

@@ -1,11 +1,12 @@
 // The order folder's messages name the place where the folder really goes:
 // the home folder here, not the root directory, and the path as it is.
 #include "app/order_folder.h"
+#include "platform/file_system.h"
 #include "platform/text_util.h"
+#include "scoped_home.h"
 #include "scripted_platform.h"
 #include "temp_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -15,20 +16,13 @@ namespace {
 
 class OrderFolderMessages : public ::testing::Test {
 protected:
-    OrderFolderMessages() {
-        const char *home = std::getenv("HOME");
-        savedHome_ = home ? home : "";
-        // A home folder whose name holds a letter beyond ASCII, as UTF-8.
-        home_ = folder.file("j\xC3\xBCrgen");
-        std::filesystem::create_directory(home_);
-        ::setenv("HOME", home_.c_str(), 1);
-    }
-    ~OrderFolderMessages() override { ::setenv("HOME", savedHome_.c_str(), 1); }
+    OrderFolderMessages() { std::filesystem::create_directory(fsPath(home_)); }
 
     test::TempFolder folder;
     test::TestPlatform doubles;
-    std::string home_;
-    std::string savedHome_;
+    // A home folder whose name holds a letter beyond ASCII, as UTF-8.
+    std::string home_ = folder.file("j\xC3\xBCrgen");
+    test::ScopedHome scopedHome_{home_};
 };
 
 TEST_F(OrderFolderMessages, TheFolderInTheHomeFolderIsSaidToBeThere) {
@@ -52,7 +46,7 @@ TEST_F(OrderFolderMessages, TheFolderInTheHomeFolderIsSaidToBeThere) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
-        std::filesystem::remove_all(orders);
+        std::filesystem::remove_all(fsPath(orders));
         doubles.dialogs.messages.clear();
         ProgramSettings settings;
         settings.Language = c.language;
@@ -60,7 +54,7 @@ TEST_F(OrderFolderMessages, TheFolderInTheHomeFolderIsSaidToBeThere) {
         ASSERT_EQ(doubles.dialogs.messages.size(), 2u);
         EXPECT_EQ(doubles.dialogs.messages[0].text, c.question);
         EXPECT_EQ(doubles.dialogs.messages[1].text, c.created);
-        EXPECT_TRUE(std::filesystem::is_directory(orders));
+        EXPECT_TRUE(std::filesystem::is_directory(fsPath(orders)));
         EXPECT_EQ(settings.MyOrderFolder, orders) << "the setting keeps the real path";
     }
 }

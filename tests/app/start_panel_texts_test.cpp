@@ -1,6 +1,7 @@
 // What the start panel shows: the agreement per language, the address, the
 // licensee lines, the screen dimensions message and the layout numbers.
 #include "app/start_panel_texts.h"
+#include "platform/system_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(AddressText, NineLinesWithTheFixedLinesLast) {
     const auto lines = addressLines();
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[6], "");
-    EXPECT_EQ(lines[7], "N.B. Only for Linux desktops (with Qt 6)");
+    EXPECT_EQ(lines[7], supportedSystemsLine());
     EXPECT_EQ(lines[8], "NOT FOR MACINTOSH USERS");
     EXPECT_EQ(lines[1], "MORVANTIQUE VERLAG");
 }

@@ -10,6 +10,10 @@
 # quantity 3. The program notes each move of the focus (focus.txt beside its
 # screenshots), so Tab is pressed until the focus stands where it should.
 # Saves the screenshots taken on the way (F12) as keyboard-*.png.
+# scripts/windows_test.sh walks the Windows program under Wine the same way:
+# MVQ_E2E_ORDER_FOLDER names where that program puts its orders (default
+# the home folder's MyMorvantiqueOrders), MVQ_E2E_KEEP_ORDER a file to copy
+# the order file to.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 use_own_display
@@ -138,11 +142,13 @@ sleep 0.5
 keys "$box" Escape
 sleep 2
 selection=$(wait_window 'Selection panel') || fail "no selection panel after the export"
-order=$HOME/MyMorvantiqueOrders/MORVANTIQUE0001.VUZ
-test -f "$order" || fail "no order file: $(ls "$HOME/MyMorvantiqueOrders")"
+orders=${MVQ_E2E_ORDER_FOLDER:-$HOME/MyMorvantiqueOrders}
+order=$orders/MORVANTIQUE0001.VUZ
+test -f "$order" || fail "no order file: $(ls "$orders")"
 grep -q $'^CartOrder=PO-KEY-3\r$' "$order" || fail "the order file lacks the user order number"
 grep -q $'^OrderAnz1=3\r$' "$order" || fail "the order file lacks the quantity 3: $(grep -a OrderAnz "$order")"
 grep -q $'^AGBCommit=0\r$' "$order" || fail "the order file is not complete"
+[[ -z ${MVQ_E2E_KEEP_ORDER:-} ]] || cp "$order" "$MVQ_E2E_KEEP_ORDER"
 
 # File > Exit and the confirmation with Enter.
 keys "$selection" alt+f x

@@ -1,90 +1,17 @@
 // One order, once: an export ended at any step between placing its order
 // file and emptying the shopping list is known at the next start and the next
 // export, which ask before the list could go out a second time.
-#include "faulty_file_store.h"
+#include "one_order_once_folder.h"
 #include "orders/exported_list.h"
 #include "orders/left_shopping_list.h"
-#include "orders/order_export.h"
-#include "orders/shopping_list.h"
-#include "platform/text_util.h"
-#include "run/user_profile.h"
-#include "scripted_platform.h"
-#include "temp_folder.h"
 
-#include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace mvq;
-using Lines = std::vector<std::string>;
-
-namespace {
-
-std::string detailLine(const std::string &item, const std::string &quantity, const std::string &price) {
-    auto pad = [](std::string t, std::size_t w, bool left) {
-        std::string blanks(w > t.size() ? w - t.size() : 0, ' ');
-        return left ? blanks + t : t + blanks;
-    };
-    return "D" + pad("Brahms Johannes", 20, false) + pad("Sonatas", 50, false) + pad(item, 10, false) +
-           pad(quantity, 5, true) + pad(price, 10, true) + pad("400", 10, true) + pad("", 10, true) + "2";
-}
-
-const DateTime kExportTime{2007, 9, 14, 10, 31, 16};
-
-// A working folder with a user file, a two-line list and an order folder
-// holding an older order.
-struct Folder {
-    Folder() {
-        std::filesystem::create_directory(folder.file("orders"));
-        folder.writeLines("MVQCATU.TXT", {"AddrVname=Jonas", "AddrNname=Brandt", "AddrStr=Lindenweg 4",
-                                          "InternalCity=Kassel", "InternalGermany=True"});
-        folder.writeLines("MVQCATL.TXT",
-                          {"HShopping list for Morvantique - 09-14-2007 - 10:02:00",
-                           std::string(kWorkFileColumnHeading), detailLine("MV77", "3", "4.20"),
-                           detailLine("MV1234", "1", "12.50")});
-        folder.write("orders/MORVANTIQUE0004.VUZ", "CartDate=01-02-2007\r\nOrderNr1=MV1\r\n");
-        request.userFilePath = folder.file("MVQCATU.TXT");
-        request.workFilePath = folder.file("MVQCATL.TXT");
-        request.orderFolder = folder.file("orders");
-        request.now = kExportTime;
-        list.workFilePath = request.workFilePath;
-    }
-
-    // The export as both shells run it: the order file, then the empty list.
-    void exportAndEmpty() {
-        const auto result = exportShoppingList(request, profile, secrets);
-        if (result.completed())
-            resetShoppingList(list, kExportTime);
-    }
-
-    Lines orderFiles() const {
-        Lines names;
-        for (const auto &entry : std::filesystem::directory_iterator(folder.file("orders")))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    std::vector<ShoppingListLine> listLines() const { return readWorkFile(list.workFilePath).value(); }
-
-    test::TempFolder folder;
-    test::FakeSecretStore secrets;
-    UserProfile profile;
-    ExportRequest request;
-    ShoppingList list;
-};
-
-// The steps of one export, each a file store call.
-std::size_t exportSteps() {
-    Folder f;
-    test::FaultyFileStore store;
-    f.exportAndEmpty();
-    return store.steps.size();
-}
-
-} // namespace
+using test::detailLine;
+using test::kExportTime;
+using test::Lines;
+using Folder = test::OrderFolder;
 
 TEST(OneOrderOnce, TheNextExportAsksForAListTheNewestOrderHolds) {
     Folder f;
@@ -195,52 +122,4 @@ TEST(OneOrderOnce, AFailedExportLeavesNoMark) {
     }
     EXPECT_EQ(f.folder.read("MVQCATL.TXT"), list);
     EXPECT_EQ(f.orderFiles().size(), 1u);
-}
-
-// The export ended at each of its file steps in turn, as a kill ends it:
-// however it ends, the list goes out once. Either no new order exists and
-// the list is whole, or the new order exists and the list is empty or known
-// as that order's at the next start and the next export.
-TEST(OneOrderOnce, AKillAtEveryStepNeverExportsTwice) {
-    const std::size_t steps = exportSteps();
-    ASSERT_GT(steps, 10u);
-    for (std::size_t kill = 1; kill <= steps + 1; ++kill) {
-        SCOPED_TRACE("killed at step " + std::to_string(kill) + " of " + std::to_string(steps));
-        Folder f;
-        const auto lines = f.listLines();
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            test::FaultyFileStore store;
-            std::size_t seen = 0;
-            store.beforeStep = [&seen, kill](test::FileStep) {
-                if (++seen == kill)
-                    ::raise(SIGKILL);
-            };
-            f.exportAndEmpty();
-            ::_exit(0);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_EQ(WIFSIGNALED(status), kill <= steps);
-
-        const Lines orders = f.orderFiles();
-        const auto left = f.listLines();
-        if (orders.size() == 1) {
-            EXPECT_EQ(left.size(), lines.size()) << "no order, the list whole";
-            EXPECT_FALSE(findExportedList(f.list.workFilePath, f.request.orderFolder));
-            continue;
-        }
-        ASSERT_EQ(orders, (Lines{"MORVANTIQUE0004.VUZ", "MORVANTIQUE0005.VUZ"}));
-        if (left.empty())
-            continue; // the export ran to its end
-        // The next start asks to empty the list; so does the next export,
-        // which writes nothing.
-        const auto exported = findExportedList(f.list.workFilePath, f.request.orderFolder);
-        ASSERT_TRUE(exported);
-        EXPECT_EQ(exported->orderFileName, "MORVANTIQUE0005.VUZ");
-        const auto next = exportShoppingList(f.request, f.profile, f.secrets);
-        EXPECT_EQ(next.status, ExportStatus::AlreadyExported);
-        EXPECT_EQ(f.orderFiles().size(), 2u);
-    }
 }

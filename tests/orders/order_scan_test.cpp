@@ -1,6 +1,7 @@
 // The order file name rule and the scan of the order folder.
 #include "orders/order_file_name.h"
 #include "orders/order_scan.h"
+#include "system_probe.h"
 #include "temp_folder.h"
 
 #include <filesystem>
@@ -79,9 +80,10 @@ TEST_F(OrderScan, OnlyNumberZeroLeavesTheHistoryButtonDisabled) {
 TEST_F(OrderScan, LinkToAnOrderFileCountsALinkToAFolderDoesNot) {
     touch("target.txt");
     std::filesystem::create_directory(folder.file("sub"));
-    std::filesystem::create_symlink(folder.file("target.txt"), folder.file("MORVANTIQUE0004.VUZ"));
-    std::filesystem::create_symlink(folder.file("sub"), folder.file("MORVANTIQUE0008.VUZ"));
-    std::filesystem::create_symlink(folder.file("gone"), folder.file("MORVANTIQUE0009.VUZ"));
+    if (!test::makeSymbolicLink(folder.file("target.txt"), folder.file("MORVANTIQUE0004.VUZ")))
+        GTEST_SKIP() << "no symbolic links can be made here (Wine)";
+    test::makeSymbolicLink(folder.file("sub"), folder.file("MORVANTIQUE0008.VUZ"));
+    test::makeSymbolicLink(folder.file("gone"), folder.file("MORVANTIQUE0009.VUZ"));
     auto scan = scanOrderFolder(folder.path());
     EXPECT_EQ(scan.names, std::vector<std::string>{"MORVANTIQUE0004.VUZ"});
     EXPECT_EQ(scan.highest, 4);

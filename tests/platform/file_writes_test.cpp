@@ -3,14 +3,12 @@
 // crash.
 #include "faulty_file_store.h"
 #include "platform/file_writes.h"
+#include "system_probe.h"
 #include "temp_folder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
@@ -120,32 +118,33 @@ TEST(FileWrites, ANewFileNeverReplacesOneAndIsOwnerOnly) {
     folder.write("taken", "older");
     NewFileWriter writer(folder.path(), kOwnerOnly);
     ASSERT_EQ(writer.write("payment data"), 0);
-    EXPECT_EQ(namesIn(folder.path()), Names{"taken"}) << "written, but under no name yet";
+    // Windows shows the file under its temporary name, which nobody can
+    // open while it is written.
+    Names seen = namesIn(folder.path());
+    std::erase_if(seen, [](const std::string &name) { return name.starts_with(".mvq-"); });
+    EXPECT_EQ(seen, Names{"taken"}) << "written, but under no name yet";
     EXPECT_EQ(writer.place(folder.file("taken")), EEXIST);
     ASSERT_EQ(writer.place(folder.file("free")), 0);
     EXPECT_EQ(folder.read("taken"), "older");
     EXPECT_EQ(folder.read("free"), "payment data");
-    struct stat info {};
-    ASSERT_EQ(::stat(folder.file("free").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(test::isOwnerOnly(folder.file("free")));
     EXPECT_EQ(namesIn(folder.path()), (Names{"free", "taken"}));
 }
 
 TEST(FileWrites, AReplacedFileGetsExactlyItsMode) {
     test::TempFolder folder;
     folder.write("MVQCATU.TXT", "old");
-    ::chmod(folder.file("MVQCATU.TXT").c_str(), 0644);
+    test::letOthersRead(folder.file("MVQCATU.TXT"));
+    ASSERT_FALSE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
     ASSERT_EQ(replaceFile(folder.file("MVQCATU.TXT"), "new", kOwnerOnly), 0);
-    struct stat info {};
-    ASSERT_EQ(::stat(folder.file("MVQCATU.TXT").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
 }
 
 TEST(DataFileReads, OnlyRegularFilesWithinTheLimitAreRead) {
     test::TempFolder folder;
     folder.write("small", "12345");
     folder.write("large", std::string(2000, 'x'));
-    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    test::NamedPipe pipe(folder.path(), "pipe");
     std::filesystem::create_directory(folder.file("folder"));
 
     std::string bytes = "reused";
@@ -153,26 +152,16 @@ TEST(DataFileReads, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_EQ(bytes, "12345");
     EXPECT_TRUE(readDataFile(folder.file("large"), 1999, bytes).tooLarge);
     EXPECT_EQ(bytes, "");
-    EXPECT_TRUE(readDataFile(folder.file("pipe"), 100, bytes).notRegular)
-        << "a named pipe is never waited on";
+    EXPECT_TRUE(readDataFile(pipe.path(), 100, bytes).notRegular) << "a named pipe is never waited on";
     EXPECT_TRUE(readDataFile(folder.file("folder"), 100, bytes).notRegular);
-    EXPECT_TRUE(readDataFile("/dev/zero", 100, bytes).notRegular);
+    EXPECT_TRUE(readDataFile(test::endlessDevice(), 100, bytes).notRegular);
     EXPECT_EQ(readDataFile(folder.file("missing"), 100, bytes).error, ENOENT);
-}
-
-pid_t endedProcess() {
-    pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
 }
 
 TEST(LeftoverFiles, OnlyTemporaryFilesOfWritersThatNoLongerRunAreRemoved) {
     test::TempFolder folder;
-    const std::string dead = std::to_string(endedProcess());
-    const std::string alive = std::to_string(::getpid());
+    const std::string dead = std::to_string(test::endedProcessId());
+    const std::string alive = std::to_string(test::thisProcessId());
     const Names removed{".mvq-" + dead + "-a1B2c3", ".order-Ab12Cd", "MVQCATL.TXT.x9Y8z7",
                         "MVQCATLOG.TXT.aaaaaa", "MVQCATU.TXT.Q1w2E3"};
     const Names kept{".mvq-" + alive + "-a1B2c3", "MVQCATL.TXT",         "MVQCATU.TXT",       "notes.txt",

@@ -1,5 +1,6 @@
 #include "run/program_profile.h"
 
+#include "file_size_limit.h"
 #include "platform/working_folder_files.h"
 #include "run/app_state.h"
 #include "scripted_platform.h"
@@ -9,10 +10,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <csignal>
 #include <filesystem>
 #include <functional>
-#include <sys/resource.h>
 
 namespace mvq {
 namespace {
@@ -413,28 +412,6 @@ TEST(ProgramProfileRead, AcceptsBareLineFeeds) {
 
 // --- Write failure -----------------------------------------------------------
 
-// Lets no file of this process grow beyond a few bytes, which stops even
-// root from writing; the signal it raises is ignored so the write reports
-// the failure instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 std::vector<std::string> folderEntries(const std::string &folder) {
     std::vector<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(folder))
@@ -456,7 +433,8 @@ TEST_F(ProgramProfileWrite, AFailedWriteEndsTheProgramAndKeepsThePreviousProfile
     folder.write(kProfileFileName, previous);
     state.settings.TimesExecuted = 42;
     {
-        FileSizeLimit limit(16);
+        // No file may grow beyond a few bytes, which stops even root from writing.
+        test::FileSizeLimit limit(16);
         expectCreationFailureEndedTheProgram(platform, state);
     }
     EXPECT_EQ(folder.read(kProfileFileName), previous);

@@ -4,12 +4,14 @@
 
 #include "platform/file_writes.h"
 #include "scripted_platform.h"
+#include "system_probe.h"
 #include "temp_folder.h"
 #include "user_file_read.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <string>
+#include <vector>
 
 namespace mvq {
 namespace {
@@ -76,11 +78,13 @@ TEST(UserProfileReading, OnlyARegularFileOfAUserFilesSizeIsRead) {
     TempFolder folder;
     FakeSecretStore secrets;
     UserProfile profile;
-    ::symlink("/dev/zero", folder.file("zero").c_str());
-    ::mkfifo(folder.file("pipe").c_str(), 0600);
+    test::NamedPipe pipe(folder.path(), "pipe");
+    std::vector<std::string> names{test::endlessDevice(), pipe.path(), folder.file("huge")};
     folder.write("huge", std::string(kSmallFileLimit + 1, 'x'));
-    for (const char *name : {"zero", "pipe", "huge"})
-        EXPECT_FALSE(loadUserProfile(folder.file(name), secrets, profile)) << name;
+    if (test::makeSymbolicLink(test::endlessDevice(), folder.file("zero")))
+        names.push_back(folder.file("zero"));
+    for (const auto &name : names)
+        EXPECT_FALSE(loadUserProfile(name, secrets, profile)) << name;
 }
 
 TEST(UserProfileReading, ReadsPlainPaymentValuesAsTheyStand) {

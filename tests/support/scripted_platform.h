@@ -49,8 +49,18 @@ public:
     std::vector<std::string> viewed;
     int exitCode = 0;
     bool viewerWorks = true;
+    // Each message handed to the mail program: address, subject, attachment.
+    std::vector<std::vector<std::string>> mails;
+    MailHandOff mailAnswer = MailHandOff::Attached;
+    std::vector<std::string> shownFolders;
     int runAndWait(const std::string &program, const std::vector<std::string> &arguments) override;
     bool showInViewer(const std::string &filePath) override;
+    MailHandOff composeMail(const std::string &address, const std::string &subject,
+                            const std::string &attachment) override {
+        mails.push_back({address, subject, attachment});
+        return mailAnswer;
+    }
+    void showFolder(const std::string &folder) override { shownFolders.push_back(folder); }
 };
 
 class FakeScreen : public Screen {

@@ -5,13 +5,13 @@
 #include "filled_user.h"
 #include "platform/user_key_secret_store.h"
 #include "scripted_platform.h"
+#include "system_probe.h"
 #include "temp_folder.h"
 #include "user_file_read.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace mvq {
 namespace {
@@ -23,19 +23,15 @@ using test::TempFolder;
 
 TEST(UserProfileWriting, FilesAreOwnerOnly) {
     TempFolder folder;
-    auto mode = [&folder] {
-        struct stat info {};
-        EXPECT_EQ(::stat(folder.file("MVQCATU.TXT").c_str(), &info), 0);
-        return info.st_mode & 0777;
-    };
     ASSERT_TRUE(createDefaultUserFile(folder.file("MVQCATU.TXT")));
-    EXPECT_EQ(mode(), 0600u);
+    EXPECT_TRUE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
     // A file left readable by others becomes owner-only at the next save.
-    ::chmod(folder.file("MVQCATU.TXT").c_str(), 0644);
+    test::letOthersRead(folder.file("MVQCATU.TXT"));
+    ASSERT_FALSE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
     FakeSecretStore secrets;
     UserProfile profile;
     ASSERT_TRUE(saveUserProfile(folder.file("MVQCATU.TXT"), UserPanelValues{}, secrets, profile));
-    EXPECT_EQ(mode(), 0600u);
+    EXPECT_TRUE(test::isOwnerOnly(folder.file("MVQCATU.TXT")));
 }
 
 TEST(UserProfileWriting, SealsPaymentValuesAndReadsThemBack) {

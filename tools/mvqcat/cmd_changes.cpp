@@ -66,7 +66,7 @@ int runChanges(const Arguments &args) {
         return 1;
     // The program knows a folder by its full path as the system gives it.
     std::error_code error;
-    const std::string working = std::filesystem::canonical(dir, error).string();
+    const std::string working = mvq::pathText(std::filesystem::canonical(mvq::fsPath(dir), error));
 
     mvq::CatalogueChanges changes;
     if (record) {

@@ -13,6 +13,7 @@
 #include "output.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
+#include "platform/local_time.h"
 #include "platform/text_util.h"
 #include "platform/user_key_secret_store.h"
 #include "platform/working_folder_files.h"
@@ -20,8 +21,6 @@
 #include "run/program_profile.h"
 #include "run/run_values.h"
 #include "run/user_profile.h"
-
-#include <ctime>
 
 namespace mvqcat {
 namespace {
@@ -65,13 +64,6 @@ bool parse(const Arguments &args, ExportArguments &out) {
     return haveFolder;
 }
 
-mvq::DateTime localNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 } // namespace
 
 int runExport(const Arguments &args) {
@@ -102,7 +94,7 @@ int runExport(const Arguments &args) {
     request.orderFolder = messageFolder(orders);
     request.userOrderTyped = options.userOrder;
     request.remarkTyped = options.remark;
-    request.now = localNow();
+    request.now = mvq::localTimeNow();
     request.german = settings.german();
     request.exportAgain = options.again;
 

@@ -2,31 +2,15 @@
 // prompt, for the developerPasswordHash line of the installation settings.
 #include "app/developer_password.h"
 #include "commands.h"
+#include "platform/console.h"
 
 #include <cstdio>
-#include <iostream>
 #include <string>
-#include <termios.h>
-#include <unistd.h>
 
 namespace mvqcat {
 
 int runHashPassword(const Arguments &) {
-    const bool terminal = ::isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        std::fputs("Developer password: ", stderr);
-        ::tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-    }
-    std::string password;
-    std::getline(std::cin, password);
-    if (terminal) {
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        std::fputs("\n", stderr);
-    }
+    std::string password = mvq::readSecretLine("Developer password: ").value_or(std::string());
     if (password.empty()) {
         std::fputs("mvqcat: an empty password turns developer mode off; nothing to hash\n", stderr);
         return 1;

@@ -18,7 +18,7 @@ constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 bool makeFolders(const std::string &folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(mvq::fsPath(folder), error);
     return !error;
 }
 

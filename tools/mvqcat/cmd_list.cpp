@@ -16,11 +16,11 @@
 #include "output.h"
 #include "platform/cp1252.h"
 #include "platform/file_system.h"
+#include "platform/local_time.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 #include "platform/working_folder_files.h"
 
-#include <ctime>
 #include <filesystem>
 
 namespace mvqcat {
@@ -41,15 +41,8 @@ int usageError() {
     return 64;
 }
 
-mvq::DateTime now() {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
-
 std::string inFolder(const std::string &dir, const char *name) {
-    return (std::filesystem::path(dir) / name).string();
+    return mvq::pathText(mvq::fsPath(dir) / name);
 }
 
 struct ListArguments {
@@ -88,7 +81,7 @@ bool parse(const Arguments &args, bool allowAddOptions, bool allowLanguage, bool
 
 int listNew(const ListArguments &a) {
     mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
-    if (!mvq::resetShoppingList(list, now())) {
+    if (!mvq::resetShoppingList(list, mvq::localTimeNow())) {
         reportError("cannot write " + list.workFilePath);
         return 1;
     }
@@ -116,7 +109,7 @@ int listAdd(const ListArguments &a) {
         positions.push_back(static_cast<std::int32_t>(*value));
     }
     mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
-    if (!mvq::fileExists(list.workFilePath) && !mvq::resetShoppingList(list, now())) {
+    if (!mvq::fileExists(list.workFilePath) && !mvq::resetShoppingList(list, mvq::localTimeNow())) {
         reportError("cannot write " + list.workFilePath);
         return 1;
     }
@@ -145,7 +138,7 @@ bool workFileReady(mvq::ShoppingList &list) {
         mvq::countLinesRead(list, lines ? static_cast<std::int32_t>(lines->size()) : 0, 0, 0);
         return true;
     }
-    return mvq::resetShoppingList(list, now());
+    return mvq::resetShoppingList(list, mvq::localTimeNow());
 }
 
 int appendToList(const ListArguments &a, const std::vector<std::string> &lines) {
@@ -238,7 +231,8 @@ int listRefresh(const ListArguments &a, bool removeGone) {
     const bool removing = removeGone && !check.gone.empty();
     mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
     if ((check.repriced() || removing) &&
-        !mvq::replaceShoppingList(list, now(), removing ? mvq::withoutGoneItems(check) : check.lines)) {
+        !mvq::replaceShoppingList(list, mvq::localTimeNow(),
+                                  removing ? mvq::withoutGoneItems(check) : check.lines)) {
         reportError("cannot write " + list.workFilePath + "; the list is as it was");
         return 1;
     }
@@ -305,8 +299,8 @@ int listPrint(const ListArguments &a) {
         return 2;
     }
     auto customer = mvq::readShoppingCustomer(inFolder(a.dir, mvq::kUserFileName));
-    auto printed =
-        mvq::printFileLines(*lines, customer.postage, customer.licensee, a.decimalComma ? ',' : '.', now());
+    auto printed = mvq::printFileLines(*lines, customer.postage, customer.licensee,
+                                       a.decimalComma ? ',' : '.', mvq::localTimeNow());
     if (!mvq::writePrintFile(inFolder(a.dir, mvq::kPrintFileName), printed)) {
         reportMessage(mvq::kPrintFileFailed);
         return 1;

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "output.h"
 
+#include "platform/qt/bundled_fonts.h"
 #include "platform/qt/printed_text.h"
 #include "platform/text_file.h"
 
@@ -27,6 +28,7 @@ int runPdf(const Arguments &args) {
     char platform[] = "offscreen";
     char *argv[] = {name, platformOption, platform, nullptr};
     QGuiApplication application(argc, argv);
+    mvq::addBundledFonts();
 
     const auto text = mvq::readViewerText(file);
     if (!text) {

@@ -18,8 +18,9 @@ namespace mvqcat {
 
 std::string messageFolder(const std::string &folder) {
     std::error_code error;
-    auto path = std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal();
-    std::string text = error ? folder : path.string();
+    auto path =
+        std::filesystem::absolute(mvq::fsPath(folder.empty() ? "." : folder), error).lexically_normal();
+    std::string text = error ? folder : mvq::pathText(path);
     while (text.size() > 1 && text.back() == '/')
         text.pop_back();
     return mvq::pathForMessage(text);

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "app/version.h"
+#include "platform/console.h"
 
 #include <cstdio>
 #include <string>
@@ -80,9 +81,11 @@ bool asksForHelp(const mvqcat::Arguments &args) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2)
+    mvq::useByteStreams();
+    const std::vector<std::string> arguments = mvq::commandLineArguments(argc, argv);
+    if (arguments.empty())
         return usage();
-    const std::string first = argv[1];
+    const std::string &first = arguments.front();
     if (first == "--version") {
         std::printf("mvqcat %d.%02d (revision %03d)\n", MVQ_VERSION_MAJOR, MVQ_VERSION_MINOR, MVQ_REVISION);
         return 0;
@@ -91,7 +94,7 @@ int main(int argc, char **argv) {
         printUsage(stdout);
         return 0;
     }
-    mvqcat::Arguments args(argv + 2, argv + argc);
+    mvqcat::Arguments args(arguments.begin() + 1, arguments.end());
     for (const auto &c : kCommands) {
         if (first != c.name)
             continue;

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QIcon>
 
 #include <cstdio>
@@ -76,7 +75,7 @@ int main(int argc, char **argv) {
         parser.isSet(shotsOption) ? QDir(parser.value(shotsOption)).absolutePath() : QString();
     std::optional<std::string> commandLineFolder;
     if (!parser.positionalArguments().isEmpty())
-        commandLineFolder = QFile::encodeName(parser.positionalArguments().first()).toStdString();
+        commandLineFolder = QDir::fromNativeSeparators(parser.positionalArguments().first()).toStdString();
 
     mvq::AppState state;
     // The configuration folder holds the key and what the program
@@ -91,7 +90,7 @@ int main(int argc, char **argv) {
             return mvq::askForFolder("Morvantique Offline Catalogue - working folder (with MVQCATD.TXT)",
                                      startIn);
         });
-    if (!QDir::setCurrent(QFile::decodeName(folder.c_str()))) {
+    if (!QDir::setCurrent(QString::fromStdString(folder))) {
         std::fprintf(stderr, "morvantique: cannot open the working folder %s\n", folder.c_str());
         return 2;
     }

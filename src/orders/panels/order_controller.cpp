@@ -163,15 +163,21 @@ void OrderController::offerEmail(const std::string &orderFilePath) {
     const std::string attachment = attachmentForMail(orderFilePath);
     if (attachment.empty()) {
         platform_.dialogs.inform(noMailCopyMessage(pathForMessage(orderFilePath), address, german));
-        platform_.processes.runAndWait("xdg-open", {state_.settings.MyOrderFolder});
+        platform_.processes.showFolder(state_.settings.MyOrderFolder);
         return;
     }
     const std::string subject = "Morvantique order " + orderFilePath.substr(orderFilePath.rfind('/') + 1);
-    if (platform_.processes.runAndWait("xdg-email",
-                                       {"--attach", attachment, "--subject", subject, address}) == 0)
+    switch (platform_.processes.composeMail(address, subject, attachment)) {
+    case MailHandOff::Attached:
         return;
-    platform_.dialogs.inform(noMailHandlerMessage(orderFilePath, german));
-    platform_.processes.runAndWait("xdg-open", {state_.settings.MyOrderFolder});
+    case MailHandOff::WithoutAttachment:
+        platform_.dialogs.inform(attachYourselfMessage(address, orderFilePath, german));
+        break;
+    case MailHandOff::NoMailProgram:
+        platform_.dialogs.inform(noMailHandlerMessage(orderFilePath, german));
+        break;
+    }
+    platform_.processes.showFolder(state_.settings.MyOrderFolder);
 }
 
 } // namespace mvq

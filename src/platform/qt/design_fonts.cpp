@@ -1,5 +1,7 @@
 #include "platform/qt/design_fonts.h"
 
+#include "platform/qt/bundled_fonts.h"
+
 #include <QApplication>
 
 namespace mvq {
@@ -30,6 +32,7 @@ QFont designFixedFont() {
 }
 
 void applyDesignFonts() {
+    addBundledFonts();
     QApplication::setFont(designSansFont(kPanelPoints));
 }
 

@@ -1,17 +1,17 @@
 #include "platform/qt/folder_dialog.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileDialog>
 
 namespace mvq {
 
 std::optional<std::string> askForFolder(const std::string &title, const std::string &startIn) {
-    // Paths are the file system's bytes, not Windows-1252 texts.
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString::fromUtf8(title),
-                                                             QFile::decodeName(startIn.c_str()));
+    // Paths are UTF-8 (file_system.h), not Windows-1252 texts.
+    const QString chosen =
+        QFileDialog::getExistingDirectory(nullptr, QString::fromUtf8(title), QString::fromStdString(startIn));
     if (chosen.isEmpty())
         return std::nullopt;
-    return QFile::encodeName(chosen).toStdString();
+    return QDir::fromNativeSeparators(chosen).toStdString();
 }
 
 } // namespace mvq

@@ -1,5 +1,6 @@
 #include "platform/qt/printed_text.h"
 
+#include "platform/file_system.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/text_file.h"
 

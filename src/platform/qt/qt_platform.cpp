@@ -1,9 +1,11 @@
 #include "platform/qt/qt_platform.h"
 
 #include "platform/folder_lock.h"
+#include "platform/qt/desktop_handoff.h"
 #include "platform/qt/qstring_convert.h"
 #include "platform/qt/running_program.h"
 #include "platform/qt/text_viewer.h"
+#include "platform/system_identity.h"
 #include "platform/text_util.h"
 
 #include <QApplication>
@@ -23,7 +25,6 @@
 
 #include <cstdlib>
 #include <optional>
-#include <unistd.h>
 
 namespace mvq {
 
@@ -120,6 +121,15 @@ int QtProcessRunner::runAndWait(const std::string &program, const std::vector<st
     return process.exitCode();
 }
 
+MailHandOff QtProcessRunner::composeMail(const std::string &address, const std::string &subject,
+                                         const std::string &attachment) {
+    return composeMailOnDesktop(*this, address, subject, attachment);
+}
+
+void QtProcessRunner::showFolder(const std::string &folder) {
+    showFolderOnDesktop(*this, folder);
+}
+
 bool QtProcessRunner::showInViewer(const std::string &filePath) {
     // The program's own viewer: an outside editor returns at once or only
     // when all its windows are closed, depending on the desktop.
@@ -206,11 +216,8 @@ std::string QtRegionalSettings::separatorOf(const QLocale &locale) {
     return codes.empty() ? std::string(".") : codes;
 }
 
-std::optional<std::string> PosixHostName::computerName() {
-    char buffer[256] = {};
-    if (::gethostname(buffer, sizeof buffer - 1) != 0)
-        return std::nullopt;
-    return std::string(buffer);
+std::optional<std::string> SystemHostName::computerName() {
+    return mvq::computerName();
 }
 
 void QtClipboard::clear() {

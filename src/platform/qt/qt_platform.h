@@ -1,5 +1,7 @@
 #pragma once
-// The production implementations of the platform seam, on Qt and Linux.
+// The production implementations of the platform seam, on Qt; what differs
+// between systems is behind the small seams they call (desktop_handoff.h,
+// system_identity.h).
 #include "platform/platform.h"
 #include "platform/user_key_secret_store.h"
 
@@ -32,6 +34,9 @@ public:
     // Shows the file in the program's own viewer (TextViewer) and waits
     // until it is closed; false when the file cannot be read.
     bool showInViewer(const std::string &filePath) override;
+    MailHandOff composeMail(const std::string &address, const std::string &subject,
+                            const std::string &attachment) override;
+    void showFolder(const std::string &folder) override;
 
 private:
     Dialogs &dialogs_;
@@ -58,7 +63,7 @@ public:
     static std::string separatorOf(const QLocale &locale);
 };
 
-class PosixHostName : public HostName {
+class SystemHostName : public HostName {
 public:
     std::optional<std::string> computerName() override;
 };
@@ -99,7 +104,7 @@ struct QtPlatform {
     QtScreen screen;
     SystemClock clock;
     QtRegionalSettings regional;
-    PosixHostName hostName;
+    SystemHostName hostName;
     QtClipboard clipboard;
     UserKeySecretStore secrets;
     ProcessExit programEnd;

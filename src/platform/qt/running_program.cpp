@@ -1,27 +1,16 @@
 #include "platform/qt/running_program.h"
 
+#include "platform/private_folder.h"
+#include "platform/system_identity.h"
+
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace mvq {
 namespace {
-
-// The session's own folder for sockets, when it is there and this
-// account's alone (as the desktop's session manager makes it).
-QString runtimeFolder() {
-    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
-    struct stat info {};
-    if (!folder.startsWith('/') || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
-        return {};
-    return QFile::decodeName(folder);
-}
 
 void bringWindowsToFront() {
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -38,16 +27,17 @@ void bringWindowsToFront() {
 
 // One name per account and folder, never in the working folder.
 QString FrontRequests::socketName(const std::string &folder) {
-    QByteArray key =
-        QByteArray::number(static_cast<qulonglong>(::getuid())) + '\n' + QByteArray::fromStdString(folder);
+    QByteArray key = QByteArray::fromStdString(accountIdentity()) + '\n' + QByteArray::fromStdString(folder);
     QString name =
         QStringLiteral("morvantique-") +
         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
-    const QString runtime = runtimeFolder();
+    // Where the system has no such folder (Windows, whose local sockets are
+    // named pipes), the name alone.
+    const std::string runtime = sessionRuntimeFolder();
     // A socket's path has room for 107 bytes.
-    if (runtime.isEmpty() || QFile::encodeName(runtime).size() + 1 + name.size() > 100)
+    if (runtime.empty() || runtime.size() + 1 + static_cast<std::size_t>(name.size()) > 100)
         return name;
-    return runtime + QLatin1Char('/') + name;
+    return QString::fromStdString(runtime) + QLatin1Char('/') + name;
 }
 
 FrontRequests::FrontRequests(const std::string &folder, QObject *parent)

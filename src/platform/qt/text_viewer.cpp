@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/design_fonts.h"
+#include "platform/qt/desktop_handoff.h"
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/printed_text.h"
 #include "platform/qt/qstring_convert.h"
@@ -104,8 +105,16 @@ bool TextViewer::saveAsPdf(const QString &path) {
 
 void TextViewer::openInTextEditor() {
     const QString file = QString::fromStdString(filePath_);
-    if (!QProcess::startDetached(editorCommand_, {file}))
-        dialogs_.critical("Failed to execute " + fromQString(editorCommand_ + QLatin1Char(' ') + file));
+    std::string command;
+    bool started = false;
+    if (editorCommand_.isEmpty()) {
+        started = openInDesktopEditor(filePath_, command);
+    } else {
+        command = (editorCommand_ + QLatin1Char(' ') + file).toStdString();
+        started = QProcess::startDetached(editorCommand_, {file});
+    }
+    if (!started)
+        dialogs_.critical("Failed to execute " + fromQString(QString::fromStdString(command)));
 }
 
 } // namespace mvq

@@ -38,7 +38,7 @@ public:
     // Hands the file to the desktop's handler for text files; a failure
     // names the command that was run.
     void openInTextEditor();
-    // The program that opens the file in the desktop's text editor.
+    // A program to open the file with in place of the desktop's text editor.
     void setEditorCommand(const QString &program) { editorCommand_ = program; }
 
 private:
@@ -47,7 +47,7 @@ private:
 
     std::string filePath_;
     Dialogs &dialogs_;
-    QString editorCommand_ = QStringLiteral("xdg-open");
+    QString editorCommand_; // empty: the desktop's editor
     QPlainTextEdit *txtViewer_;
 };
 

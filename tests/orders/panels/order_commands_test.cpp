@@ -202,32 +202,42 @@ TEST_F(OrderCommands, ARefusalTellsWhyAndKeepsTheList) {
 
 TEST_F(OrderCommands, TheEmailOfferUsesTheMailHandlerOrShowsTheFolder) {
     state.installation.orderEmail = "orders@morvantique.example";
-    for (int handlerExit : {0, 3}) {
+    struct Case {
+        MailHandOff answer;
+        std::string told; // the message after the offer, with the order file's path at its end
+    };
+    const Case cases[] = {
+        {MailHandOff::Attached, ""},
+        {MailHandOff::WithoutAttachment, "Your email program opened a message to orders@morvantique.example, "
+                                         "but without the order file. Please attach it yourself: "},
+        {MailHandOff::NoMailProgram, "No email program could be opened. The order file is: "},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.told);
         load();
         fillList();
         box("txtUserOrder")->setText(QStringLiteral("PO-1"));
-        doubles.processes.started.clear();
-        doubles.processes.exitCode = handlerExit;
+        doubles.processes.mails.clear();
+        doubles.processes.shownFolders.clear();
+        doubles.processes.mailAnswer = c.answer;
         // No to viewing, Yes to the e-mail.
         doubles.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
         QTest::mouseClick(button("cmdExportShoppingList"), Qt::LeftButton);
-        const auto number = handlerExit == 0 ? std::string("0001") : std::string("0002");
-        const std::string path = folder.file("orders") + "/MORVANTIQUE" + number + ".VUZ";
+        const std::string name = "MORVANTIQUE000" + std::to_string(++number) + ".VUZ";
+        const std::string path = folder.file("orders") + "/" + name;
         ASSERT_GE(doubles.dialogs.messages.size(), 2u);
         EXPECT_EQ(doubles.dialogs.messages[1].text,
                   "Do you want to open an email to orders@morvantique.example with this file attached now?");
-        ASSERT_FALSE(doubles.processes.started.empty());
-        EXPECT_EQ(doubles.processes.started[0],
-                  (Lines{"xdg-email", "--attach", path, "--subject",
-                         "Morvantique order MORVANTIQUE" + number + ".VUZ", "orders@morvantique.example"}));
-        if (handlerExit == 0) {
+        EXPECT_EQ(doubles.processes.mails,
+                  (std::vector<Lines>{{"orders@morvantique.example", "Morvantique order " + name, path}}));
+        if (c.told.empty()) {
             EXPECT_EQ(doubles.dialogs.messages.size(), 2u);
-            EXPECT_EQ(doubles.processes.started.size(), 1u);
+            EXPECT_TRUE(doubles.processes.shownFolders.empty());
         } else {
             ASSERT_EQ(doubles.dialogs.messages.size(), 3u);
-            EXPECT_EQ(doubles.dialogs.messages[2].text,
-                      "No email program could be opened. The order file is: " + path);
-            EXPECT_EQ(doubles.processes.started.back(), (Lines{"xdg-open", folder.file("orders")}));
+            EXPECT_EQ(doubles.dialogs.messages[2].text, c.told + path);
+            EXPECT_EQ(doubles.processes.shownFolders, Lines{folder.file("orders")});
         }
     }
 }
@@ -292,10 +302,9 @@ TEST_F(OrderCommands, AnOrderFileWithAPathAMailProgramMaySplitIsHandedOverAsAPla
     QTest::mouseClick(button("cmdExportShoppingList"), Qt::LeftButton);
     ::unsetenv("XDG_RUNTIME_DIR");
 
-    ASSERT_EQ(doubles.processes.started.size(), 1u);
-    const Lines &mail = doubles.processes.started[0];
-    ASSERT_EQ(mail.size(), 6u);
-    EXPECT_EQ(mail[0], "xdg-email");
+    ASSERT_EQ(doubles.processes.mails.size(), 1u);
+    const Lines &mail = doubles.processes.mails[0];
+    ASSERT_EQ(mail.size(), 3u);
     const std::string &copy = mail[2];
     EXPECT_EQ(copy.rfind(runtime.path() + "/morvantique-mail-", 0), 0u) << copy;
     EXPECT_EQ(copy.substr(copy.rfind('/')), "/MORVANTIQUE0001.VUZ");
@@ -305,7 +314,7 @@ TEST_F(OrderCommands, AnOrderFileWithAPathAMailProgramMaySplitIsHandedOverAsAPla
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(copy.substr(0, copy.rfind('/')).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_EQ(mail[5], "orders@morvantique.example");
+    EXPECT_EQ(mail[0], "orders@morvantique.example");
     for (const auto &argument : mail)
         EXPECT_EQ(argument.find("anna@example.org"), std::string::npos) << "the customer's own address";
 }

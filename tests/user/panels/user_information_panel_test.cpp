@@ -6,6 +6,7 @@
 #include "run/app_state.h"
 #include "run/user_profile.h"
 #include "scripted_platform.h"
+#include "system_probe.h"
 #include "temp_folder.h"
 #include "user/panels/payment_information_panel.h"
 #include "user/panels/user_information_panel.h"
@@ -91,8 +92,7 @@ TEST_F(UserPanelTest, FirstOpeningWritesTheDefaultFileAndShowsItsDefaults) {
             n += line.size() + 2;
         return n;
     }());
-    EXPECT_EQ(std::filesystem::status(userFile()).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(test::isOwnerOnly(userFile()));
     EXPECT_TRUE(opt("optEuropeEU")->isChecked());
     EXPECT_TRUE(opt("optFastest")->isChecked());
     EXPECT_TRUE(opt("optIndividual")->isChecked());
