@@ -3,6 +3,7 @@
 // lock's name (a link, a folder, a named pipe) refused at once and left as
 // it was; a killed holder's lock taken over.
 #include "platform/folder_lock.h"
+#include "platform/working_folder_files.h"
 
 #include "hang_guard.h"
 #include "temp_folder.h"

@@ -3,7 +3,6 @@
 // is refused.
 #include "platform/folder_lock.h"
 
-#include "hang_guard.h"
 #include "platform/working_folder_files.h"
 #include "temp_folder.h"
 

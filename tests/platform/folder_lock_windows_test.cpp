@@ -4,6 +4,7 @@
 // its lock taken over once it has ended without letting go.
 #include "platform/folder_lock.h"
 #include "platform/system_identity.h"
+#include "platform/working_folder_files.h"
 #include "system_probe.h"
 #include "temp_folder.h"
 #include "windows_child_process.h"

@@ -17,6 +17,7 @@
 #include "platform/system_identity.h"
 #include "platform/temporary_name.h"
 #include "platform/windows/windows_text.h"
+#include "platform/working_folder_files.h"
 
 #include <cerrno>
 #include <windows.h>
