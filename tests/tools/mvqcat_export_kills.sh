@@ -12,6 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 export XDG_CONFIG_HOME=$work/config
+# In a sanitizer build the leak check at the end cannot stop the threads of
+# a process that strace traces, and fails it; leaks are no matter here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 calls=openat,write,fsync,fdatasync,linkat,link,rename,renameat,renameat2,unlink,unlinkat,ftruncate,close
 
 "$mvqcat" sample --out "$work/start" --items 30 --seed 4 >/dev/null 2>&1
