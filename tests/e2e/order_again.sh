@@ -21,6 +21,8 @@ order=$("$mvqcat" export "$folder" --orders "$out/orders" --user-order PO-7)
 # Since then one price has changed and one item has left the catalogue.
 sed -i 's/^OrderPreis1=.*\r$/OrderPreis1=1,00\r/' "$order"
 printf 'OrderNr4=GONE-1    \r\nOrderAnz4=1\r\nOrderPreis4=9,90\r\n' >>"$order"
+# Its count of lines says four, or the order is no order of the program's.
+sed -i 's/^TotalPos=.*\r$/TotalPos=4\r/' "$order"
 # The catalogue as recorded at an earlier run; each run below finds new
 # items in it, which the link above the result columns offers.
 export XDG_CONFIG_HOME=$out/config
