@@ -15,7 +15,6 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace mvq;
 using Lines = std::vector<std::string>;

@@ -10,7 +10,9 @@
 #include "orders/shopping_list.h"
 #include "run/app_state.h"
 #include "run/user_profile.h"
+#include "scoped_temporary_folder.h"
 #include "scripted_platform.h"
+#include "system_probe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sys/stat.h>
+#include <optional>
 
 using namespace mvq;
 using Lines = std::vector<std::string>;
@@ -287,7 +289,7 @@ TEST_F(OrderCommands, AListAlreadyExportedIsNotSentAgainUnasked) {
 // the publisher's address and never the customer's own.
 TEST_F(OrderCommands, AnOrderFileWithAPathAMailProgramMaySplitIsHandedOverAsAPlainCopy) {
     test::TempFolder runtime;
-    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    std::optional<test::ScopedTemporaryFolder> temporary(std::in_place, runtime.path());
     state.installation.orderEmail = "orders@morvantique.example";
     const std::string orders = folder.file("a,b's orders");
     std::filesystem::create_directory(orders);
@@ -300,7 +302,7 @@ TEST_F(OrderCommands, AnOrderFileWithAPathAMailProgramMaySplitIsHandedOverAsAPla
     box("txtUserOrder")->setText(QStringLiteral("PO-1"));
     doubles.dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
     QTest::mouseClick(button("cmdExportShoppingList"), Qt::LeftButton);
-    ::unsetenv("XDG_RUNTIME_DIR");
+    temporary.reset();
 
     ASSERT_EQ(doubles.processes.mails.size(), 1u);
     const Lines &mail = doubles.processes.mails[0];
@@ -309,11 +311,8 @@ TEST_F(OrderCommands, AnOrderFileWithAPathAMailProgramMaySplitIsHandedOverAsAPla
     EXPECT_EQ(copy.rfind(runtime.path() + "/morvantique-mail-", 0), 0u) << copy;
     EXPECT_EQ(copy.substr(copy.rfind('/')), "/MORVANTIQUE0001.VUZ");
     EXPECT_EQ(fileBytes(copy), fileBytes(orders + "/MORVANTIQUE0001.VUZ"));
-    struct stat info {};
-    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    ASSERT_EQ(::stat(copy.substr(0, copy.rfind('/')).c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_TRUE(test::isOwnerOnly(copy));
+    EXPECT_TRUE(test::isOwnerOnly(copy.substr(0, copy.rfind('/'))));
     EXPECT_EQ(mail[0], "orders@morvantique.example");
     for (const auto &argument : mail)
         EXPECT_EQ(argument.find("anna@example.org"), std::string::npos) << "the customer's own address";

@@ -25,7 +25,6 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace mvq;
 using namespace mvq::test;
