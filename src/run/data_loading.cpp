@@ -1,6 +1,5 @@
 #include "run/data_loading.h"
 
-#include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
@@ -20,20 +19,41 @@ std::string tooLargeInputMessage(const std::string &fileName, const std::string 
            sizeLimitText(limit) + ", more than such a file holds: it is not read.";
 }
 
-void loadCodeTables(AppState &state, Platform &platform) {
-    state.codeTables.euCountries.clear();
-    const FileRead read =
-        readCodeTables(state.pathOf(state.run.codeFileName), state.codeTables, platform.dialogs);
-    if (!read.ok()) {
-        const std::string folder = pathForMessage(state.workingFolder);
-        platform.dialogs.critical(read.tooLarge
-                                      ? tooLargeInputMessage(state.run.codeFileName, folder, kCodeTableLimit)
-                                      : openInputErrorMessage(state.run.codeFileName, folder));
-        platform.programEnd.endProgram(1);
-    }
+namespace {
+
+std::string unreadMessage(const DataFileName &file, bool tooLarge, std::uint64_t limit) {
+    return tooLarge ? tooLargeInputMessage(file.fileName, file.messageFolder, limit)
+                    : openInputErrorMessage(file.fileName, file.messageFolder);
 }
 
-void readEncryptedDB(AppState &state, Platform &platform, const std::function<void()> &displayCatalogue) {
+DataFileName workingFolderFile(const AppState &state, const std::string &fileName) {
+    return {state.workingFolder, fileName, pathForMessage(state.workingFolder)};
+}
+
+} // namespace
+
+DataFileRead readCodeTableFile(const DataFileName &file, CodeTables &tables, Dialogs &dialogs) {
+    const FileRead read = readCodeTables(joinPath(file.folder, file.fileName), tables, dialogs);
+    if (read.ok())
+        return {};
+    return {unreadMessage(file, read.tooLarge, kCodeTableLimit)};
+}
+
+DataFileRead readCatalogueFile(const DataFileName &file, const std::string &logPath,
+                               const CatalogueLoadOptions &options, Catalogue &catalogue) {
+    const auto result = loadCatalogue(joinPath(file.folder, file.fileName), logPath, options, catalogue);
+    if (!result.dataFileOpened)
+        return {unreadMessage(file, result.tooLarge, kDataFileLimit)};
+    return {{}, result.logLines};
+}
+
+DataFileRead loadCodeTables(AppState &state, Platform &platform) {
+    state.codeTables.euCountries.clear();
+    return readCodeTableFile(workingFolderFile(state, state.run.codeFileName), state.codeTables,
+                             platform.dialogs);
+}
+
+DataFileRead readEncryptedDB(AppState &state, Platform &platform) {
     CatalogueLoadOptions options;
     options.decimalComma = state.decimalComma();
     options.afterTwentiethLine = [&platform] { platform.feedback.processPendingEvents(); };
@@ -41,20 +61,22 @@ void readEncryptedDB(AppState &state, Platform &platform, const std::function<vo
         options.normaliseName = state.nameNormaliser;
 
     platform.feedback.setBusy(true);
-    auto result = loadCatalogue(state.pathOf(state.run.catalogueFileName), state.pathOf(kLoadLogFileName),
-                                options, state.catalogue);
+    DataFileRead read = readCatalogueFile(workingFolderFile(state, state.run.catalogueFileName),
+                                          state.pathOf(kLoadLogFileName), options, state.catalogue);
     platform.feedback.setBusy(false);
-    if (!result.dataFileOpened) {
-        const std::string folder = pathForMessage(state.workingFolder);
-        platform.dialogs.critical(
-            result.tooLarge ? tooLargeInputMessage(state.run.catalogueFileName, folder, kDataFileLimit)
-                            : openInputErrorMessage(state.run.catalogueFileName, folder));
-        platform.programEnd.endProgram(1);
-    }
-    if (displayCatalogue)
-        displayCatalogue();
+    return read;
+}
+
+void showLoadLogInDeveloperMode(const AppState &state, Platform &platform) {
     if (state.run.developerMode)
         showInViewer(platform, state.pathOf(kLoadLogFileName));
+}
+
+void endProgramUnlessRead(const DataFileRead &read, Platform &platform) {
+    if (read.ok())
+        return;
+    platform.dialogs.critical(read.failure);
+    platform.programEnd.endProgram(1);
 }
 
 void showInViewer(Platform &platform, const std::string &path) {

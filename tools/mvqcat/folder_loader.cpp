@@ -4,10 +4,7 @@
 #include "name_case.h"
 #include "platform/working_folder_files.h"
 
-#include "catalogue/catalogue_loader.h"
-#include "catalogue/code_table_reader.h"
 #include "platform/file_system.h"
-#include "platform/file_writes.h"
 #include "platform/folder_lock.h"
 #include "run/data_loading.h"
 #include "run/run_values.h"
@@ -40,12 +37,10 @@ bool loadFolder(const std::string &dir, const FolderLoadOptions &options, Loaded
     const mvq::RunValues names;
     const std::string base = dir.empty() ? std::string(".") : dir;
     ConsoleDialogs dialogs;
-    const auto codes = mvq::readCodeTables(mvq::joinPath(base, names.codeFileName), folder.tables, dialogs);
+    const auto codes =
+        mvq::readCodeTableFile({base, names.codeFileName, messageFolder(base)}, folder.tables, dialogs);
     if (!codes.ok()) {
-        dialogs.critical(
-            codes.tooLarge
-                ? mvq::tooLargeInputMessage(names.codeFileName, messageFolder(base), mvq::kCodeTableLimit)
-                : mvq::openInputErrorMessage(names.codeFileName, messageFolder(base)));
+        dialogs.critical(codes.failure);
         return false;
     }
     mvq::CatalogueLoadOptions loadOptions;
@@ -53,17 +48,15 @@ bool loadFolder(const std::string &dir, const FolderLoadOptions &options, Loaded
     loadOptions.normaliseName = nameNormaliserFor(options.upperCaseNames, base);
     auto logLock = mvq::makeFolderLock();
     const bool writesLog = !options.readOnly || mayWriteUnheld(logLock->lock(base));
-    auto result = mvq::loadCatalogue(mvq::joinPath(base, names.catalogueFileName),
-                                     writesLog ? mvq::joinPath(base, mvq::kLoadLogFileName) : std::string(),
-                                     loadOptions, folder.catalogue);
-    if (!result.dataFileOpened) {
-        dialogs.critical(
-            result.tooLarge
-                ? mvq::tooLargeInputMessage(names.catalogueFileName, messageFolder(base), mvq::kDataFileLimit)
-                : mvq::openInputErrorMessage(names.catalogueFileName, messageFolder(base)));
+    const auto read =
+        mvq::readCatalogueFile({base, names.catalogueFileName, messageFolder(base)},
+                               writesLog ? mvq::joinPath(base, mvq::kLoadLogFileName) : std::string(),
+                               loadOptions, folder.catalogue);
+    if (!read.ok()) {
+        dialogs.critical(read.failure);
         return false;
     }
-    folder.logLines = result.logLines;
+    folder.logLines = read.logLines;
     return true;
 }
 

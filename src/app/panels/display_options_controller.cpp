@@ -109,10 +109,10 @@ void DisplayOptionsController::mnuFamilyUpper_Click() {
     showCaseMenu();
     writeProgramProfile(state_, platform_);
     // The names take their case while the catalogue loads.
-    readEncryptedDB(state_, platform_, [this] {
-        browse_.catalogueReloaded();
-        browse_.displayCatalogue();
-    });
+    endProgramUnlessRead(readEncryptedDB(state_, platform_), platform_);
+    browse_.catalogueReloaded();
+    browse_.displayCatalogue();
+    showLoadLogInDeveloperMode(state_, platform_);
 }
 
 } // namespace mvq

@@ -170,15 +170,15 @@ void SelectionPanel::selectionPanelLoad() {
         platform_.dialogs.critical(workFileCreateFailedMessage(german));
         platform_.programEnd.endProgram(1);
     }
-    loadCodeTables(state_, platform_);
+    endProgramUnlessRead(loadCodeTables(state_, platform_), platform_);
     run.decimalSample = makeDecimalSample(platform_.regional.decimalSeparator());
     installNameNormaliser(state_);
+    endProgramUnlessRead(readEncryptedDB(state_, platform_), platform_);
     // The browse state built on the previous catalogue goes before the first
     // rebuild of the lists on the new one.
-    readEncryptedDB(state_, platform_, [this] {
-        browse_->catalogueReloaded();
-        emit displayCatalogue();
-    });
+    browse_->catalogueReloaded();
+    emit displayCatalogue();
+    showLoadLogInDeveloperMode(state_, platform_);
     emit displayCatalogue();
     orders_->scanOrderFolder();
     platform_.feedback.setBusy(false);
