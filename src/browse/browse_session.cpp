@@ -295,7 +295,6 @@ std::optional<SelectionOutcome> BrowseSession::selectItem(std::int32_t position,
     outcome.controls.questionShown = true;
     outcome.controls.selectionShown = true;
     outcome.controls.copySecondaryEnabled = true;
-    selected_ = outcome.selection.item;
     return outcome;
 }
 

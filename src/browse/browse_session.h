@@ -149,7 +149,6 @@ public:
                                   const BrowseFilters &filters);
 
     const ResultSet &resultSet() const { return results_; }
-    const SelectedItem &selectedItem() const { return selected_; }
     const DisplayLists &displayLists() const { return lists_; }
     ListId activeList() const { return activeList_; }
     ListId previousList() const { return previousList_; }
@@ -167,7 +166,6 @@ private:
     const CodeTables &tables_;
     DisplayLists lists_;
     ResultSet results_;
-    SelectedItem selected_;
     ListId activeList_ = ListId::None;
     ListId previousList_ = ListId::None;
     SearchIndex index_;

@@ -6,6 +6,7 @@
 #include "run/installation_settings.h"
 #include "run/program_settings.h"
 #include "run/run_values.h"
+#include "run/selected_item.h"
 #include "run/shopping_list_state.h"
 #include "run/user_profile.h"
 
@@ -27,6 +28,10 @@ struct AppState {
     Catalogue catalogue;
     // The shopping list and its work file; its line count governs the exit.
     ShoppingList shoppingList;
+    // The item the selection frame shows, which "Add selection to list"
+    // puts on the list and Copy secondary copies; browsing sets it, and
+    // empties it (position 0) when the frame hides.
+    SelectedItem selection;
     // The user information, read at start-up and refreshed by the user
     // information panel and the order export.
     UserProfile user;

@@ -195,21 +195,21 @@ TEST(PictureCutTest, LimitsAreInclusive) {
     EXPECT_EQ(picturePanelCaption("MVE491.jpg"), "Morvantique - MVE491.jpg");
 }
 
-TEST(SelectItemTest, SessionRemembersTheSelectionAndRefusesUnknownPositions) {
+TEST(SelectItemTest, SessionDescribesTheSelectionAndRefusesUnknownPositions) {
     CodeTables tables = test::sampleTables();
     Catalogue catalogue;
     catalogue.add(test::makeItem(10, "Bach", "Suite"));
     BrowseSession session(catalogue, tables);
     EXPECT_FALSE(session.selectItem(0, "English", '.', "/w").has_value());
     EXPECT_FALSE(session.selectItem(2, "English", '.', "/w").has_value());
-    EXPECT_EQ(session.selectedItem().cataloguePosition, 0);
     auto outcome = session.selectItem(1, "English", '.', "/w");
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->controls.questionShown, true);
     EXPECT_EQ(outcome->controls.selectionShown, true);
     EXPECT_EQ(outcome->controls.copySecondaryEnabled, true);
     EXPECT_FALSE(outcome->controls.copyPrimaryEnabled.has_value());
-    EXPECT_EQ(session.selectedItem().title, "Suite");
+    EXPECT_EQ(outcome->selection.item.cataloguePosition, 1);
+    EXPECT_EQ(outcome->selection.item.title, "Suite");
 }
 
 } // namespace

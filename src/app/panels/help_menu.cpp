@@ -1,11 +1,9 @@
 #include "app/panels/help_menu.h"
 
-#include "app/panels/help_menu_texts.h"
-
 #include "app/help_texts.h"
+#include "app/panels/help_menu_texts.h"
 #include "app/panels/help_text_panel.h"
 #include "app/panels/selection_menus.h"
-#include "browse/panels/selection_controls.h"
 #include "platform/platform.h"
 #include "platform/qt/panel_exits.h"
 #include "platform/qt/qstring_convert.h"
@@ -16,25 +14,13 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLocale>
-#include <QRadioButton>
 
 namespace mvq {
-namespace {
 
-// Grade and Style in the criterion filter.
-constexpr int kGradeOption = 3;
-constexpr int kStyleOption = 4;
-
-} // namespace
-
-HelpMenu::HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus,
-                   SelectionControls &controls)
-    : QObject(&panel), state_(state), platform_(platform), panel_(panel), controls_(controls) {
+HelpMenu::HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus)
+    : QObject(&panel), state_(state), platform_(platform), panel_(panel) {
     connect(menus.mnuMenu, &QAction::triggered, this, [this] { menuExplanationClicked(false); });
     connect(menus.mnuDeutschMenu, &QAction::triggered, this, [this] { menuExplanationClicked(true); });
     connect(menus.mnuHelp, &QAction::triggered, this, &HelpMenu::helpTextClicked);
@@ -44,16 +30,6 @@ HelpMenu::HelpMenu(AppState &state, Platform &platform, QWidget &panel, Selectio
     connect(menus.mnuClipboardHelp, &QAction::triggered, this, &HelpMenu::clipboardHelpClicked);
     connect(menus.mnuAbout, &QAction::triggered, this, [this] { aboutClicked(false); });
     connect(menus.mnuHintergrund, &QAction::triggered, this, [this] { aboutClicked(true); });
-
-    // These hints stay English in German mode as well.
-    applyCaptionTable({controls_.lblProduct, controls_.lblSubject, controls_.criterionOptions[kGradeOption],
-                       controls_.criterionOptions[kStyleOption]},
-                      helpMenuHints(), false);
-    for (QObject *watched :
-         {static_cast<QObject *>(controls_.lblProduct), static_cast<QObject *>(controls_.lblSubject),
-          static_cast<QObject *>(controls_.criterionOptions[kGradeOption]),
-          static_cast<QObject *>(controls_.criterionOptions[kStyleOption])})
-        watched->installEventFilter(this);
 }
 
 void HelpMenu::menuExplanationClicked(bool german) {
@@ -104,22 +80,6 @@ void HelpMenu::showCodeView(CodeView view) {
 void HelpMenu::showCodeBox(CodeBox box) {
     platform_.dialogs.messageBox(codeBoxText(box, state_.codeTables, state_.settings.Language),
                                  MessageIcon::None, MessageButtons::Ok, codeBoxTitle(box));
-}
-
-bool HelpMenu::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == controls_.lblProduct)
-            showCodeView(CodeView::Products);
-        else if (watched == controls_.lblSubject)
-            showCodeView(CodeView::Subjects);
-    } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-        // Any key: typically the Ctrl let go after clicking the option.
-        if (watched == controls_.criterionOptions[kGradeOption])
-            showCodeBox(CodeBox::Grades);
-        else if (watched == controls_.criterionOptions[kStyleOption])
-            showCodeBox(CodeBox::Styles);
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace mvq

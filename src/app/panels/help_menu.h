@@ -1,8 +1,8 @@
 #pragma once
 // The selection panel's help menu and its code table views: the menu
 // explanation, the help text panel, regional settings, clipboard help and
-// about, the product and subject tables in the viewer (clicks on their
-// headings) and the grade and style boxes (a key released on their options).
+// about, the product and subject tables in the viewer and the grade and
+// style boxes, when browsing's words for them ask.
 #include <QObject>
 
 #include <string>
@@ -14,15 +14,13 @@ namespace mvq {
 struct AppState;
 struct Platform;
 struct SelectionMenus;
-struct SelectionControls;
 enum class CodeView;
 enum class CodeBox;
 
 class HelpMenu : public QObject {
     Q_OBJECT
 public:
-    HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus,
-             SelectionControls &controls);
+    HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus);
 
     void menuExplanationClicked(bool german);
     // Hides the selection panel and opens the help text panel.
@@ -34,16 +32,12 @@ public:
     void showCodeView(CodeView view);
     void showCodeBox(CodeBox box);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     std::string databaseDate(bool german) const;
 
     AppState &state_;
     Platform &platform_;
     QWidget &panel_;
-    SelectionControls &controls_;
 };
 
 } // namespace mvq

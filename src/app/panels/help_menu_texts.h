@@ -1,13 +1,7 @@
 #pragma once
-// The hints the help menu gives the words of the selection panel that show a
-// code table, and its message; English in both languages.
-#include "platform/qt/caption_table.h"
-
-#include <span>
+// The help menu's own message; English in both languages.
 
 namespace mvq {
-
-std::span<const CaptionRow> helpMenuHints();
 
 inline constexpr const char *kWorkFileNotCreated = "Could not create work file";
 

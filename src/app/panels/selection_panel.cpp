@@ -3,12 +3,14 @@
 #include "app/panels/selection_panel_texts.h"
 
 #include "app/build_date.h"
+#include "app/help_texts.h"
 #include "app/panels/display_options_controller.h"
 #include "app/panels/help_menu.h"
 #include "app/panels/panel_sizing.h"
 #include "app/program_exit.h"
 #include "app/version.h"
 #include "browse/panels/browse_controller.h"
+#include "browse/panels/code_table_words.h"
 #include "catalogue/catalogue_changes.h"
 #include "catalogue/normalisation.h"
 #include "orders/panels/order_controller.h"
@@ -92,7 +94,8 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     displayOptions_ = new DisplayOptionsController(state_, platform_, menus_, controls_, *browse_, this);
 
     sizing_ = new PanelSizing(state_, platform_, *this, menus_, controls_);
-    help_ = new HelpMenu(state_, platform_, *this, menus_, controls_);
+    help_ = new HelpMenu(state_, platform_, *this, menus_);
+    connectCodeTableWords();
 
     connect(cmdExit_, &QPushButton::clicked, this, &SelectionPanel::exitClicked);
     connect(cmdMinimize_, &QPushButton::clicked, this, &SelectionPanel::minimizeClicked);
@@ -108,13 +111,23 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
 // The shopping list takes the item the browsing controls selected; once it
 // is added, the selection is used up.
 void SelectionPanel::connectBrowsingToShopping() {
-    connect(browse_, &BrowseController::itemSelected, shopping_, &ShoppingController::setSelectedItem);
     connect(browse_, &BrowseController::selectionShown, shopping_, &ShoppingController::setAddEnabled);
     connect(browse_, &BrowseController::addToListConfirmed, shopping_,
             &ShoppingController::cmdShopListYes_Click);
     connect(shopping_, &ShoppingController::itemAdded, browse_, &BrowseController::clearAfterAdding);
     connect(shopping_, &ShoppingController::itemAddedByQuestion, browse_,
             &BrowseController::lstSelection_Click);
+}
+
+// Browsing's words for the code tables open them through the help menu.
+void SelectionPanel::connectCodeTableWords() {
+    auto *words = new CodeTableWords(controls_, this);
+    connect(words, &CodeTableWords::productTableAsked, help_,
+            [this] { help_->showCodeView(CodeView::Products); });
+    connect(words, &CodeTableWords::subjectTableAsked, help_,
+            [this] { help_->showCodeView(CodeView::Subjects); });
+    connect(words, &CodeTableWords::gradeTableAsked, help_, [this] { help_->showCodeBox(CodeBox::Grades); });
+    connect(words, &CodeTableWords::styleTableAsked, help_, [this] { help_->showCodeBox(CodeBox::Styles); });
 }
 
 SelectionPanel::~SelectionPanel() {

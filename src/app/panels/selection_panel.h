@@ -71,6 +71,7 @@ protected:
 
 private:
     void connectBrowsingToShopping();
+    void connectCodeTableWords();
     void leaveProgram(bool german);
     // Once a run, after the first load: the catalogue compared with the one
     // loaded last from this folder, the new items offered above the result

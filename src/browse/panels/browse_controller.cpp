@@ -327,7 +327,7 @@ void BrowseController::yellowClick(std::int32_t position) {
                                        state_.workingFolder);
     if (!outcome)
         return;
-    emit itemSelected(outcome->selection.item);
+    state_.selection = outcome->selection.item;
     const auto &detail = outcome->selection.detail;
     auto labels = detailLabels(state_.settings.Language);
     c_.List1->setLines(toVector(labels.list1));
@@ -346,9 +346,11 @@ void BrowseController::applyControls(const ControlChanges &changes) {
         c_.fraAddToList->setVisible(*changes.questionShown);
     if (changes.selectionShown) {
         c_.fraSelection->setVisible(*changes.selectionShown);
-        emit selectionShown(*changes.selectionShown);
-        if (!*changes.selectionShown)
+        if (!*changes.selectionShown) {
+            state_.selection = {};
             removePicture();
+        }
+        emit selectionShown(*changes.selectionShown);
     }
     if (changes.copyPrimaryEnabled)
         copyPrimary_->setEnabled(*changes.copyPrimaryEnabled);
@@ -485,7 +487,7 @@ void BrowseController::mnuCopyPrimary_Click() {
 }
 
 void BrowseController::mnuCopySecondary_Click() {
-    const SelectedItem &selected = session_.selectedItem();
+    const SelectedItem &selected = state_.selection;
     // Nothing selected since the start, or an item a shorter reload dropped.
     if (selected.cataloguePosition < 1 || selected.cataloguePosition > state_.catalogue.itemCount())
         return;

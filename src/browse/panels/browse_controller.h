@@ -62,7 +62,6 @@ public:
 
 signals:
     // An item was chosen; its values are what "Add selection to list" takes.
-    void itemSelected(const mvq::SelectedItem &item);
     // The detail frame was shown or hidden: while it shows, the selected
     // item may be added to the shopping list.
     void selectionShown(bool shown);

@@ -48,6 +48,9 @@ constexpr CaptionRow kCaptions[] = {
     {"lblComposerHeading", Caption, "Composer/etc. name", "Komponist, Name, ..."},
     {"lblProduct", Caption, "Product", "Produkt"},
     {"lblSubject", Caption, "Subject", "Sachgruppe"},
+    // The words that open a code table say so, English in both languages.
+    {"lblProduct", ToolTip, "Click this word to see the Product code table.", kAsEnglish},
+    {"lblSubject", ToolTip, "Click this word to see the Subject code table.", kAsEnglish},
 
     // The catalogue filter.
     {"fraFilterCat", Caption, "Filter catalogue", "Katalogfilter"},
@@ -70,6 +73,8 @@ constexpr CaptionRow kCaptions[] = {
     {"optEdi", Caption, "Edition", "Ausgabe"},
     {"optGra", Caption, "Grade", "Stufe"},
     {"optSty", Caption, "Style", "Stil"},
+    {"optGra", ToolTip, "Ctrl+Click this word twice to see the Grade code table.", kAsEnglish},
+    {"optSty", ToolTip, "Ctrl+Click twice this word to see the Style code table.", kAsEnglish},
     {"optNone", Caption, "None", "Keine"},
 
     // The result columns have no headings; a screen reader announces these,

@@ -50,10 +50,6 @@ ShoppingListPanel *ShoppingController::shoppingListPanel() const {
     return shoppingListPanel_.data();
 }
 
-void ShoppingController::setSelectedItem(const SelectedItem &item) {
-    selectedItem_ = item;
-}
-
 void ShoppingController::setAddEnabled(bool enabled) {
     tab_.cmdAddToList->setEnabled(enabled);
 }
@@ -123,17 +119,18 @@ void ShoppingController::addSelectedItem() {
         platform_.dialogs.critical(noOrderFolderMessage(german));
         platform_.programEnd.endProgram(1);
     }
-    if (selectedItem_.cataloguePosition == 0)
+    if (state_.selection.cataloguePosition == 0)
         return;
-    if (const auto added = mvq::addSelectedItem(state_.shoppingList, selectedItem_);
+    if (const auto added = mvq::addSelectedItem(state_.shoppingList, state_.selection);
         added != ListAdd::Added) {
         platform_.dialogs.inform(added == ListAdd::TooLarge ? listWouldOverflowMessage(german)
                                                             : addFailedMessage(german));
         return;
     }
     showCount();
-    // The selection is used up: the result lists, the detail and the
-    // question go.
+    // The selection is used up: it cannot be added twice, and browsing
+    // clears the result lists, the detail and the question.
+    tab_.cmdAddToList->setEnabled(false);
     emit itemAdded();
     setViewButton();
 }

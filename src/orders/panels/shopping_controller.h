@@ -52,10 +52,7 @@ public:
     // The shopping list panel while it is open.
     ShoppingListPanel *shoppingListPanel() const;
 
-    // The item the browsing controls chose last; "Add selection to list"
-    // takes it.
-    void setSelectedItem(const mvq::SelectedItem &item);
-    // "Add selection to list" is enabled while an item is selected.
+    // "Add selection to list" is enabled while browsing shows an item.
     void setAddEnabled(bool enabled);
 
 signals:
@@ -75,7 +72,6 @@ private:
 
     AppState &state_;
     Platform &platform_;
-    SelectedItem selectedItem_;
     QTabWidget *tabs_;
     QWidget *selectionPanel_;
     ShoppingTabControls tab_;

@@ -1,7 +1,6 @@
 // Every row of the panels' caption tables names exactly one widget
 // of the loaded panel, in English and in German: a table that no longer fits
 // its panel (a renamed widget, a name used twice) would leave a caption out.
-#include "app/panels/help_menu_texts.h"
 #include "app/panels/help_text_panel.h"
 #include "app/panels/help_text_panel_texts.h"
 #include "app/panels/selection_panel_texts.h"
@@ -37,7 +36,6 @@ TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
         {"selection panel", selectionPanelCaptions},
         {"selection controls", selectionControlsCaptions},
         {"shopping tab", shoppingTabCaptions},
-        {"help menu hints", helpMenuHints},
     };
     for (const char *language : {"English", "Deutsch"}) {
         state.settings.Language = language;
