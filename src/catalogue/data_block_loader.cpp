@@ -2,6 +2,7 @@
 
 #include "catalogue/record_parser.h"
 #include "catalogue/scrambling.h"
+#include "platform/text_lines.h"
 
 #include <cstring>
 
@@ -40,14 +41,7 @@ void loadDataBlock(DataBlock &block, TextArena &texts, const CatalogueLoadOption
     std::string nameToShape; // the same for the name handed to the shaper
     const std::string_view text = block.text;
     std::int64_t k = block.firstLine - 1;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t lf = text.find('\n', start);
-        std::size_t end = lf == std::string_view::npos ? text.size() : lf;
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (std::string_view line : TextLines(text)) {
         ++k;
         unscrambleInto(line, k, record);
         record += '|';

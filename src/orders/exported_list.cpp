@@ -5,6 +5,7 @@
 #include "orders/order_history.h"
 #include "orders/order_scan.h"
 #include "platform/file_writes.h"
+#include "platform/text_lines.h"
 #include "platform/text_util.h"
 
 namespace mvq {
@@ -23,15 +24,7 @@ bool fromTheList(std::string_view line) {
 
 // The value of the first line with the key, without its line end.
 std::string valueOf(std::string_view contents, std::string_view key) {
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find('\n', start);
-        if (end == std::string_view::npos)
-            end = contents.size();
-        std::string_view line = contents.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (std::string_view line : TextLines(contents)) {
         if (line.size() > key.size() && line.starts_with(key) && line[key.size()] == '=')
             return std::string(line.substr(key.size() + 1));
     }
@@ -52,15 +45,7 @@ bool orderHoldsLines(std::string_view orderContents, const std::vector<ShoppingL
     input.detailLines = &lines;
     const OrderFileContents expected = makeOrderFile(input);
     auto next = expected.lines.begin();
-    std::size_t start = 0;
-    while (start < orderContents.size()) {
-        std::size_t end = orderContents.find('\n', start);
-        if (end == std::string_view::npos)
-            end = orderContents.size();
-        std::string_view line = orderContents.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (std::string_view line : TextLines(orderContents)) {
         if (!fromTheList(line))
             continue;
         while (next != expected.lines.end() && !fromTheList(*next))

@@ -4,6 +4,7 @@
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
+#include "platform/text_lines.h"
 #include "platform/text_util.h"
 #include "run/selected_item.h"
 
@@ -58,15 +59,7 @@ std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view content
     std::vector<Block> blocks;
     std::size_t lineCount = 0; // blocks with any line
     std::optional<std::string_view> totalPos;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find('\n', start);
-        if (end == std::string_view::npos)
-            end = contents.size();
-        std::string_view line = contents.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (std::string_view line : TextLines(contents)) {
         const auto equals = line.find('=');
         if (equals == std::string_view::npos)
             continue;

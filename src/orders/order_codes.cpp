@@ -2,6 +2,7 @@
 
 #include "orders/order_again.h"
 #include "orders/shopping_list.h"
+#include "platform/text_lines.h"
 #include "platform/text_util.h"
 #include "run/selected_item.h"
 
@@ -120,16 +121,9 @@ OrderCodeLine readLine(std::size_t number, std::string_view text, const OrderCod
 
 std::vector<OrderCodeLine> readOrderCodes(std::string_view text, const OrderCodeIndex &index) {
     std::vector<OrderCodeLine> lines;
-    std::size_t number = 0, start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    std::size_t number = 0;
+    for (std::string_view line : TextLines(text)) {
         ++number;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (line.find_first_not_of(" \t;") == std::string_view::npos)
             continue;
         lines.push_back(readLine(number, line, index));

@@ -2,6 +2,7 @@
 
 #include "platform/date_text.h"
 #include "platform/text_file.h"
+#include "platform/text_lines.h"
 #include "platform/text_util.h"
 
 #include <algorithm>
@@ -26,16 +27,7 @@ void addOrderFileEntries(std::string_view contents, OrderHistoryLists &lists) {
     // The date waits for its time line; a file without a date line shows an
     // empty date rather than the one of the file before.
     std::string_view date;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find('\n', start);
-        std::size_t next = end == std::string_view::npos ? contents.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = contents.size();
-        else if (end > start && contents[end - 1] == '\r')
-            --end;
-        std::string_view line = contents.substr(start, end - start);
-        start = next;
+    for (std::string_view line : TextLines(contents)) {
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos)
             continue;

@@ -1,6 +1,7 @@
 #include "orders/shopping_list.h"
 
 #include "platform/text_file.h"
+#include "platform/text_lines.h"
 #include "run/selected_item.h"
 
 #include <cstdio>
@@ -111,20 +112,11 @@ std::string makeDetailLine(const SelectedItem &item, std::int64_t quantity) {
 }
 
 std::vector<ShoppingListLine> parseWorkFile(std::string_view contents) {
-    // The line ends of splitLines (CR LF or LF, a CR alone stays in the
-    // line), with only the detail lines copied out.
+    // Only the detail lines are copied out.
     std::vector<ShoppingListLine> lines;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t lf = contents.find('\n', start);
-        std::size_t end = lf == std::string_view::npos ? contents.size() : lf;
-        std::size_t next = lf == std::string_view::npos ? contents.size() : lf + 1;
-        if (lf != std::string_view::npos && end > start && contents[end - 1] == '\r')
-            --end;
-        if (end > start && contents[start] == 'D')
-            lines.push_back(ShoppingListLine{std::string(contents.substr(start, end - start))});
-        start = next;
-    }
+    for (std::string_view line : TextLines(contents))
+        if (line.starts_with('D'))
+            lines.push_back(ShoppingListLine{std::string(line)});
     return lines;
 }
 
@@ -200,19 +192,11 @@ bool fitsWithLines(const std::string &path, const std::vector<std::string> &adde
         // One line object reused from line to line: an add reads the whole
         // list, and a new string per line would cost more than the sums.
         ShoppingListLine line;
-        std::size_t start = 0;
-        while (start < contents.size()) {
-            std::size_t lf = contents.find('\n', start);
-            std::size_t end = lf == std::string::npos ? contents.size() : lf;
-            std::size_t next = lf == std::string::npos ? contents.size() : lf + 1;
-            if (lf != std::string::npos && end > start && contents[end - 1] == '\r')
-                --end;
-            if (end > start && contents[start] == 'D') {
-                line.text.assign(contents, start, end - start);
+        for (std::string_view text : TextLines(contents))
+            if (text.starts_with('D')) {
+                line.text.assign(text);
                 sums.add(line);
             }
-            start = next;
-        }
         sums.fileBytes = contents.size(); // the headers too
     }
     ShoppingListLine line;

@@ -1,22 +1,13 @@
 #include "platform/text_file.h"
 
+#include "platform/text_lines.h"
+
 namespace mvq {
 
 std::vector<std::string> splitLines(std::string_view contents) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t lf = contents.find('\n', start);
-        if (lf == std::string_view::npos) {
-            lines.emplace_back(contents.substr(start));
-            break;
-        }
-        std::size_t end = lf;
-        if (end > start && contents[end - 1] == '\r')
-            --end;
-        lines.emplace_back(contents.substr(start, end - start));
-        start = lf + 1;
-    }
+    for (std::string_view line : TextLines(contents))
+        lines.emplace_back(line);
     return lines;
 }
 

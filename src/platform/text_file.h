@@ -12,8 +12,8 @@
 
 namespace mvq {
 
-// Splits file contents into lines: CR LF or LF ends a line; a last line
-// without line end counts; a CR not followed by LF stays in the line.
+// Splits file contents into lines as TextLines reads them (CR LF or LF ends
+// a line; a last line without line end counts).
 std::vector<std::string> splitLines(std::string_view contents);
 
 // The whole file as bytes, or nothing when it cannot be opened, is not a
