@@ -3,6 +3,8 @@
 #include "platform/file_system.h"
 #include "platform/working_folder_files.h"
 
+#include <cerrno>
+
 namespace mvq {
 
 LockHolder lockHolderIn(std::string_view text) {
@@ -25,6 +27,26 @@ LockHolder lockHolderIn(std::string_view text) {
     }
     holder.pid = pid;
     return holder;
+}
+
+FolderLockResult takeLockFile(const std::function<int()> &create,
+                              const std::function<ExistingLock()> &judgeExisting) {
+    for (int round = 0; round < 8; ++round) {
+        const int error = create();
+        if (error == 0)
+            return FolderLockResult::Taken;
+        if (error != EEXIST)
+            return FolderLockResult::Failed;
+        switch (judgeExisting()) {
+        case ExistingLock::Held:
+            return FolderLockResult::InUse;
+        case ExistingLock::NotAFile:
+            return FolderLockResult::NotAFile;
+        case ExistingLock::Gone:
+            break;
+        }
+    }
+    return FolderLockResult::InUse;
 }
 
 std::string lockFileText(long pid, const std::string &program, const std::string &host) {

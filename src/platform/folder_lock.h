@@ -4,6 +4,7 @@
 // folder for its whole read-change-write. They share one lock file in the
 // folder; a lock left by a program that has ended is taken over, and
 // nothing ever waits on it.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,20 @@ struct LockHolder {
 };
 LockHolder lockHolderIn(std::string_view text);
 std::string lockFileText(long pid, const std::string &program, const std::string &host);
+// What a system's lock finds at the lock's name when it cannot create the
+// file there.
+enum class ExistingLock {
+    Held,     // a running program holds it
+    Gone,     // no lock there now (removed as stale, or by its holder)
+    NotAFile, // a link, folder, pipe or device at the name
+};
+// The rounds every system's lock takes: create the lock file (0, EEXIST
+// when a file is at its name, another error number when it cannot be
+// made); when one is there, judge it, which removes a stale one. A few
+// rounds, as a stale lock removed here may be taken by another program in
+// between, which then holds the folder.
+FolderLockResult takeLockFile(const std::function<int()> &create,
+                              const std::function<ExistingLock()> &judgeExisting);
 // QLockFile's stale lock time: a lock file without a readable holder may
 // be one that another program is just writing.
 inline constexpr long kLockBeingWrittenSeconds = 30;

@@ -73,42 +73,36 @@ void removeIfStill(const std::string &path, const struct stat &seen) {
         ::unlink(path.c_str());
 }
 
-enum class Existing {
-    Held,     // a running program holds it
-    Gone,     // no lock there now (removed as stale, or by its holder)
-    NotAFile, // a link, folder, pipe or device at the name
-};
-
 // Judges the lock file another program made, and removes it when stale.
-Existing judgeExisting(const std::string &path) {
+ExistingLock judgeExisting(const std::string &path) {
     struct stat seen {};
     if (::lstat(path.c_str(), &seen) != 0)
-        return errno == ENOENT ? Existing::Gone : Existing::Held;
+        return errno == ENOENT ? ExistingLock::Gone : ExistingLock::Held;
     if (!S_ISREG(seen.st_mode))
-        return Existing::NotAFile;
+        return ExistingLock::NotAFile;
     // Not following a link put there since, and not waiting on a pipe.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
-            return Existing::Gone;
+            return ExistingLock::Gone;
         if (errno == ELOOP)
-            return Existing::NotAFile;
+            return ExistingLock::NotAFile;
         // Unreadable: another account's lock cannot be judged; one of this
         // account's own is judged by its age alone.
         if (seen.st_uid != ::geteuid() || youngerThanAWrite(seen))
-            return Existing::Held;
+            return ExistingLock::Held;
         removeIfStill(path, seen);
-        return Existing::Gone;
+        return ExistingLock::Gone;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Existing::NotAFile;
+        return ExistingLock::NotAFile;
     }
     const int locked = ::flock(fd, LOCK_EX | LOCK_NB);
     if (locked != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
-        return Existing::Held;
+        return ExistingLock::Held;
     }
     // Holding the flock proves that no process holds the folder; where the
     // file system has no flock the process named must have ended.
@@ -123,7 +117,7 @@ Existing judgeExisting(const std::string &path) {
     if (stale)
         removeIfStill(path, info);
     ::close(fd);
-    return stale ? Existing::Gone : Existing::Held;
+    return stale ? ExistingLock::Gone : ExistingLock::Held;
 }
 
 class PosixFolderLock : public FolderLock {
@@ -133,26 +127,11 @@ public:
     FolderLockResult lock(const std::string &folder) override {
         unlock();
         const std::string path = joinPath(folder, kFolderLockFileName);
-        // A few rounds: a stale lock removed here may be taken by another
-        // program in between, which then holds the folder.
-        for (int round = 0; round < 8; ++round) {
-            const int error = create(folder, path);
-            if (error == 0) {
-                path_ = path;
-                return FolderLockResult::Taken;
-            }
-            if (error != EEXIST)
-                return FolderLockResult::Failed;
-            switch (judgeExisting(path)) {
-            case Existing::Held:
-                return FolderLockResult::InUse;
-            case Existing::NotAFile:
-                return FolderLockResult::NotAFile;
-            case Existing::Gone:
-                break;
-            }
-        }
-        return FolderLockResult::InUse;
+        const FolderLockResult result =
+            takeLockFile([&] { return create(folder, path); }, [&] { return judgeExisting(path); });
+        if (result == FolderLockResult::Taken)
+            path_ = path;
+        return result;
     }
 
     void unlock() override {

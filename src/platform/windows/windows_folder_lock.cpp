@@ -88,23 +88,17 @@ bool markForDeletion(HANDLE handle) {
     return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != 0;
 }
 
-enum class Existing {
-    Held,     // a running program holds it
-    Gone,     // no lock there now (removed as stale, or by its holder)
-    NotAFile, // a link, folder or device at the name
-};
-
 // Judges the lock file another program made, and removes it when stale.
-Existing judgeExisting(const std::string &path) {
+ExistingLock judgeExisting(const std::string &path) {
     const std::wstring name = widePath(path);
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Existing::Gone
-                                                                              : Existing::Held;
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ExistingLock::Gone
+                                                                              : ExistingLock::Held;
     }
     if (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))
-        return Existing::NotAFile;
+        return ExistingLock::NotAFile;
     // The name itself, never what a link put there since points to.
     HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | DELETE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -112,22 +106,22 @@ Existing judgeExisting(const std::string &path) {
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return Existing::Gone;
+            return ExistingLock::Gone;
         // Unreadable (another account's, or held open by a program that
         // shares nothing): it cannot be judged.
-        return Existing::Held;
+        return ExistingLock::Held;
     }
     BY_HANDLE_FILE_INFORMATION info{};
     if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))) {
         ::CloseHandle(handle);
-        return Existing::NotAFile;
+        return ExistingLock::NotAFile;
     }
     // Locked by its holder (ERROR_LOCK_VIOLATION), or not to be locked at
     // all: held either way.
     if (!lockRange(handle)) {
         ::CloseHandle(handle);
-        return Existing::Held;
+        return ExistingLock::Held;
     }
     // Holding the range proves that no process holds the folder.
     char buffer[1024];
@@ -141,7 +135,7 @@ Existing judgeExisting(const std::string &path) {
     if (stale)
         markForDeletion(handle);
     ::CloseHandle(handle);
-    return stale ? Existing::Gone : Existing::Held;
+    return stale ? ExistingLock::Gone : ExistingLock::Held;
 }
 
 class WindowsFolderLock : public FolderLock {
@@ -151,26 +145,11 @@ public:
     FolderLockResult lock(const std::string &folder) override {
         unlock();
         const std::string path = joinPath(folder, kFolderLockFileName);
-        // A few rounds: a stale lock removed here may be taken by another
-        // program in between, which then holds the folder.
-        for (int round = 0; round < 8; ++round) {
-            const int error = create(folder, path);
-            if (error == 0) {
-                path_ = path;
-                return FolderLockResult::Taken;
-            }
-            if (error != EEXIST)
-                return FolderLockResult::Failed;
-            switch (judgeExisting(path)) {
-            case Existing::Held:
-                return FolderLockResult::InUse;
-            case Existing::NotAFile:
-                return FolderLockResult::NotAFile;
-            case Existing::Gone:
-                break;
-            }
-        }
-        return FolderLockResult::InUse;
+        const FolderLockResult result =
+            takeLockFile([&] { return create(folder, path); }, [&] { return judgeExisting(path); });
+        if (result == FolderLockResult::Taken)
+            path_ = path;
+        return result;
     }
 
     void unlock() override {
