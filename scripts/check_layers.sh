@@ -6,15 +6,29 @@
 # the cores include no Qt; a subsystem's panels include no other subsystem;
 # only app, the shell, knows every subsystem. Panels and the shell talk
 # through Qt signals, so no panels header and no header of the shell holds a
-# std::function member for another side to fill in. Prints every include and
+# std::function member for another side to fill in. The tests keep the
+# rules of the folder they mirror (tests/orders those of src/orders); the
+# shared test support may include any layer below the shell, and one
+# fixture, the assembled selection panel, the shell's panel; no test reaches
+# into another test folder by a relative path. Prints every include and
 # member that breaks this and fails then.
-#   check_layers.sh [SRC]   SRC: the source tree (default: this repository's src)
+#   check_layers.sh [SRC [TESTS]]   SRC: the source tree (default: this
+#   repository's src); TESTS: its tests (default: SRC/../tests, when there)
 set -euo pipefail
-cd "${1:-$(dirname "$0")/../src}"
+src=$(realpath "${1:-$(dirname "$0")/../src}")
+tests=${2:-$src/../tests}
 status=0
 
-find . \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 grep -HE '^#include [<"]' | sed 's|^\./||' | awk '
+includes_of() { # TREE: every include line of its sources, as FILE:LINE
+  (cd "$1" && find . \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 grep -HE '^#include [<"]' |
+    sed 's|^\./||')
+}
+
+check_includes() { # TREE-NAME, the include lines on standard input
+  awk -v tree="$1" -v shown="${2:-}" '
 function allowed(folder, header) {
+  if (tree == "tests" && folder == "support")
+    return header !~ /^app\// || (file == "support/browse_panel_fixture.h" && header == "app/panels/selection_panel.h")
   below = "^(platform/[^q]|platform/q[^t])"
   # Each side of the seam has its Windows files in a windows/ folder of its own.
   if (folder == "platform/qt" || folder == "platform/qt/windows") return header ~ /^platform\//
@@ -36,10 +50,12 @@ function allowed(folder, header) {
   line = substr($0, length(file) + 2)
   folder = file
   sub(/\/[^\/]*$/, "", folder)
+  if (line ~ /^#include "\.\.\//) { print shown file ": reaches into another folder by a relative path"; bad = 1; next }
   if (line ~ /^#include </) {
     # The cores are plain C++: Qt only on the Qt side of the seam, in the panels and in main.
-    if (line ~ /^#include <Q/ && folder !~ /(^platform\/qt(\/windows)?|\/panels|^app\/main)$/) {
-      print file ": a Qt-free core includes Qt"; bad = 1
+    if (line ~ /^#include <Q/ && folder !~ /(^platform\/qt(\/windows)?|\/panels|^app\/main)$/ &&
+        !(tree == "tests" && folder == "support")) {
+      print shown file ": a Qt-free core includes Qt"; bad = 1
     }
     next
   }
@@ -47,9 +63,16 @@ function allowed(folder, header) {
   sub(/^#include "/, "", header)
   sub(/".*$/, "", header)
   if (header !~ /\//) next # a generated header beside the file
-  if (!allowed(folder, header)) { print file ": includes " header; bad = 1 }
+  if (!allowed(folder, header)) { print shown file ": includes " header; bad = 1 }
 }
-END { exit bad }' || status=1
+END { exit bad }'
+}
+
+includes_of "$src" | check_includes src || status=1
+if [[ -d $tests ]]; then
+  includes_of "$tests" | check_includes tests tests/ || status=1
+fi
+cd "$src"
 
 # A std::function member on its own line ("std::function<...> name;", with or
 # without an initialiser); parameters and type aliases are left alone.

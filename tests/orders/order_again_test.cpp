@@ -1,12 +1,12 @@
 // Ordering again from an order file: the file's blocks read back, the lines
 // made from today's catalogue, vanished items and changed prices named.
-#include "browse/item_detail.h"
 #include "orders/kept_list_prices.h"
 #include "orders/order_again.h"
 #include "orders/order_file.h"
 #include "orders/shopping_list.h"
 #include "platform/file_writes.h"
 #include "platform/text_util.h"
+#include "run/selected_item.h"
 #include "temp_folder.h"
 
 #include <filesystem>

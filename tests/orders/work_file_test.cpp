@@ -1,9 +1,9 @@
 #include "orders/shopping_list.h"
 
-#include "browse/item_detail.h"
 #include "file_size_limit.h"
 #include "platform/file_writes.h"
 #include "platform/working_folder_files.h"
+#include "run/selected_item.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -8,15 +8,17 @@ repo=$(realpath "${1:?usage: $0 REPOSITORY}")
 check=$repo/scripts/check_layers.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -r "$repo/src" "$work/pristine"
+mkdir -p "$work/pristine"
+cp -r "$repo/src" "$repo/tests" "$work/pristine/"
 
 failures=0
-# plant NAME FILE AFTER LINE: LINE goes into FILE after the first line that is
-# AFTER (a fixed text).
+# plant NAME FILE AFTER LINE: LINE goes into FILE (under src/, or under
+# tests/ when it starts so) after the first line that is AFTER (a fixed text).
 plant() {
-  rm -rf "$work/src"
-  cp -r "$work/pristine" "$work/src"
-  local file=$work/src/$2
+  rm -rf "$work/tree"
+  cp -r "$work/pristine" "$work/tree"
+  local file=$work/tree/src/$2
+  [[ $2 == tests/* ]] && file=$work/tree/$2
   grep -qxF -- "$3" "$file" || { echo "$1: no line '$3' in $2"; failures=$((failures + 1)); return 1; }
   awk -v after="$3" -v line="$4" '{ print } !done && $0 == after { print line; done = 1 }' "$file" >"$work/planted"
   mv "$work/planted" "$file"
@@ -24,7 +26,7 @@ plant() {
 expect_fail() { # NAME FILE AFTER LINE
   plant "$@" || return 0
   local out
-  if out=$(bash "$check" "$work/src" 2>&1); then
+  if out=$(bash "$check" "$work/tree/src" 2>&1); then
     echo "$1: the check passed"; failures=$((failures + 1))
   elif ! grep -qF -- "$2" <<<"$out"; then
     echo "$1: the check failed without naming $2:"; echo "$out"; failures=$((failures + 1))
@@ -33,12 +35,12 @@ expect_fail() { # NAME FILE AFTER LINE
 expect_pass() { # NAME FILE AFTER LINE
   plant "$@" || return 0
   local out
-  if ! out=$(bash "$check" "$work/src" 2>&1); then
+  if ! out=$(bash "$check" "$work/tree/src" 2>&1); then
     echo "$1: the check failed:"; echo "$out"; failures=$((failures + 1))
   fi
 }
 
-bash "$check" "$work/pristine" || { echo "the unchanged copy fails the check"; exit 1; }
+bash "$check" "$work/pristine/src" || { echo "the unchanged copy fails the check"; exit 1; }
 
 # Panels and the shell: signals, not callbacks another side fills in.
 expect_fail panel_member orders/panels/history_panel.h '    Q_OBJECT' '    std::function<void()> planted;'
@@ -56,6 +58,16 @@ expect_fail panels_include_sibling orders/panels/history_panel.h '#pragma once' 
   '#include "browse/panels/browse_controller.h"'
 expect_fail run_includes_subsystem run/app_state.h '#pragma once' '#include "orders/order_scan.h"'
 expect_fail subsystem_includes_shell user/user_checks.h '#pragma once' '#include "app/panel_size.h"'
+
+# The tests keep the rules of the folder they mirror.
+expect_fail test_includes_sibling_panels tests/orders/panels/history_panel_test.cpp \
+  '#include "orders/panels/history_panel.h"' '#include "browse/panels/browse_controller.h"'
+expect_fail test_includes_shell tests/browse/panels/search_panel_test.cpp '#include "browse_panel_fixture.h"' \
+  '#include "app/panels/selection_panel.h"'
+expect_fail test_reaches_into_other_folder tests/orders/panels/shopping_tab_test.cpp \
+  '#include "browse_panel_fixture.h"' '#include "../../app/panels/selection_panel_fixture.h"'
+expect_pass test_includes_own_layer tests/orders/panels/history_panel_test.cpp \
+  '#include "orders/panels/history_panel.h"' '#include "orders/shopping_list.h"'
 
 if ((failures)); then
   echo "$failures planted faults were judged wrongly"

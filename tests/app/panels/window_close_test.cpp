@@ -5,8 +5,8 @@
 // whole, and the same panel opens again afterwards, as often as asked. The
 // selection panel's ways out are its Exit (the start panel's, its Cancel, are
 // in start_and_exit_test.cpp).
-#include "../../browse/panels/browse_panel_fixture.h"
 #include "app/panels/selection_panel.h"
+#include "browse_panel_fixture.h"
 #include "filled_user.h"
 #include "orders/shopping_list.h"
 #include "platform/working_folder_files.h"

@@ -1,6 +1,6 @@
 // Ordering again from the history panel, adding by order code, and the new
 // items of a catalogue, on the selection panel's small catalogue.
-#include "../../browse/panels/browse_panel_fixture.h"
+#include "browse_panel_fixture.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/shopping_list.h"
 #include "platform/qt/qstring_convert.h"

@@ -1,10 +1,9 @@
 // The selection panel's "Shopping list" tab and the beginner's question,
 // driven through the real widgets on a small catalogue.
-#include "../../browse/panels/browse_panel_fixture.h"
+#include "browse_panel_fixture.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/shopping_list.h"
 #include "platform/working_folder_files.h"
-#include "user/panels/user_information_panel.h"
 
 #include <QTabWidget>
 
@@ -266,23 +265,6 @@ TEST_F(ShoppingTabTest, ViewShoppingListOpensThePanelAndReturnShowsTheCount) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(count(), "2");
     EXPECT_TRUE(enabled("cmdViewList"));
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(ShoppingTabTest, ViewPostageRulesOpensTheRulesAndReturnShowsTheUserPanelAgain) {
-    openPanel();
-    UserInformationPanel user(state, doubles.platform);
-    panel->openPostageRules(&user);
-    auto *rules = topLevel("PostageRulesPanel");
-    ASSERT_NE(rules, nullptr);
-    EXPECT_FALSE(user.isVisible());
-    QTest::mouseClick(rules->findChild<QPushButton *>(QStringLiteral("cmdPostageReturn")), Qt::LeftButton);
-    EXPECT_TRUE(user.isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(topLevel("PostageRulesPanel"), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // The selection panel loaded on a small catalogue of its own, shown on the
 // offscreen platform, with helpers that click its widgets by their names the
 // way a mouse does (press and release), so that the wiring is exercised.
+// Browsing's and the shopping tab's controls live in this assembled panel,
+// so their panel tests drive it; this fixture is the one way tests outside
+// tests/app reach the shell.
 #include "app/panels/selection_panel.h"
 #include "mini_folder.h"
 #include "platform/qt/qstring_convert.h"

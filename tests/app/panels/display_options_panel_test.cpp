@@ -1,7 +1,7 @@
 // The View menu's display options on a loaded selection panel: the colour
 // and font panels, what their Return stores and applies, the family-name
 // case, and the stored choices applied by the panel's load.
-#include "../../browse/panels/browse_panel_fixture.h"
+#include "browse_panel_fixture.h"
 
 #include "app/panels/display_options_controller.h"
 #include "user/panels/colour_selection_panel.h"
