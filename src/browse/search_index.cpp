@@ -1,25 +1,13 @@
 #include "browse/search_index.h"
 
+#include "platform/byte_search.h"
+
 #include <algorithm>
-#include <cstring>
-#include <functional>
 
 namespace mvq {
 namespace {
 
 constexpr char kFieldEnd = '\x01';
-
-// The first occurrence of the needle in [from, end), or end.
-const char *findBytes(const char *from, const char *end, std::string_view needle) {
-#if defined(__GLIBC__)
-    // glibc's memmem is several times faster than a generic searcher on the
-    // long buffer.
-    const void *hit = ::memmem(from, static_cast<std::size_t>(end - from), needle.data(), needle.size());
-    return hit ? static_cast<const char *>(hit) : end;
-#else
-    return std::search(from, end, std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-#endif
-}
 
 std::size_t optionKey(const SearchOptions &o) {
     return (o.wholeWord ? 1u : 0u) | (o.accentSensitive ? 2u : 0u) | (o.extendedRules ? 4u : 0u) |
