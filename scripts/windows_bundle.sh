@@ -71,7 +71,7 @@ for face in DejaVuSans DejaVuSansMono DejaVuSansCondensed; do
 done
 
 # The licences: the program's, and each component's as Debian ships it.
-sed -n '/^License: proprietary/,$p' "$repo/packaging/copyright" | sed '1d; s/^ //; s/^\.$//' >"$out/LICENCE.txt"
+sed -n '/^License: proprietary/,$p' "$repo/debian/copyright" | sed '1d; s/^ //; s/^\.$//' >"$out/LICENCE.txt"
 cat "$repo/packaging/windows/third_party.txt" >>"$out/LICENCE.txt"
 qt_source=$(ls -d "$cache"/src/qt6-base_*/ | tail -n1)
 { cat "$qt_source/debian/copyright"; echo; cat "$qt_source/LICENSES/LGPL-3.0-only.txt"; } >"$out/licences/Qt.txt"
