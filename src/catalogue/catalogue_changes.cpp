@@ -280,7 +280,9 @@ std::optional<RememberedCatalogue> decodeRememberedCatalogue(std::string_view by
         const auto shared = static_cast<unsigned char>(bytes[at]);
         const auto rest = static_cast<unsigned char>(bytes[at + 1]);
         at += 2;
-        if (shared > previousLength || at + rest > bytes.size())
+        // A number longer than the writer keeps (255 bytes) is no record it
+        // wrote, and would not survive being written again.
+        if (shared > previousLength || shared + rest > 255 || at + rest > bytes.size())
             return std::nullopt;
         const std::size_t start = arena.size();
         for (std::size_t k = 0; k < shared; ++k)

@@ -95,6 +95,15 @@ TEST(CatalogueChanges, RefusesFilesOfOtherFoldersAndDamagedFiles) {
     for (std::size_t cut = 0; cut < bytes.size(); ++cut)
         EXPECT_FALSE(decodeRememberedCatalogue(bytes.substr(0, cut), "/home/a/catalogue")) << cut;
     EXPECT_FALSE(decodeRememberedCatalogue(bytes + "x", "/home/a/catalogue"));
+    // A second number of 255 + 1 bytes, longer than a record is written with.
+    std::size_t headEnd = 0; // the heading, the folder and the fingerprint lines
+    for (int line = 0; line < 3; ++line)
+        headEnd = bytes.find('\n', headEnd) + 1;
+    const std::string head = bytes.substr(0, headEnd);
+    const std::string first = std::string("\x00\xFF", 2) + std::string(255, 'A') + '\x02';
+    const std::string longer = std::string("\xFF\x01", 2) + "B" + '\x02';
+    EXPECT_TRUE(decodeRememberedCatalogue(head + '\x01' + first, "/home/a/catalogue"));
+    EXPECT_FALSE(decodeRememberedCatalogue(head + '\x02' + first + longer, "/home/a/catalogue"));
 }
 
 TEST(CatalogueChanges, FirstLoadRecordsSilentlyAndLaterLoadsCompare) {
