@@ -53,8 +53,12 @@ echo "== 1. The test suites under Wine"
 winepath_of() { winepath -w "$1" 2>/dev/null; }
 export WINEPATH="$(winepath_of "$cache/qt/bin");$(winepath_of "$cache/libsodium/bin");$(winepath_of "$cache/icu/bin");$(winepath_of "$cache/icu/lib");$(winepath_of "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")");$(winepath_of "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")")"
 export QT_PLUGIN_PATH=$(winepath_of "$cache/qt/plugins")
-rm -rf "$build/tests/fonts"
+rm -rf "$build/tests/fonts" "$build/tests/translations"
 cp -r "$build/Morvantique/fonts" "$build/tests/fonts"
+# Qt's German texts as the program finds them, beside the suites.
+cp -r "$build/Morvantique/translations" "$build/tests/translations"
+printf '[Paths]\nPrefix = .\nPlugins = %s\nTranslations = translations\n' \
+  "$(winepath_of "$cache/qt/plugins" | tr '\\' /)" >"$build/tests/qt.conf"
 for suite in "$build"/tests/*_tests.exe; do
   name=$(basename "$suite" .exe)
   log=$work/$name.log
@@ -71,7 +75,11 @@ unset WINEPATH QT_PLUGIN_PATH
 echo "== 2. mvqcat.exe against the Linux mvqcat"
 # The record of catalogue changes lives in %APPDATA%: none yet, as on Linux.
 rm -rf "$WINEPREFIX/drive_c/users/$(whoami)/AppData/Roaming/Morvantique"
-if scripts/compare_mvqcat.sh record --no-modes "$host/tools/mvqcat" "$work/mvqcat-linux.txt" >/dev/null &&
+# The Linux mvqcat gets a session folder of its own, so that Qt has
+# nothing to say about a missing one on standard error.
+mkdir -m 700 "$work/runtime"
+if XDG_RUNTIME_DIR=$work/runtime scripts/compare_mvqcat.sh record --no-modes "$host/tools/mvqcat" \
+  "$work/mvqcat-linux.txt" >/dev/null &&
   scripts/compare_mvqcat.sh check --no-modes --mvqcat "wine $build/Morvantique/mvqcat.exe" \
     "$work/mvqcat-linux.txt" 2>"$work/mvqcat-diff.txt"; then
   echo "mvqcat: the same output and files as on Linux"

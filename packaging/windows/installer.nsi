@@ -9,7 +9,9 @@
 ; and /CurrentUser choose, /S installs without a question. The uninstaller
 ; removes only the files it installed: working folders, shopping lists,
 ; orders and the settings under %APPDATA%\Morvantique stay.
-Unicode true
+; A 64-bit setup program for the 64-bit program: it needs no 32-bit
+; Windows layer (WoW64) to run.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define PRODUCT "Morvantique Offline Catalogue"

@@ -74,6 +74,10 @@ std::string preparePrivateFolder(const std::string &folder) {
     return {};
 }
 
+std::size_t driveLength(std::string_view) {
+    return 0;
+}
+
 std::string sessionRuntimeFolder() {
     const char *runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat info {};

@@ -7,6 +7,7 @@
 namespace mvq {
 
 bool isPlainPath(std::string_view path) {
+    path.remove_prefix(driveLength(path));
     for (char c : path)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
               c == '.' || c == '_' || c == '-'))

@@ -4,6 +4,7 @@
 // sub-folders, and the folder of a copy handed to the mail program. They
 // are owner-only, and one is used only while no other account can have
 // put or changed anything in it (as ssh checks its folder).
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,12 @@ std::string configFolderStartMessage(const std::string &folder, const std::strin
 std::string configFolderMessage(const std::string &folder, const std::string &reason);
 
 // A path that every program reads as it is, also one that builds a list
-// of attachments from it: letters, digits, "/", ".", "_" and "-" only.
+// of attachments from it: letters, digits, "/", ".", "_" and "-" only,
+// after the drive ("C:") where the system's paths begin with one.
 bool isPlainPath(std::string_view path);
+// How many bytes of the path name its drive: 2 for "C:" on Windows, none
+// on POSIX systems.
+std::size_t driveLength(std::string_view path);
 
 // The session's own folder for sockets and short-lived files,
 // $XDG_RUNTIME_DIR when it is set, a folder and this account's alone (as

@@ -36,7 +36,7 @@ TEST(PrivateFolder, AMissingOneIsMadeForThisAccountAloneAndAFileAtItsNameIsRefus
 TEST(PrivateFolder, PlainPathsHoldNothingAMailProgramSplitsOn) {
     EXPECT_TRUE(isPlainPath("/home/ann/MyMorvantiqueOrders/MORVANTIQUE0001.VUZ"));
     for (const char *path : {"/home/ann/a,b/MORVANTIQUE0001.VUZ", "/home/ann/it's/x", "/home/a b/x",
-                             "/home/ann/\"q\"/x", "/home/ann/x?attach=/etc/passwd", ""})
+                             "/home/ann/\"q\"/x", "/home/ann/x?attach=/etc/passwd", "", "C:x:y"})
         EXPECT_FALSE(isPlainPath(path)) << path;
 }
 

@@ -153,6 +153,12 @@ std::string preparePrivateFolder(const std::string &folder) {
 }
 
 // Windows' local sockets are named pipes, outside the file system.
+std::size_t driveLength(std::string_view path) {
+    const bool letter =
+        !path.empty() && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return letter && path.size() >= 2 && path[1] == ':' ? 2 : 0;
+}
+
 std::string sessionRuntimeFolder() {
     return {};
 }

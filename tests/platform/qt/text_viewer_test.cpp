@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,11 @@ TEST_F(TextViewerTest, PrintComesOutAsTheSavedPdf) {
     printer->setPageSize(QPageSize(QPageSize::A4));
     ASSERT_TRUE(viewer.printOn(*printer));
     ASSERT_TRUE(viewer.saveAsPdf(QString::fromStdString(folder.file("saved.pdf"))));
+    for (const char *pdf : {"printed.pdf", "saved.pdf"})
+        EXPECT_EQ(folder.read(pdf).rfind("%PDF-", 0), 0u) << pdf;
+    // Their words are read back by poppler, a tool of the Linux desktop.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not at hand: the words are not compared";
     auto words = [this](const char *pdf) {
         QProcess poppler;
         poppler.start(
