@@ -17,7 +17,7 @@ std::string normalHomeFolder() {
 
 } // namespace
 
-OrderFolderPlace orderFolderPlace(const std::string &folder, bool german) {
+OrderFolderPlace orderFolderPlace(const std::string &folder, Language language) {
     const std::filesystem::path path = fsPath(folder).lexically_normal();
     std::filesystem::path parent = path.parent_path();
     std::string name = pathText(path.filename());
@@ -32,9 +32,10 @@ OrderFolderPlace orderFolderPlace(const std::string &folder, bool german) {
     place.name = pathForMessage(name);
     place.inHomeFolder = !home.empty() && pathText(parent) == home;
     if (place.inHomeFolder)
-        place.where = german ? "im Home-Ordner" : "in your home folder";
+        place.where = language == Language::German ? "im Home-Ordner" : "in your home folder";
     else
-        place.where = (german ? "im Ordner " : "in the folder ") + pathForMessage(pathText(parent));
+        place.where = (language == Language::German ? "im Ordner " : "in the folder ") +
+                      pathForMessage(pathText(parent));
     return place;
 }
 
@@ -42,7 +43,7 @@ void makeDirectory(ProgramSettings &settings, const std::string &defaultFolder, 
                    ProgramEnd &programEnd) {
     if (!settings.MyOrderFolder.empty())
         return;
-    const bool german = settings.german();
+    const Language language = settings.language();
     if (!pathExists(defaultFolder) || !isDirectory(defaultFolder)) {
         const bool wasFile = pathExists(defaultFolder);
         if (!createDirectory(defaultFolder)) {
@@ -50,10 +51,10 @@ void makeDirectory(ProgramSettings &settings, const std::string &defaultFolder, 
             programEnd.endProgram(1);
         }
         // The path that follows names any other place itself.
-        const auto place = orderFolderPlace(defaultFolder, german);
+        const auto place = orderFolderPlace(defaultFolder, language);
         const std::string where = place.inHomeFolder ? " " + place.where : std::string();
         std::string text;
-        if (german)
+        if (language == Language::German)
             text = "Folder kreiert" + where + " - ";
         else if (wasFile)
             text = "Created the folder" + where + " instead - ";
@@ -71,8 +72,8 @@ void orderFolderCheck(ProgramSettings &settings, const std::string &defaultFolde
     if (!settings.MyOrderFolder.empty())
         return;
     const std::string lineBreak(kLineBreak);
-    const auto place = orderFolderPlace(defaultFolder, settings.german());
-    std::string question = settings.german()
+    const auto place = orderFolderPlace(defaultFolder, settings.language());
+    std::string question = settings.language() == Language::German
                                ? "Dieses Programm braucht Folder " + place.name + " " + place.where + "." +
                                      lineBreak + "Jetzt anmachen?"
                                : "This program needs folder " + place.name + " to be created " + place.where +

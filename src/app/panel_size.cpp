@@ -80,31 +80,33 @@ std::string screenTooSmallAdvice(int workAreaHeightPixels, int fullScreenHeightT
     });
 }
 
-std::string panelSizeCaption(const std::string &lastPanelSize, bool german) {
+std::string panelSizeCaption(const std::string &lastPanelSize, Language language) {
     if (lastPanelSize == "Minimum")
-        return german ? kMaximumCaptionGerman : kMaximumCaption;
-    return german ? kMinimumCaptionGerman : kMinimumCaption;
+        return language == Language::German ? kMaximumCaptionGerman : kMaximumCaption;
+    return language == Language::German ? kMinimumCaptionGerman : kMinimumCaption;
 }
 
-std::string panelSizeDesignCaption(bool german) {
-    return german ? "[Min/Max Panel]" : "[panel min/max]";
+std::string panelSizeDesignCaption(Language language) {
+    return language == Language::German ? "[Min/Max Panel]" : "[panel min/max]";
 }
 
-std::string panelSizeAfterClick(const std::string &currentCaption, bool german) {
-    return currentCaption != (german ? kMaximumCaptionGerman : kMaximumCaption) ? "Minimum" : "Maximum";
+std::string panelSizeAfterClick(const std::string &currentCaption, Language language) {
+    return currentCaption != (language == Language::German ? kMaximumCaptionGerman : kMaximumCaption)
+               ? "Minimum"
+               : "Maximum";
 }
 
-std::string taskbarCaption(bool taskbarHidden, bool german) {
+std::string taskbarCaption(bool taskbarHidden, Language language) {
     if (taskbarHidden)
-        return german ? "Taskbar zeigen" : "&Show taskbar";
-    return german ? "Taskbar unterdr\xFC"
-                    "cken"
-                  : "&Hide taskbar";
+        return language == Language::German ? "Taskbar zeigen" : "&Show taskbar";
+    return language == Language::German ? "Taskbar unterdr\xFC"
+                                          "cken"
+                                        : "&Hide taskbar";
 }
 
-std::string rememberHiddenTaskbarQuestion(bool german) {
+std::string rememberHiddenTaskbarQuestion(Language language) {
     const std::string lineBreak(kLineBreak);
-    if (german)
+    if (language == Language::German)
         return "Wollen Sie da\xDF das Programm n\xE4"
                "chtstes Mal den Taskbar nicht zeigt?" +
                lineBreak + "(Wenn Sie 'Taskbar zeigen' w\xE4hlen, wird 'niemals zeigen' zuruckgestellt.";
@@ -112,9 +114,10 @@ std::string rememberHiddenTaskbarQuestion(bool german) {
            "(When you select the 'Show taskbar' option, the 'always hide' is reset).";
 }
 
-std::string dimensionsReport(const PanelDimensions &d, bool screenTooSmall, bool taskbarHidden, bool german) {
+std::string dimensionsReport(const PanelDimensions &d, bool screenTooSmall, bool taskbarHidden,
+                             Language language) {
     using std::to_string;
-    if (german) {
+    if (language == Language::German) {
         std::vector<std::string> lines{
             "Panelbreite  = " + to_string(d.panelWidth),
             "Panelh\xF6he    = " + to_string(d.panelHeight),

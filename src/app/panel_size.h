@@ -4,6 +4,8 @@
 // are twips; the work area's height in twips is its pixels times 15.
 #include <string>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 inline constexpr int kMinimumPanelHeightTwips = 11595;
@@ -45,15 +47,15 @@ SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &la
 std::string screenTooSmallAdvice(int workAreaHeightPixels, int fullScreenHeightTwips);
 
 // Caption of the panel size entry: the form that is not current.
-std::string panelSizeCaption(const std::string &lastPanelSize, bool german);
+std::string panelSizeCaption(const std::string &lastPanelSize, Language language);
 // The design captions the entry keeps on a screen that is too small.
-std::string panelSizeDesignCaption(bool german);
+std::string panelSizeDesignCaption(Language language);
 // The click on the panel size entry: the new LastPanelSize for the caption
 // the entry shows now.
-std::string panelSizeAfterClick(const std::string &currentCaption, bool german);
+std::string panelSizeAfterClick(const std::string &currentCaption, Language language);
 
-std::string taskbarCaption(bool taskbarHidden, bool german);
-std::string rememberHiddenTaskbarQuestion(bool german);
+std::string taskbarCaption(bool taskbarHidden, Language language);
+std::string rememberHiddenTaskbarQuestion(Language language);
 
 struct PanelDimensions {
     int panelWidth = 0;
@@ -63,6 +65,6 @@ struct PanelDimensions {
 };
 
 std::string dimensionsReport(const PanelDimensions &twips, bool screenTooSmall, bool taskbarHidden,
-                             bool german);
+                             Language language);
 
 } // namespace mvq

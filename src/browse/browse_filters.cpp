@@ -55,17 +55,17 @@ std::string criterionStatusPrefix(Criterion criterion) {
 
 CurrentStatus setCurrentStatus(const BrowseFilters &filters) {
     static constexpr const char *kShortNames[] = {"bks,", "rec,", "dvd,", "str,", "acc,", "cdr"};
-    bool german = isGerman(filters.language);
+    const Language textLanguage = languageOfSetting(filters.language);
     CurrentStatus status;
     if (allCataloguesTicked(filters)) {
-        status.catalogues = german ? "Alle" : "All";
+        status.catalogues = textLanguage == Language::German ? "Alle" : "All";
     } else {
         for (std::size_t box = 0; box < filters.catalogueTicked.size(); ++box)
             if (filters.catalogueTicked[box])
                 status.catalogues += kShortNames[box];
     }
     if (filters.criterion == Criterion::None)
-        status.criterion = german ? "Keine" : "None";
+        status.criterion = textLanguage == Language::German ? "Keine" : "None";
     else
         status.criterion = criterionStatusPrefix(filters.criterion);
     return status;

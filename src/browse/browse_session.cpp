@@ -45,7 +45,7 @@ ResultColumn columnOf(ListId list) {
 std::string clickHint(ListId list, std::size_t rows, const std::string &text, std::string_view language) {
     auto count = signedNumberText(static_cast<std::int64_t>(rows));
     if (list == ListId::Com) {
-        if (isGerman(language))
+        if (languageOfSetting(language) == Language::German)
             return count + " Zeilen f\xFCr: " + text + ". Rechte Maustaste zum sortieren.";
         return count + " entries for: " + text + ". Right-click in box to sort.";
     }
@@ -354,7 +354,7 @@ SearchOutcome BrowseSession::showItemNumbers(const std::vector<std::string> &sor
     }
     rowsFromThisLoad_ = true;
     sortRowsByTitle();
-    outcome.hint = newItemsHint(results_.size(), isGerman(filters.language));
+    outcome.hint = newItemsHint(results_.size(), languageOfSetting(filters.language));
     outcome.columns = fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language);
     return outcome;
 }

@@ -40,7 +40,7 @@ std::vector<std::string> translated(const std::vector<std::int16_t> &codes, Tran
 
 std::string countHint(std::size_t count, std::string_view language) {
     return signedNumberText(static_cast<std::int64_t>(count)) +
-           (isGerman(language) ? " Zeilen." : " entries.");
+           ((languageOfSetting(language) == Language::German) ? " Zeilen." : " entries.");
 }
 
 } // namespace
@@ -127,7 +127,7 @@ CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CatalogueCol
 
     auto nameCount = signedNumberText(static_cast<std::int64_t>(display.names.size()));
     auto itemCount = signedNumberText(catalogue.itemCount());
-    if (isGerman(language))
+    if (languageOfSetting(language) == Language::German)
         display.namesHint = nameCount + " Zeilen. Datenbank hat" + itemCount + " Zeilen.";
     else
         display.namesHint = nameCount + " entries. Total number of items in database is" + itemCount + ".";
@@ -158,23 +158,25 @@ std::vector<std::string> criterionEntries(const DisplayLists &lists, Criterion c
 
 std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t count,
                                             std::string_view language) {
-    bool german = isGerman(language);
+    const Language textLanguage = languageOfSetting(language);
     const char *text = nullptr;
     switch (criterion) {
     case Criterion::Ins:
-        text = german ? " Zeilen in Instrumentationstabelle." : " entries in Instrumentation table.";
+        text = textLanguage == Language::German ? " Zeilen in Instrumentationstabelle."
+                                                : " entries in Instrumentation table.";
         break;
     case Criterion::Pub:
-        text = german ? " Zeilen in Verlagstabelle." : " entries in Publisher table.";
+        text =
+            textLanguage == Language::German ? " Zeilen in Verlagstabelle." : " entries in Publisher table.";
         break;
     case Criterion::Edi:
-        text = german ? " Zeilen in Ausgabetabelle." : " entries in Edition table.";
+        text = textLanguage == Language::German ? " Zeilen in Ausgabetabelle." : " entries in Edition table.";
         break;
     case Criterion::Gra:
-        text = german ? " Zeilen in Stufetabelle." : " entries in Grade table.";
+        text = textLanguage == Language::German ? " Zeilen in Stufetabelle." : " entries in Grade table.";
         break;
     case Criterion::Sty:
-        text = german ? " Zeilen in Stiltabelle." : " entries in Style table.";
+        text = textLanguage == Language::German ? " Zeilen in Stiltabelle." : " entries in Style table.";
         break;
     case Criterion::None:
         return std::nullopt;

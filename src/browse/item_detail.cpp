@@ -21,7 +21,7 @@ std::string digitsUnlessZero(std::int64_t value) {
 } // namespace
 
 DetailLabels detailLabels(std::string_view language) {
-    if (isGerman(language))
+    if (languageOfSetting(language) == Language::German)
         return {
             {"Komponist/Interpret", "Titel", "Produkt", "Sachgruppe", "Instrumentation", "Verlag", "Ausgabe"},
             {"Anzahl Seiten", "Ausgabejahr", "Stufe", "Stil", "Kategorie", "Artikelnummer", "Preis"}};
@@ -81,27 +81,27 @@ std::string sizeText(const ItemSize &size) {
 }
 
 std::string weightHint(std::string_view weightGrams, const ItemSize &size, std::string_view language) {
-    bool german = isGerman(language);
-    std::string hint = german ? "Gewicht in Gramm: " : "Weight in grams: ";
+    const Language textLanguage = languageOfSetting(language);
+    std::string hint = textLanguage == Language::German ? "Gewicht in Gramm: " : "Weight in grams: ";
     hint += weightGrams;
     std::string s = sizeText(size);
     if (s == "0")
         return hint + " ";
     return hint +
-           (german ? ", Gr\xF6\xDF"
-                     "e = "
-                   : ", Size = ") +
+           (textLanguage == Language::German ? ", Gr\xF6\xDF"
+                                               "e = "
+                                             : ", Size = ") +
            s + "cm";
 }
 
 std::string contentsText(std::string_view contents, std::string_view language) {
-    bool german = isGerman(language);
+    const Language textLanguage = languageOfSetting(language);
     if (trimBlanks(contents).empty()) {
-        if (german)
+        if (textLanguage == Language::German)
             return "   ... es gibt keine INHALTSANGABE f\xFCr diesen Artikel ... " + std::string(contents);
         return "   ... there is no CONTENTS information for this item ...";
     }
-    return (german ? "INHALTSANGABE: " : "CONTENTS: ") + std::string(contents);
+    return (textLanguage == Language::German ? "INHALTSANGABE: " : "CONTENTS: ") + std::string(contents);
 }
 
 bool opensContentsPanel(std::string_view selectionText) {

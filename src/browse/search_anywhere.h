@@ -3,6 +3,7 @@
 // (cmdSearchAnywhere_Click); BrowseSession::searchAnywhere runs it.
 #include "browse/browse_filters.h"
 #include "browse/search_index.h"
+#include "platform/language.h"
 
 #include <cstddef>
 #include <string>
@@ -38,8 +39,8 @@ std::string searchNotFoundLine(bool itemNumberSearch, std::size_t rows, std::str
 // The link above the result columns after a load that brought new items:
 // "New in this catalogue: N" (German "Neu in diesem Katalog: N"), and the
 // hint of the columns once it was clicked.
-std::string newItemsLinkText(std::size_t count, bool german);
-std::string newItemsHint(std::size_t rows, bool german);
+std::string newItemsLinkText(std::size_t count, Language language);
+std::string newItemsHint(std::size_t rows, Language language);
 
 // A first line of shoTit beginning with a blank is a search message, and a
 // click on it selects nothing.

@@ -34,7 +34,7 @@ std::vector<std::string> typedWords(std::string_view text) {
 } // namespace
 
 std::string suggestionCaption(std::string_view language) {
-    return isGerman(language) ? "Meinten Sie:" : "Did you mean:";
+    return (languageOfSetting(language) == Language::German) ? "Meinten Sie:" : "Did you mean:";
 }
 
 SearchSuggestions::SearchSuggestions(const Catalogue &catalogue, SearchIndex &search)

@@ -11,6 +11,7 @@
 // A list sent again on purpose (the same lines as the last order) carries
 // no mark and is exported without a question.
 #include "orders/shopping_list.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,9 +53,9 @@ std::optional<ExportedList> findExportedList(const std::string &workFilePath, co
 
 // The question of the next export: Yes empties the list without a new
 // order, No exports it once more as a new one.
-std::string alreadyExportedQuestion(const ExportedList &order, bool german);
+std::string alreadyExportedQuestion(const ExportedList &order, Language language);
 // The question at the start, for a list left by the last run: Yes empties
 // it, No keeps it.
-std::string leftListExportedQuestion(const ExportedList &order, std::int32_t lineCount, bool german);
+std::string leftListExportedQuestion(const ExportedList &order, std::int32_t lineCount, Language language);
 
 } // namespace mvq

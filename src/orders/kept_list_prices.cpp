@@ -97,7 +97,7 @@ std::vector<ShoppingListLine> withoutGoneItems(const KeptListCheck &check) {
     return kept;
 }
 
-std::string keptListMessage(const KeptListCheck &check, bool german, char decimalSeparator) {
+std::string keptListMessage(const KeptListCheck &check, Language language, char decimalSeparator) {
     std::string text;
     if (check.repriced()) {
         std::vector<std::string> changes;
@@ -105,11 +105,12 @@ std::string keptListMessage(const KeptListCheck &check, bool german, char decima
             changes.push_back(namedItem(change.itemNumber, change.title) + ": " +
                               plainAmount(change.before, decimalSeparator) + " -> " +
                               plainAmount(change.now, decimalSeparator));
-        text = german ? "Der Preis dieser Artikel Ihrer Einkaufsliste hat sich ge\xE4ndert; die Liste "
-                        "f\xFChrt jetzt den heutigen Preis (alt -> neu):"
-                      : "The price of these items of your shopping list has changed; the list now holds "
-                        "today's price (old -> new):";
-        appendNamedEntries(text, changes, german);
+        text = language == Language::German
+                   ? "Der Preis dieser Artikel Ihrer Einkaufsliste hat sich ge\xE4ndert; die Liste "
+                     "f\xFChrt jetzt den heutigen Preis (alt -> neu):"
+                   : "The price of these items of your shopping list has changed; the list now holds "
+                     "today's price (old -> new):";
+        appendNamedEntries(text, changes, language);
     }
     if (!check.gone.empty()) {
         std::vector<std::string> gone;
@@ -119,27 +120,29 @@ std::string keptListMessage(const KeptListCheck &check, bool german, char decima
             text += kLineBreak;
             text += kLineBreak;
         }
-        text += german ? "Diese Artikel Ihrer Einkaufsliste sind nicht mehr im Katalog:"
-                       : "These items of your shopping list are no longer in the catalogue:";
-        appendNamedEntries(text, gone, german);
+        text += language == Language::German
+                    ? "Diese Artikel Ihrer Einkaufsliste sind nicht mehr im Katalog:"
+                    : "These items of your shopping list are no longer in the catalogue:";
+        appendNamedEntries(text, gone, language);
         text += kLineBreak;
         text += kLineBreak;
-        text += german ? "Diese Artikel aus der Einkaufsliste entfernen?"
-                       : "Remove these items from the shopping list?";
+        text += language == Language::German ? "Diese Artikel aus der Einkaufsliste entfernen?"
+                                             : "Remove these items from the shopping list?";
     }
     return text;
 }
 
-std::string keptListNotUpdatedMessage(bool german) {
-    return german ? "Die Einkaufsliste kann nicht auf die heutigen Preise gebracht werden: die Datei "
-                    "MVQCATL.TXT kann nicht geschrieben werden. Das Programm wird beendet; die Liste bleibt "
-                    "erhalten."
-                  : "The shopping list cannot be brought to today's prices: the file MVQCATL.TXT cannot be "
-                    "written. The program ends; the list is kept.";
+std::string keptListNotUpdatedMessage(Language language) {
+    return language == Language::German
+               ? "Die Einkaufsliste kann nicht auf die heutigen Preise gebracht werden: die Datei "
+                 "MVQCATL.TXT kann nicht geschrieben werden. Das Programm wird beendet; die Liste bleibt "
+                 "erhalten."
+               : "The shopping list cannot be brought to today's prices: the file MVQCATL.TXT cannot be "
+                 "written. The program ends; the list is kept.";
 }
 
-std::string goneItemsNotRemovedMessage(bool german) {
-    return german
+std::string goneItemsNotRemovedMessage(Language language) {
+    return language == Language::German
                ? "Die Artikel k\xF6nnen nicht entfernt werden: die Datei MVQCATL.TXT kann nicht geschrieben "
                  "werden. Sie bleiben in der Liste."
                : "The items cannot be removed: the file MVQCATL.TXT cannot be written. They stay on the "

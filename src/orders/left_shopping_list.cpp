@@ -40,16 +40,17 @@ std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFile
     return list;
 }
 
-std::string keepLeftListQuestion(const LeftShoppingList &list, bool german) {
+std::string keepLeftListQuestion(const LeftShoppingList &list, Language language) {
     const std::string lineBreak(kLineBreak);
     const bool one = list.lineCount == 1;
     const bool dated = !list.dateText.empty();
-    if (german) {
+    if (language == Language::German) {
         const std::string lines =
             one ? " eine Artikelzeile" : signedNumberText(list.lineCount) + " Artikelzeilen";
         return "Die letzte Einkaufsliste" +
-               (dated ? " (vom " + shownFileDate(list.dateText, true) + " um " + list.timeText + ")"
-                      : std::string()) +
+               (dated
+                    ? " (vom " + shownFileDate(list.dateText, Language::German) + " um " + list.timeText + ")"
+                    : std::string()) +
                " wurde nicht exportiert: das Programm wurde nicht mit 'Ende' beendet." + lineBreak +
                "Sie hat noch" + lines + "." + lineBreak + lineBreak + "Diese Liste behalten?" + lineBreak +
                "(Nein beginnt eine neue, leere Liste.)";

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct LeftShoppingList {
@@ -23,6 +25,6 @@ struct LeftShoppingList {
 std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFilePath);
 
 // The Yes/No question: keep the lines, or start a new, empty list.
-std::string keepLeftListQuestion(const LeftShoppingList &list, bool german);
+std::string keepLeftListQuestion(const LeftShoppingList &list, Language language);
 
 } // namespace mvq

@@ -131,18 +131,18 @@ std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view content
     return lines;
 }
 
-PastOrderFile readPastOrderFile(const std::string &path, bool german) {
+PastOrderFile readPastOrderFile(const std::string &path, Language language) {
     PastOrderFile order;
     std::string contents;
     const FileRead read = readDataFile(path, kOrderFileLimit, contents);
     if (read.tooLarge) {
-        order.message = orderTooLargeMessage(pathForMessage(path), german);
+        order.message = orderTooLargeMessage(pathForMessage(path), language);
         return order;
     }
     if (read.ok())
         order.lines = readPastOrder(contents);
     if (!order.lines)
-        order.message = unreadableOrderMessage(pathForMessage(path), german);
+        order.message = unreadableOrderMessage(pathForMessage(path), language);
     return order;
 }
 
@@ -171,7 +171,7 @@ std::string plainAmount(Cents amount, char decimalSeparator) {
     return trimBlanks(formatCents(amount, decimalSeparator));
 }
 
-void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, bool german) {
+void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, Language language) {
     for (std::size_t i = 0; i < entries.size() && i < kMostNamed; ++i) {
         text += kLineBreak;
         text += "  " + entries[i];
@@ -179,19 +179,21 @@ void appendNamedEntries(std::string &text, const std::vector<std::string> &entri
     if (entries.size() > kMostNamed) {
         const auto more = static_cast<std::int64_t>(entries.size() - kMostNamed);
         text += kLineBreak;
-        text += german ? "  ... und" + signedNumberText(more) + " weitere"
-                       : "  ... and" + signedNumberText(more) + " more";
+        text += language == Language::German ? "  ... und" + signedNumberText(more) + " weitere"
+                                             : "  ... and" + signedNumberText(more) + " more";
     }
 }
 
-std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator) {
+std::string orderAgainMessage(const OrderAgainPlan &plan, Language language, char decimalSeparator) {
     const auto added = static_cast<std::int64_t>(plan.detailLines.size());
-    std::string text = german ? "In die Einkaufsliste aufgenommene Zeilen:" + signedNumberText(added)
-                              : "Lines added to the shopping list:" + signedNumberText(added);
+    std::string text = language == Language::German
+                           ? "In die Einkaufsliste aufgenommene Zeilen:" + signedNumberText(added)
+                           : "Lines added to the shopping list:" + signedNumberText(added);
     if (!plan.gone.empty()) {
         text += kLineBreak;
-        text += german ? "Nicht mehr im Katalog, ausgelassen:" : "No longer in the catalogue, skipped:";
-        appendNamedEntries(text, plan.gone, german);
+        text += language == Language::German ? "Nicht mehr im Katalog, ausgelassen:"
+                                             : "No longer in the catalogue, skipped:";
+        appendNamedEntries(text, plan.gone, language);
     }
     if (!plan.priceChanges.empty()) {
         std::vector<std::string> changes;
@@ -199,31 +201,34 @@ std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char deci
             changes.push_back(change.itemNumber + ": " + plainAmount(change.before, decimalSeparator) +
                               " -> " + plainAmount(change.now, decimalSeparator));
         text += kLineBreak;
-        text += german ? "Seit dieser Bestellung ge\xE4nderte Preise (alt -> neu):"
-                       : "Prices changed since this order (old -> new):";
-        appendNamedEntries(text, changes, german);
+        text += language == Language::German ? "Seit dieser Bestellung ge\xE4nderte Preise (alt -> neu):"
+                                             : "Prices changed since this order (old -> new):";
+        appendNamedEntries(text, changes, language);
     }
     return text;
 }
 
-std::string orderAgainTwiceQuestion(const std::string &orderFileName, bool german) {
+std::string orderAgainTwiceQuestion(const std::string &orderFileName, Language language) {
     const std::string lineBreak(kLineBreak);
-    return german ? "Die Zeilen von " + orderFileName + " wurden schon in diese Einkaufsliste aufgenommen." +
-                        lineBreak + lineBreak + "Noch einmal aufnehmen?"
-                  : "The lines of " + orderFileName + " were added to this shopping list already." +
-                        lineBreak + lineBreak + "Add them once more?";
+    return language == Language::German
+               ? "Die Zeilen von " + orderFileName + " wurden schon in diese Einkaufsliste aufgenommen." +
+                     lineBreak + lineBreak + "Noch einmal aufnehmen?"
+               : "The lines of " + orderFileName + " were added to this shopping list already." + lineBreak +
+                     lineBreak + "Add them once more?";
 }
 
-std::string unreadableOrderMessage(const std::string &path, bool german) {
-    return german ? "Die Bestellung " + path + " kann nicht gelesen werden; nichts wurde aufgenommen."
-                  : "The order " + path + " cannot be read; nothing was added.";
+std::string unreadableOrderMessage(const std::string &path, Language language) {
+    return language == Language::German
+               ? "Die Bestellung " + path + " kann nicht gelesen werden; nichts wurde aufgenommen."
+               : "The order " + path + " cannot be read; nothing was added.";
 }
 
-std::string orderTooLargeMessage(const std::string &path, bool german) {
+std::string orderTooLargeMessage(const std::string &path, Language language) {
     const std::string limit = sizeLimitText(kOrderFileLimit);
-    return german ? "Die Bestellung " + path + " ist gr\xF6\xDF" + "er als " + limit +
-                        " und wird nicht gelesen; nichts wurde aufgenommen."
-                  : "The order " + path + " is larger than " + limit + " and is not read; nothing was added.";
+    return language == Language::German
+               ? "Die Bestellung " + path + " ist gr\xF6\xDF" + "er als " + limit +
+                     " und wird nicht gelesen; nichts wurde aufgenommen."
+               : "The order " + path + " is larger than " + limit + " and is not read; nothing was added.";
 }
 
 } // namespace mvq

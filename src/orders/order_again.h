@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "orders/money.h"
 #include "orders/order_code_index.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,7 @@ struct PastOrderFile {
     std::optional<std::vector<PastOrderLine>> lines;
     std::string message;
 };
-PastOrderFile readPastOrderFile(const std::string &path, bool german);
+PastOrderFile readPastOrderFile(const std::string &path, Language language);
 
 struct OrderPriceChange {
     std::string itemNumber;
@@ -60,15 +61,15 @@ std::string plainAmount(Cents amount, char decimalSeparator);
 
 // Appends the entries to a message, one an indented line; beyond the
 // twentieth only how many more there are.
-void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, bool german);
+void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, Language language);
 
 // The message after the lines were added.
-std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator);
+std::string orderAgainMessage(const OrderAgainPlan &plan, Language language, char decimalSeparator);
 // Asked before an order's lines go onto a list they were added to already.
-std::string orderAgainTwiceQuestion(const std::string &orderFileName, bool german);
+std::string orderAgainTwiceQuestion(const std::string &orderFileName, Language language);
 // An order file that is not one.
-std::string unreadableOrderMessage(const std::string &path, bool german);
+std::string unreadableOrderMessage(const std::string &path, Language language);
 // An order file beyond kOrderFileLimit, which is not read.
-std::string orderTooLargeMessage(const std::string &path, bool german);
+std::string orderTooLargeMessage(const std::string &path, Language language);
 
 } // namespace mvq

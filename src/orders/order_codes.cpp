@@ -148,12 +148,12 @@ std::vector<std::string> orderCodeDetailLines(const std::vector<OrderCodeLine> &
     return detail;
 }
 
-std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, bool german,
+std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, Language language,
                               char decimalSeparator) {
     if (!line.position)
-        return german ? "nicht in diesem Katalog" : "not in this catalogue";
+        return language == Language::German ? "nicht in diesem Katalog" : "not in this catalogue";
     if (!line.quantityValid)
-        return german ? "Menge nicht 1 bis 99999" : "quantity not 1 to 99999";
+        return language == Language::German ? "Menge nicht 1 bis 99999" : "quantity not 1 to 99999";
     const SelectedItem item =
         shoppingValues(catalogue.item(*line.position), *line.position, decimalSeparator);
     return std::to_string(line.quantity) + " x " + item.title + "  " + trimBlanks(item.unitPrice);
@@ -163,7 +163,7 @@ bool allOrderCodesUsable(const std::vector<OrderCodeLine> &lines) {
     return std::all_of(lines.begin(), lines.end(), [](const OrderCodeLine &line) { return line.usable(); });
 }
 
-std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, bool german) {
+std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, Language language) {
     constexpr std::size_t kMostNumbers = 8;
     std::vector<std::size_t> bad;
     for (const auto &line : lines)
@@ -176,11 +176,11 @@ std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, bool 
         numbers += (i == 0 ? "" : ", ") + std::to_string(bad[i]);
     if (bad.size() > kMostNumbers)
         numbers +=
-            german
+            language == Language::German
                 ? " und" + signedNumberText(static_cast<std::int64_t>(bad.size() - kMostNumbers)) + " weitere"
                 : " and" + signedNumberText(static_cast<std::int64_t>(bad.size() - kMostNumbers)) + " more";
     const bool one = bad.size() == 1;
-    if (german)
+    if (language == Language::German)
         return (one ? "Zeile " + numbers + " kann" : "Zeilen " + numbers + " k\xF6nnen") +
                " nicht aufgenommen werden. \x84Hinzuf\xFCgen\x93 nimmt alle Zeilen oder keine: bitte "
                "berichtigen "

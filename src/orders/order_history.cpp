@@ -56,12 +56,13 @@ void addOrderFileEntries(std::string_view contents, OrderHistoryLists &lists) {
     }
 }
 
-std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, bool german) {
-    if (german)
+std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, Language language) {
+    if (language == Language::German)
         for (auto &entry : dateTimes) {
             // The file's date, then " - " and the time.
             const auto end = std::min(entry.find(' '), entry.size());
-            entry = shownFileDate(std::string_view(entry).substr(0, end), true) + entry.substr(end);
+            entry =
+                shownFileDate(std::string_view(entry).substr(0, end), Language::German) + entry.substr(end);
         }
     return dateTimes;
 }
@@ -110,34 +111,36 @@ std::string unreadableOrderFileMessage(const std::string &path, const std::strin
     return reason.empty() ? message : message + std::string(kLineBreak) + reason;
 }
 
-std::string highestFileRefusal(bool german) {
-    return german ? "Datei mit h\xF6"
-                    "chste Nummer kann nicht entfernt werden. Es entscheidet die n\xE4"
-                    "chte "
-                    "in der Reihenfolge."
-                  : "You cannot remove the highest numbered file. It is used to establish the number of the "
-                    "next file.";
+std::string highestFileRefusal(Language language) {
+    return language == Language::German
+               ? "Datei mit h\xF6"
+                 "chste Nummer kann nicht entfernt werden. Es entscheidet die n\xE4"
+                 "chte "
+                 "in der Reihenfolge."
+               : "You cannot remove the highest numbered file. It is used to establish the number of the "
+                 "next file.";
 }
 
-std::string deleteOrderFileQuestion(const std::string &name, bool german) {
+std::string deleteOrderFileQuestion(const std::string &name, Language language) {
     const std::string lineBreak(kLineBreak);
-    return german ? "Wollen Sie wirklich Einkaufslistedatei" + lineBreak + name + " permanent entfernen?"
-                  : "Are you sure to permanently delete Shopping list file" + lineBreak + name + " ?";
+    return language == Language::German
+               ? "Wollen Sie wirklich Einkaufslistedatei" + lineBreak + name + " permanent entfernen?"
+               : "Are you sure to permanently delete Shopping list file" + lineBreak + name + " ?";
 }
 
-std::string eraseAllQuestion(std::int16_t count, bool german) {
+std::string eraseAllQuestion(std::int16_t count, Language language) {
     const std::string lineBreak(kLineBreak);
     // A count inside a message carries the blank of its sign position.
     const std::string number = signedNumberText(count);
-    return german ? "Wirklich ALLE (" + number + ") Einkaufslistedateien entfernen?" + lineBreak +
-                        "(Letzte wird nicht entfernt)"
-                  : "Are you sure to erase ALL (" + number + ") Shopping list files?" + lineBreak +
-                        "(The last one will be kept)";
+    return language == Language::German ? "Wirklich ALLE (" + number + ") Einkaufslistedateien entfernen?" +
+                                              lineBreak + "(Letzte wird nicht entfernt)"
+                                        : "Are you sure to erase ALL (" + number + ") Shopping list files?" +
+                                              lineBreak + "(The last one will be kept)";
 }
 
-std::string deleteFailedMessage(const std::vector<std::string> &names, bool german) {
-    std::string text =
-        german ? "Folgende Dateien konnten nicht entfernt werden:" : "These files could not be deleted:";
+std::string deleteFailedMessage(const std::vector<std::string> &names, Language language) {
+    std::string text = language == Language::German ? "Folgende Dateien konnten nicht entfernt werden:"
+                                                    : "These files could not be deleted:";
     for (const auto &name : names)
         text += std::string(kLineBreak) + name;
     return text;
@@ -147,9 +150,9 @@ std::string invalidMouseKeyMessage() {
     return "Invalid mouse/key combination.";
 }
 
-std::string orderFolderUndefinedMessage(bool german) {
-    return german ? "Folder wo Bestellungen gespeichert werden ist nicht definiert."
-                  : "Folder where My Morvantique Orders are to be kept is undefined.";
+std::string orderFolderUndefinedMessage(Language language) {
+    return language == Language::German ? "Folder wo Bestellungen gespeichert werden ist nicht definiert."
+                                        : "Folder where My Morvantique Orders are to be kept is undefined.";
 }
 
 } // namespace mvq

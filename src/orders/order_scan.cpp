@@ -29,12 +29,12 @@ bool historyButtonEnabled(const OrderFolderScan &scan) {
     return scan.highest > 0;
 }
 
-std::string historyButtonHint(const OrderFolderScan &scan, bool german) {
+std::string historyButtonHint(const OrderFolderScan &scan, Language language) {
     if (!historyButtonEnabled(scan))
-        return german ? "Zeigt eine Liste von fr\xFC"
-                        "here Bestellungen in MyMorvantiqueOrders."
-                      : "See which orders have been stored previously.";
-    if (german)
+        return language == Language::German ? "Zeigt eine Liste von fr\xFC"
+                                              "here Bestellungen in MyMorvantiqueOrders."
+                                            : "See which orders have been stored previously.";
+    if (language == Language::German)
         return "Anzahl Einkaufsliste:" + signedNumberText(scan.count) +
                ". H\xF6"
                "chste Nummer benutzt =" +
@@ -43,8 +43,9 @@ std::string historyButtonHint(const OrderFolderScan &scan, bool german) {
            ". Highest number used =" + signedNumberText(scan.highest);
 }
 
-std::string exportButtonHint(const OrderFolderScan &scan, bool german) {
-    return (german ? "Einkaufsliste kriegt die Nummer " : "Shopping list will get number ") +
+std::string exportButtonHint(const OrderFolderScan &scan, Language language) {
+    return (language == Language::German ? "Einkaufsliste kriegt die Nummer "
+                                         : "Shopping list will get number ") +
            orderNumberText(scan.nextNumber());
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct OrderFolderScan {
@@ -25,8 +27,8 @@ OrderFolderScan scanOrderFolder(const std::string &folder);
 bool historyButtonEnabled(const OrderFolderScan &scan);
 // Its hint: the count and the highest number, or the plain explanation
 // while no number above 0 is in use.
-std::string historyButtonHint(const OrderFolderScan &scan, bool german);
+std::string historyButtonHint(const OrderFolderScan &scan, Language language);
 // The Export button's hint: the number the next order file gets.
-std::string exportButtonHint(const OrderFolderScan &scan, bool german);
+std::string exportButtonHint(const OrderFolderScan &scan, Language language);
 
 } // namespace mvq

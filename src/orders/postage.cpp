@@ -77,9 +77,9 @@ Cents taxRebate(Cents linePrice, TaxClass taxClass) {
     return 0;
 }
 
-std::vector<std::string> postageRulesLines(bool german) {
+std::vector<std::string> postageRulesLines(Language language) {
     // Windows-1252: \x80 is the euro sign.
-    if (german)
+    if (language == Language::German)
         return {
             "Deutschland",
             "Warenbestellwert \xFC"

@@ -2,6 +2,7 @@
 // The postage estimate for private customers, the percentage it is built
 // on, and the EU test that decides the tax rebate. Amounts in whole cents.
 #include "orders/money.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,6 @@ bool EU(const PostageChoice &choice);
 Cents taxRebate(Cents linePrice, TaxClass taxClass);
 
 // The postage rules panel's text lines, in English or German.
-std::vector<std::string> postageRulesLines(bool german);
+std::vector<std::string> postageRulesLines(Language language);
 
 } // namespace mvq

@@ -142,45 +142,48 @@ bool UserKeySecretStore::loadKey(bool create) {
     return state_ == KeyState::Ready || state_ == KeyState::Unproven;
 }
 
-std::string UserKeySecretStore::problem(bool german) const {
+std::string UserKeySecretStore::problem(Language language) const {
     const std::string path = pathForMessage(keyFile_);
     switch (state_) {
     case KeyState::Damaged:
-        return german ? "Die Schl\xFC"
-                        "sseldatei " +
-                            path + ", die Ihre Zahlungsdaten sch\xFCtzt, ist nicht verwendbar (" + reason_ +
-                            "). Es wurde nichts damit verschl\xFC"
-                            "sselt, und sie wurde nicht ersetzt. Stellen Sie die Datei wieder her, oder "
-                            "entfernen Sie sie und geben Sie die Zahlungsdaten neu ein."
-                      : "The key file " + path + " that protects your payment information cannot be used (" +
-                            reason_ +
-                            "). Nothing was sealed with it, and it was not replaced. Restore the file, or "
-                            "remove it and enter the payment information again.";
+        return language == Language::German
+                   ? "Die Schl\xFC"
+                     "sseldatei " +
+                         path + ", die Ihre Zahlungsdaten sch\xFCtzt, ist nicht verwendbar (" + reason_ +
+                         "). Es wurde nichts damit verschl\xFC"
+                         "sselt, und sie wurde nicht ersetzt. Stellen Sie die Datei wieder her, oder "
+                         "entfernen Sie sie und geben Sie die Zahlungsdaten neu ein."
+                   : "The key file " + path + " that protects your payment information cannot be used (" +
+                         reason_ +
+                         "). Nothing was sealed with it, and it was not replaced. Restore the file, or "
+                         "remove it and enter the payment information again.";
     case KeyState::UnsafeFolder: {
         const std::string folder = pathForMessage(folderOfPath(keyFile_));
-        return german ? "Der Ordner " + folder +
-                            " mit dem Schl\xFC"
-                            "ssel f\xFCr Ihre Zahlungsdaten kann nicht verwendet werden: " +
-                            privateFolderReasonInGerman(reason_) +
-                            ". Es wurde nichts damit ver- oder entschl\xFC"
-                            "sselt. Machen Sie ihn zu einem eigenen Ordner, den nur Sie \xE4ndern k\xF6nnen."
-                      : "The folder " + folder +
-                            " that holds the key for your payment information cannot be used: " + reason_ +
-                            ". Nothing was sealed or opened with the key. Make it a folder of your own that "
-                            "only you can change.";
+        return language == Language::German
+                   ? "Der Ordner " + folder +
+                         " mit dem Schl\xFC"
+                         "ssel f\xFCr Ihre Zahlungsdaten kann nicht verwendet werden: " +
+                         privateFolderReasonInGerman(reason_) +
+                         ". Es wurde nichts damit ver- oder entschl\xFC"
+                         "sselt. Machen Sie ihn zu einem eigenen Ordner, den nur Sie \xE4ndern k\xF6nnen."
+                   : "The folder " + folder +
+                         " that holds the key for your payment information cannot be used: " + reason_ +
+                         ". Nothing was sealed or opened with the key. Make it a folder of your own that "
+                         "only you can change.";
     }
     case KeyState::CannotCreate: {
         const std::string folder = pathForMessage(folderOfPath(keyFile_));
-        return german ? "Die Schl\xFC"
-                        "sseldatei f\xFCr Ihre Zahlungsdaten konnte in " +
-                            folder + " nicht angelegt werden: " + reason_ + "."
-                      : "The key file that protects your payment information could not be created in " +
-                            folder + ": " + reason_ + ".";
+        return language == Language::German
+                   ? "Die Schl\xFC"
+                     "sseldatei f\xFCr Ihre Zahlungsdaten konnte in " +
+                         folder + " nicht angelegt werden: " + reason_ + "."
+                   : "The key file that protects your payment information could not be created in " + folder +
+                         ": " + reason_ + ".";
     }
     case KeyState::Missing:
         if (!openedWithout_)
             return {};
-        return german
+        return language == Language::German
                    ? "Die Schl\xFC"
                      "sseldatei " +
                          path +

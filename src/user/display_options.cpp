@@ -64,10 +64,10 @@ std::string familyCaseCaption(bool upperCaseFamilyName) {
     return upperCaseFamilyName ? "&Lower case family names" : "&Upper case family names";
 }
 
-ColourPanelTexts colourPanelTexts(bool german) {
+ColourPanelTexts colourPanelTexts(Language language) {
     ColourPanelTexts texts;
     texts.caption = "Morvantique Offline Catalogue - Colour selection";
-    if (german) {
+    if (language == Language::German) {
         texts.sample = "Dies ist die jetztige Hintergrundfarbe";
         texts.label = "W\xE4hlen Sie eine Hintergrundfarbe";
         texts.returnText = "Zur\xFC"
@@ -81,15 +81,15 @@ ColourPanelTexts colourPanelTexts(bool german) {
     return texts;
 }
 
-FontPanelTexts fontPanelTexts(bool german) {
+FontPanelTexts fontPanelTexts(Language language) {
     FontPanelTexts texts;
     texts.caption = "Morvantique Offline Catalogue - Font options";
     texts.options = {"Default", "Bold", "Large", "Narrow"};
     texts.lowerSample = "abcde fghij klmno pqrst uvwxyz";
     texts.upperSample = "ABCDE FGHIJ KLMNO PQRST UVWXYZ";
-    texts.returnText = german ? "Zur\xFC"
-                                "ck"
-                              : "Return";
+    texts.returnText = language == Language::German ? "Zur\xFC"
+                                                      "ck"
+                                                    : "Return";
     return texts;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 // A colour as the profile stores it: blue * 65536 + green * 256 + red.
@@ -94,7 +96,7 @@ struct ColourPanelTexts {
     std::string returnText; // cmdColorGoBack
     std::string returnHint; // its hint; none in English
 };
-ColourPanelTexts colourPanelTexts(bool german);
+ColourPanelTexts colourPanelTexts(Language language);
 
 struct FontPanelTexts {
     std::string caption;
@@ -103,6 +105,6 @@ struct FontPanelTexts {
     std::string upperSample;
     std::string returnText; // cmdFontReturn
 };
-FontPanelTexts fontPanelTexts(bool german);
+FontPanelTexts fontPanelTexts(Language language);
 
 } // namespace mvq

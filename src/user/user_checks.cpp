@@ -47,9 +47,9 @@ constexpr Caption kCaptions[] = {
 
 } // namespace
 
-std::optional<std::string> firstFailingCheck(const UserPanelValues &v, bool german) {
-    auto say = [german](const char *english, const char *germanText) -> std::optional<std::string> {
-        return std::string(german ? germanText : english);
+std::optional<std::string> firstFailingCheck(const UserPanelValues &v, Language language) {
+    auto say = [language](const char *english, const char *germanText) -> std::optional<std::string> {
+        return std::string(language == Language::German ? germanText : english);
     };
     if (blank(v.txtFirstName) || blank(v.txtLastName))
         return say("Missing first name or last name.", "Vorname oder Name fehlt.");
@@ -172,19 +172,19 @@ void selectPanelOption(UserPanelValues &v, std::string_view control, bool select
     }
 }
 
-std::string fieldCaption(std::string_view control, bool german) {
+std::string fieldCaption(std::string_view control, Language language) {
     for (const auto &caption : kCaptions)
         if (caption.control == control)
-            return german ? caption.german : caption.english;
+            return language == Language::German ? caption.german : caption.english;
     return std::string(control);
 }
 
-std::string unstorableFieldMessage(std::string_view control, bool german) {
-    if (german)
-        return "Das Feld \"" + fieldCaption(control, true) +
+std::string unstorableFieldMessage(std::string_view control, Language language) {
+    if (language == Language::German)
+        return "Das Feld \"" + fieldCaption(control, Language::German) +
                "\" enth\xE4lt einen Zeilenumbruch oder ein Zeichen, das die Benutzerdatei nicht "
                "speichern kann. Bitte korrigieren.";
-    return "The field \"" + fieldCaption(control, false) +
+    return "The field \"" + fieldCaption(control, Language::English) +
            "\" holds a line break or a character that the user information file cannot store. "
            "Please correct it.";
 }

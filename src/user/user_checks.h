@@ -1,6 +1,7 @@
 #pragma once
 // The checks Return runs on the user information panel before anything is
 // written, and the refusal of text the file cannot hold.
+#include "platform/language.h"
 #include "user/user_panel_values.h"
 
 #include <optional>
@@ -10,9 +11,9 @@
 namespace mvq {
 
 // The message of the first of the fourteen checks that fails, in the
-// panel's language (German when german), or nothing when all pass. Card
+// panel's language, or nothing when all pass. Card
 // checks apply only while "Individual" is selected.
-std::optional<std::string> firstFailingCheck(const UserPanelValues &values, bool german);
+std::optional<std::string> firstFailingCheck(const UserPanelValues &values, Language language);
 
 // A field of the panel as typed (UTF-8 from the screen or the console).
 struct TypedField {
@@ -35,9 +36,9 @@ void selectPanelOption(UserPanelValues &values, std::string_view control, bool s
 
 // The caption under which the panel shows a control ("Given name" /
 // "Vorname"), for messages that name a field.
-std::string fieldCaption(std::string_view control, bool german);
+std::string fieldCaption(std::string_view control, Language language);
 
 // The message refusing a field whose text cannot be stored.
-std::string unstorableFieldMessage(std::string_view control, bool german);
+std::string unstorableFieldMessage(std::string_view control, Language language);
 
 } // namespace mvq

@@ -114,12 +114,12 @@ TEST_F(OrderHistoryFolder, DeleteReportsAFileThatIsNotThere) {
 }
 
 TEST(OrderHistoryTexts, QuestionsInBothLanguages) {
-    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", false),
+    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", Language::English),
               "Are you sure to permanently delete Shopping list file\n\rMORVANTIQUE0003.VUZ ?");
-    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", true),
+    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", Language::German),
               "Wollen Sie wirklich Einkaufslistedatei\n\rMORVANTIQUE0003.VUZ permanent entfernen?");
-    EXPECT_EQ(eraseAllQuestion(5, false),
+    EXPECT_EQ(eraseAllQuestion(5, Language::English),
               "Are you sure to erase ALL ( 5) Shopping list files?\n\r(The last one will be kept)");
-    EXPECT_EQ(eraseAllQuestion(5, true),
+    EXPECT_EQ(eraseAllQuestion(5, Language::German),
               "Wirklich ALLE ( 5) Einkaufslistedateien entfernen?\n\r(Letzte wird nicht entfernt)");
 }

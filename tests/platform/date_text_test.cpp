@@ -9,20 +9,21 @@ namespace {
 TEST(DateText, GermanTextsShowTheDayFirst) {
     struct Case {
         const char *file;
-        bool german;
+        Language language;
         const char *shown;
     };
     const Case cases[] = {
-        {"12-17-2026", true, "17.12.2026"}, {"12-17-2026", false, "12-17-2026"},
-        {"01-02-2008", true, "02.01.2008"}, {"", true, ""},
-        {"12/17/2026", true, "12/17/2026"}, {"12-17-26", true, "12-17-26"},
+        {"12-17-2026", Language::German, "17.12.2026"}, {"12-17-2026", Language::English, "12-17-2026"},
+        {"01-02-2008", Language::German, "02.01.2008"}, {"", Language::German, ""},
+        {"12/17/2026", Language::German, "12/17/2026"}, {"12-17-26", Language::German, "12-17-26"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(shownFileDate(c.file, c.german), c.shown) << c.file << " " << c.german;
+        EXPECT_EQ(shownFileDate(c.file, c.language), c.shown)
+            << c.file << " " << static_cast<int>(c.language);
 
-    EXPECT_EQ(longDateText(2007, 9, 14, false), "September 14, 2007");
-    EXPECT_EQ(longDateText(2026, 3, 1, true), "1. M\xE4rz 2026");
-    EXPECT_EQ(longDateText(2026, 13, 1, true), "");
+    EXPECT_EQ(longDateText(2007, 9, 14, Language::English), "September 14, 2007");
+    EXPECT_EQ(longDateText(2026, 3, 1, Language::German), "1. M\xE4rz 2026");
+    EXPECT_EQ(longDateText(2026, 13, 1, Language::German), "");
 }
 
 } // namespace

@@ -423,7 +423,7 @@ void BrowseController::Image1_Click() {
     QPixmap picture = picture_;
     removePicture();
     auto *picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_,
-                                          state_.settings.german(), panel_);
+                                          state_.settings.language(), panel_);
     picturePanel->open();
 }
 
@@ -432,7 +432,7 @@ void BrowseController::txtSelection_Click() {
     if (!opensContentsPanel(text))
         return;
     auto *contents = new ContentsPanel(c_.txtSelection->toPlainText(), c_.txtSelection->font(),
-                                       state_.settings.german(), panel_);
+                                       state_.settings.language(), panel_);
     contents->open();
 }
 
@@ -507,7 +507,7 @@ void BrowseController::alignTopRows(const std::vector<TextList *> &lists, int to
 
 void BrowseController::showNewItems(std::vector<std::string> sortedItemNumbers) {
     newItems_ = std::move(sortedItemNumbers);
-    const QString text = toQString(newItemsLinkText(newItems_.size(), state_.settings.german()));
+    const QString text = toQString(newItemsLinkText(newItems_.size(), state_.settings.language()));
     c_.lblNewItems->setText(QStringLiteral("<a href=\"new\">%1</a>").arg(text.toHtmlEscaped()));
     c_.lblNewItems->setAccessibleName(text);
     c_.lblNewItems->setVisible(!newItems_.empty());
