@@ -51,11 +51,4 @@ bool orderHoldsLines(std::string_view orderContents, const std::vector<ShoppingL
 // order holds it.
 std::optional<ExportedList> findExportedList(const std::string &workFilePath, const std::string &orderFolder);
 
-// The question of the next export: Yes empties the list without a new
-// order, No exports it once more as a new one.
-std::string alreadyExportedQuestion(const ExportedList &order, Language language);
-// The question at the start, for a list left by the last run: Yes empties
-// it, No keeps it.
-std::string leftListExportedQuestion(const ExportedList &order, std::int32_t lineCount, Language language);
-
 } // namespace mvq

@@ -48,17 +48,4 @@ KeptListCheck checkKeptList(const std::vector<ShoppingListLine> &lines, const Ca
 // The lines without those of the gone items: the customer's Yes.
 std::vector<ShoppingListLine> withoutGoneItems(const KeptListCheck &check);
 
-// The start message: the new prices ("old line price -> new price") and
-// the items no longer in the catalogue, then, when there are such items,
-// the question whether to remove them (asked Yes/No). Empty when there is
-// nothing to say.
-std::string keptListMessage(const KeptListCheck &check, Language language, char decimalSeparator);
-
-// When the work file cannot take today's prices: the program ends rather
-// than export a price the customer was told has changed.
-std::string keptListNotUpdatedMessage(Language language);
-
-// When the gone items cannot be taken off the list.
-std::string goneItemsNotRemovedMessage(Language language);
-
 } // namespace mvq

@@ -40,26 +40,4 @@ std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFile
     return list;
 }
 
-std::string keepLeftListQuestion(const LeftShoppingList &list, Language language) {
-    const std::string lineBreak(kLineBreak);
-    const bool one = list.lineCount == 1;
-    const bool dated = !list.dateText.empty();
-    if (language == Language::German) {
-        const std::string lines =
-            one ? " eine Artikelzeile" : signedNumberText(list.lineCount) + " Artikelzeilen";
-        return "Die letzte Einkaufsliste" +
-               (dated
-                    ? " (vom " + shownFileDate(list.dateText, Language::German) + " um " + list.timeText + ")"
-                    : std::string()) +
-               " wurde nicht exportiert: das Programm wurde nicht mit 'Ende' beendet." + lineBreak +
-               "Sie hat noch" + lines + "." + lineBreak + lineBreak + "Diese Liste behalten?" + lineBreak +
-               "(Nein beginnt eine neue, leere Liste.)";
-    }
-    const std::string lines = signedNumberText(list.lineCount) + (one ? " detail line" : " detail lines");
-    return "The last shopping list" +
-           (dated ? " (of " + list.dateText + " at " + list.timeText + ")" : std::string()) +
-           " was not exported: the program did not end through Exit." + lineBreak + "It holds" + lines + "." +
-           lineBreak + lineBreak + "Keep this list?" + lineBreak + "(No starts a new, empty list.)";
-}
-
 } // namespace mvq

@@ -24,7 +24,4 @@ struct LeftShoppingList {
 // cannot be read or holds no detail line.
 std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFilePath);
 
-// The Yes/No question: keep the lines, or start a new, empty list.
-std::string keepLeftListQuestion(const LeftShoppingList &list, Language language);
-
 } // namespace mvq

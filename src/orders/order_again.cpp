@@ -1,5 +1,6 @@
 #include "orders/order_again.h"
 
+#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
@@ -44,8 +45,6 @@ std::optional<Cents> commaAmount(std::string_view text) {
         return std::nullopt;
     return *digitsValue(text.substr(0, comma)) * 100 + *digitsValue(text.substr(comma + 1));
 }
-
-constexpr std::size_t kMostNamed = 20;
 
 } // namespace
 
@@ -169,66 +168,6 @@ OrderAgainPlan planOrderAgain(const std::vector<PastOrderLine> &order, const Cat
 
 std::string plainAmount(Cents amount, char decimalSeparator) {
     return trimBlanks(formatCents(amount, decimalSeparator));
-}
-
-void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, Language language) {
-    for (std::size_t i = 0; i < entries.size() && i < kMostNamed; ++i) {
-        text += kLineBreak;
-        text += "  " + entries[i];
-    }
-    if (entries.size() > kMostNamed) {
-        const auto more = static_cast<std::int64_t>(entries.size() - kMostNamed);
-        text += kLineBreak;
-        text += language == Language::German ? "  ... und" + signedNumberText(more) + " weitere"
-                                             : "  ... and" + signedNumberText(more) + " more";
-    }
-}
-
-std::string orderAgainMessage(const OrderAgainPlan &plan, Language language, char decimalSeparator) {
-    const auto added = static_cast<std::int64_t>(plan.detailLines.size());
-    std::string text = language == Language::German
-                           ? "In die Einkaufsliste aufgenommene Zeilen:" + signedNumberText(added)
-                           : "Lines added to the shopping list:" + signedNumberText(added);
-    if (!plan.gone.empty()) {
-        text += kLineBreak;
-        text += language == Language::German ? "Nicht mehr im Katalog, ausgelassen:"
-                                             : "No longer in the catalogue, skipped:";
-        appendNamedEntries(text, plan.gone, language);
-    }
-    if (!plan.priceChanges.empty()) {
-        std::vector<std::string> changes;
-        for (const auto &change : plan.priceChanges)
-            changes.push_back(change.itemNumber + ": " + plainAmount(change.before, decimalSeparator) +
-                              " -> " + plainAmount(change.now, decimalSeparator));
-        text += kLineBreak;
-        text += language == Language::German ? "Seit dieser Bestellung ge\xE4nderte Preise (alt -> neu):"
-                                             : "Prices changed since this order (old -> new):";
-        appendNamedEntries(text, changes, language);
-    }
-    return text;
-}
-
-std::string orderAgainTwiceQuestion(const std::string &orderFileName, Language language) {
-    const std::string lineBreak(kLineBreak);
-    return language == Language::German
-               ? "Die Zeilen von " + orderFileName + " wurden schon in diese Einkaufsliste aufgenommen." +
-                     lineBreak + lineBreak + "Noch einmal aufnehmen?"
-               : "The lines of " + orderFileName + " were added to this shopping list already." + lineBreak +
-                     lineBreak + "Add them once more?";
-}
-
-std::string unreadableOrderMessage(const std::string &path, Language language) {
-    return language == Language::German
-               ? "Die Bestellung " + path + " kann nicht gelesen werden; nichts wurde aufgenommen."
-               : "The order " + path + " cannot be read; nothing was added.";
-}
-
-std::string orderTooLargeMessage(const std::string &path, Language language) {
-    const std::string limit = sizeLimitText(kOrderFileLimit);
-    return language == Language::German
-               ? "Die Bestellung " + path + " ist gr\xF6\xDF" + "er als " + limit +
-                     " und wird nicht gelesen; nichts wurde aufgenommen."
-               : "The order " + path + " is larger than " + limit + " and is not read; nothing was added.";
 }
 
 } // namespace mvq

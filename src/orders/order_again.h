@@ -59,17 +59,4 @@ OrderAgainPlan planOrderAgain(const std::vector<PastOrderLine> &order, const Cat
 // "12.50" or "12,50".
 std::string plainAmount(Cents amount, char decimalSeparator);
 
-// Appends the entries to a message, one an indented line; beyond the
-// twentieth only how many more there are.
-void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, Language language);
-
-// The message after the lines were added.
-std::string orderAgainMessage(const OrderAgainPlan &plan, Language language, char decimalSeparator);
-// Asked before an order's lines go onto a list they were added to already.
-std::string orderAgainTwiceQuestion(const std::string &orderFileName, Language language);
-// An order file that is not one.
-std::string unreadableOrderMessage(const std::string &path, Language language);
-// An order file beyond kOrderFileLimit, which is not read.
-std::string orderTooLargeMessage(const std::string &path, Language language);
-
 } // namespace mvq

@@ -48,9 +48,6 @@ std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalo
 // Whether every line can be added: "Add" takes all lines or none, as
 // `mvqcat list paste` does.
 bool allOrderCodesUsable(const std::vector<OrderCodeLine> &lines);
-// What the panel says under the box while lines cannot be added: their
-// numbers and that Add takes all or none. Empty when all can be added.
-std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, Language language);
 
 // A line that cannot be added, for an error report: "line 3: MV999: not in
 // this catalogue"; at most kMostQuotedCharacters of the code are quoted.

@@ -84,20 +84,4 @@ bool fitsWindows1252(std::string_view utf8);
 // mail (no "?", "&", blanks or a leading "-").
 bool isUsableOrderEmail(std::string_view address);
 
-// Texts of the export.
-// The refusals of an order the file could not hold as the user meant it.
-std::string paymentUnreadableMessage(const std::string &keyProblem, Language language);
-std::string amountTooLargeMessage(Language language);
-std::string priceNotAsListedMessage(std::int32_t line, Language language);
-
-std::string noUserOrderQuestion(Language language);
-std::string orderSavedQuestion(const std::string &path, Language language);
-std::string emailOfferQuestion(const std::string &address, Language language);
-// A mail program that opened the message but could not attach the file.
-std::string attachYourselfMessage(const std::string &address, const std::string &path, Language language);
-std::string noMailHandlerMessage(const std::string &path, Language language);
-// When an order file whose path a mail program may misread cannot be
-// copied to a plain path for the e-mail.
-std::string noMailCopyMessage(const std::string &path, const std::string &address, Language language);
-
 } // namespace mvq

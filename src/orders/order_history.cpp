@@ -56,17 +56,6 @@ void addOrderFileEntries(std::string_view contents, OrderHistoryLists &lists) {
     }
 }
 
-std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, Language language) {
-    if (language == Language::German)
-        for (auto &entry : dateTimes) {
-            // The file's date, then " - " and the time.
-            const auto end = std::min(entry.find(' '), entry.size());
-            entry =
-                shownFileDate(std::string_view(entry).substr(0, end), Language::German) + entry.substr(end);
-        }
-    return dateTimes;
-}
-
 std::string orderFilePath(const std::string &folder, const std::string &name) {
     return folder + "/" + name;
 }
@@ -111,48 +100,8 @@ std::string unreadableOrderFileMessage(const std::string &path, const std::strin
     return reason.empty() ? message : message + std::string(kLineBreak) + reason;
 }
 
-std::string highestFileRefusal(Language language) {
-    return language == Language::German
-               ? "Datei mit h\xF6"
-                 "chste Nummer kann nicht entfernt werden. Es entscheidet die n\xE4"
-                 "chte "
-                 "in der Reihenfolge."
-               : "You cannot remove the highest numbered file. It is used to establish the number of the "
-                 "next file.";
-}
-
-std::string deleteOrderFileQuestion(const std::string &name, Language language) {
-    const std::string lineBreak(kLineBreak);
-    return language == Language::German
-               ? "Wollen Sie wirklich Einkaufslistedatei" + lineBreak + name + " permanent entfernen?"
-               : "Are you sure to permanently delete Shopping list file" + lineBreak + name + " ?";
-}
-
-std::string eraseAllQuestion(std::int16_t count, Language language) {
-    const std::string lineBreak(kLineBreak);
-    // A count inside a message carries the blank of its sign position.
-    const std::string number = signedNumberText(count);
-    return language == Language::German ? "Wirklich ALLE (" + number + ") Einkaufslistedateien entfernen?" +
-                                              lineBreak + "(Letzte wird nicht entfernt)"
-                                        : "Are you sure to erase ALL (" + number + ") Shopping list files?" +
-                                              lineBreak + "(The last one will be kept)";
-}
-
-std::string deleteFailedMessage(const std::vector<std::string> &names, Language language) {
-    std::string text = language == Language::German ? "Folgende Dateien konnten nicht entfernt werden:"
-                                                    : "These files could not be deleted:";
-    for (const auto &name : names)
-        text += std::string(kLineBreak) + name;
-    return text;
-}
-
 std::string invalidMouseKeyMessage() {
     return "Invalid mouse/key combination.";
-}
-
-std::string orderFolderUndefinedMessage(Language language) {
-    return language == Language::German ? "Folder wo Bestellungen gespeichert werden ist nicht definiert."
-                                        : "Folder where My Morvantique Orders are to be kept is undefined.";
 }
 
 } // namespace mvq

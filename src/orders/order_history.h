@@ -35,10 +35,6 @@ struct OrderHistory {
     std::string unreadableReason;
 };
 
-// List2's entries as the panel shows them in the language: German ones
-// with the day first ("17.12.2026 - 10:31").
-std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, Language language);
-
 // Reads the named order files of the folder in the given order.
 OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::string> &names);
 
@@ -53,11 +49,6 @@ std::vector<std::string> eraseAllButLast(const std::string &folder, const std::v
 
 // Texts of the history panel.
 std::string unreadableOrderFileMessage(const std::string &path, const std::string &reason = {});
-std::string highestFileRefusal(Language language);
-std::string deleteOrderFileQuestion(const std::string &name, Language language);
-std::string eraseAllQuestion(std::int16_t count, Language language);
-std::string deleteFailedMessage(const std::vector<std::string> &names, Language language);
 std::string invalidMouseKeyMessage();
-std::string orderFolderUndefinedMessage(Language language);
 
 } // namespace mvq

@@ -42,7 +42,4 @@ bool EU(const PostageChoice &choice);
 // 7 % for the reduced rate, 16 % for the standard rate.
 Cents taxRebate(Cents linePrice, TaxClass taxClass);
 
-// The postage rules panel's text lines, in English or German.
-std::vector<std::string> postageRulesLines(Language language);
-
 } // namespace mvq

@@ -62,54 +62,11 @@ ShoppingTotals computeTotals(const std::vector<ShoppingListLine> &lines, const P
     return totals;
 }
 
-PostageLabel postageLabel(const PostageChoice &choice, Language language) {
-    PostageLabel label;
-    // As with the charge, a later area replaces an earlier one.
-    if (choice.germany)
-        label.text = language == Language::German ? "Deutschland" : "Germany";
-    if (choice.europeEU)
-        label.text = "EU";
-    if (choice.europeNonEU)
-        label.text = language == Language::German ? "nicht EU" : "non-EU";
-    if (choice.outsideEurope)
-        label.text = language == Language::German ? "Au\xDF"
-                                                    "erhalb Europa"
-                                                  : "Outside Europe";
-    if (!choice.anyArea()) {
-        label.stopMessage = language == Language::German
-                                ? "Geben Sie ein Postregion an im Benutzerprofil (Deutschland/Europa/\xDC"
-                                  "bersee)"
-                                : "Postage area to be defined (Germany/Europe/Oversees) in user profile";
-        return label;
-    }
-    if (!choice.europe() && !choice.outsideEurope)
-        return label;
-    if (choice.airmail)
-        label.text += language == Language::German ? ", Luftpost" : ", Airmail";
-    else if (choice.surface)
-        label.text += language == Language::German ? ", Billigst" : ", Surface";
-    else if (choice.germany)
-        // The other area has no rule without a delivery kind, so Germany's
-        // charge is the one that applies, and the label says so.
-        label.text = language == Language::German ? "Deutschland" : "Germany";
-    else
-        label.stopMessage = language == Language::German
-                                ? "Luftpost oder Billigst nicht definiert im Benutzerprofil."
-                                : "Airmail or Surface not set in user profile.";
-    return label;
-}
-
 std::string weightText(std::int64_t grams, char decimalSeparator) {
     std::string digits = std::to_string(grams);
     if (grams < 1000)
         return digits;
     return digits.substr(0, digits.size() - 3) + decimalSeparator + digits.substr(digits.size() - 3);
-}
-
-std::string weightUnitText(std::int64_t grams, Language language) {
-    if (grams >= 1000)
-        return "Kg.";
-    return language == Language::German ? "Gramm" : "grams";
 }
 
 std::array<std::string, 7> ShoppingListView::row(std::size_t i) const {

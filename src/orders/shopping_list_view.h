@@ -67,7 +67,6 @@ struct PostageLabel {
     std::string text;
     std::optional<std::string> stopMessage;
 };
-PostageLabel postageLabel(const PostageChoice &choice, Language language);
 
 struct ShoppingListView {
     Licensee licensee;
@@ -103,6 +102,5 @@ ShoppingListView loadShoppingListView(const std::vector<ShoppingListLine> &lines
 // The total weight as shown: grams as a plain number, from 1000 on in Kg.
 // with three decimals ("2.350" or "2,350").
 std::string weightText(std::int64_t grams, char decimalSeparator);
-std::string weightUnitText(std::int64_t grams, Language language);
 
 } // namespace mvq

@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/language.h"
 
 namespace mvq {
+
+struct KeptListCheck;
+struct LeftShoppingList;
+struct PostageChoice;
+struct PostageLabel;
 
 // addSelectedItem without an order folder; the program ends after it.
 std::string noOrderFolderMessage(Language language);
@@ -39,5 +45,28 @@ std::string clearFailedMessage(Language language);
 std::string workFileReadFailedMessage(Language language);
 // The selection panel's load could not create the work file; the program ends.
 std::string workFileCreateFailedMessage(Language language);
+
+// The start message: the new prices ("old line price -> new price") and
+// the items no longer in the catalogue, then, when there are such items,
+// the question whether to remove them (asked Yes/No). Empty when there is
+// nothing to say.
+std::string keptListMessage(const KeptListCheck &check, Language language, char decimalSeparator);
+// When the work file cannot take today's prices: the program ends rather
+// than export a price the customer was told has changed.
+std::string keptListNotUpdatedMessage(Language language);
+// When the gone items cannot be taken off the list.
+std::string goneItemsNotRemovedMessage(Language language);
+
+// The Yes/No question: keep the lines, or start a new, empty list.
+std::string keepLeftListQuestion(const LeftShoppingList &list, Language language);
+
+// The list's postage area and delivery kind as the panel shows them, or
+// what the user profile lacks.
+PostageLabel postageLabel(const PostageChoice &choice, Language language);
+// "grams" or "kg" beside the total weight.
+std::string weightUnitText(std::int64_t grams, Language language);
+
+// The postage rules panel's text lines, in English or German.
+std::vector<std::string> postageRulesLines(Language language);
 
 } // namespace mvq

@@ -2,6 +2,7 @@
 // count and header stamp, and offered back in English and German.
 #include "orders/left_shopping_list.h"
 #include "orders/shopping_list.h"
+#include "orders/shopping_texts.h"
 #include "platform/text_util.h"
 #include "platform/working_folder_files.h"
 #include "temp_folder.h"

@@ -4,6 +4,7 @@
 #include "one_order_once_folder.h"
 #include "orders/exported_list.h"
 #include "orders/left_shopping_list.h"
+#include "orders/order_texts.h"
 
 #include <gtest/gtest.h>
 

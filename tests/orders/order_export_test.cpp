@@ -1,6 +1,7 @@
 // The export's checks and its end result: a refusal or a failure changes
 // nothing; a completed export leaves one more order file.
 #include "orders/order_export.h"
+#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
 #include "run/user_profile.h"
 #include "scripted_platform.h"

@@ -1,6 +1,7 @@
 // The history lists read from the order files, and removing order files.
 #include "orders/order_history.h"
 #include "orders/order_scan.h"
+#include "orders/order_texts.h"
 #include "temp_folder.h"
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The order file name rule and the scan of the order folder.
 #include "orders/order_file_name.h"
 #include "orders/order_scan.h"
+#include "orders/order_texts.h"
 #include "system_probe.h"
 #include "temp_folder.h"
 

@@ -1,4 +1,5 @@
 #include "orders/postage.h"
+#include "orders/shopping_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "orders/print_file.h"
 #include "orders/shopping_list_view.h"
+#include "orders/shopping_texts.h"
 #include "platform/amount_format.h"
 
 #include <gtest/gtest.h>

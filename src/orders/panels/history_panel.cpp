@@ -1,5 +1,6 @@
 #include "orders/panels/history_panel.h"
 
+#include "orders/order_texts.h"
 #include "orders/panels/history_panel_texts.h"
 
 #include "orders/order_file_name.h"

@@ -1,5 +1,6 @@
 #include "orders/panels/order_code_panel.h"
 
+#include "orders/order_texts.h"
 #include "orders/panels/order_code_panel_texts.h"
 
 #include "orders/order_codes.h"

@@ -4,6 +4,7 @@
 #include "orders/order_export.h"
 #include "orders/order_history.h"
 #include "orders/order_mail.h"
+#include "orders/order_texts.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_list.h"

@@ -1,6 +1,7 @@
 #include "orders/panels/postage_rules_panel.h"
 
 #include "orders/panels/postage_rules_panel_texts.h"
+#include "orders/shopping_texts.h"
 
 #include "orders/postage.h"
 #include "platform/platform.h"

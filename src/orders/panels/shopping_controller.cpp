@@ -3,6 +3,7 @@
 #include "orders/exported_list.h"
 #include "orders/kept_list_prices.h"
 #include "orders/left_shopping_list.h"
+#include "orders/order_texts.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/panels/shopping_tab_texts.h"
