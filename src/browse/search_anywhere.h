@@ -36,12 +36,6 @@ SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters
 std::string searchSummaryHint(bool itemNumberSearch, std::size_t rows, std::string_view typedText);
 std::string searchNotFoundLine(bool itemNumberSearch, std::size_t rows, std::string_view typedText);
 
-// The link above the result columns after a load that brought new items:
-// "New in this catalogue: N" (German "Neu in diesem Katalog: N"), and the
-// hint of the columns once it was clicked.
-std::string newItemsLinkText(std::size_t count, Language language);
-std::string newItemsHint(std::size_t rows, Language language);
-
 // A first line of shoTit beginning with a blank is a search message, and a
 // click on it selects nothing.
 bool isSearchMessageLine(std::size_t line, std::string_view text);

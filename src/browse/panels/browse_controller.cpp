@@ -1,5 +1,6 @@
 #include "browse/panels/browse_controller.h"
 
+#include "browse/browse_texts.h"
 #include "browse/clipboard_copy.h"
 #include "browse/panels/contents_panel.h"
 #include "browse/panels/picture_panel.h"
