@@ -89,22 +89,4 @@ std::string fontSampleHint(std::string_view fontName, double points);
 // The caption of mnuFamilyUpper: what a click would switch to.
 std::string familyCaseCaption(bool upperCaseFamilyName);
 
-struct ColourPanelTexts {
-    std::string caption;
-    std::string sample;     // txtCurrentColor
-    std::string label;      // Label1
-    std::string returnText; // cmdColorGoBack
-    std::string returnHint; // its hint; none in English
-};
-ColourPanelTexts colourPanelTexts(Language language);
-
-struct FontPanelTexts {
-    std::string caption;
-    std::array<std::string, 4> options; // optFontDefault, optFontBold, optFontLarge, optFontNarrow
-    std::string lowerSample;
-    std::string upperSample;
-    std::string returnText; // cmdFontReturn
-};
-FontPanelTexts fontPanelTexts(Language language);
-
 } // namespace mvq

@@ -1,4 +1,5 @@
 #include "user/user_checks.h"
+#include "user/user_texts.h"
 
 #include <gtest/gtest.h>
 

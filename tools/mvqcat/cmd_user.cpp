@@ -15,6 +15,7 @@
 #include "run/user_profile.h"
 #include "user/user_checks.h"
 #include "user/user_panel_values.h"
+#include "user/user_texts.h"
 
 #include <cstdio>
 

@@ -1,6 +1,7 @@
 #include "user/panels/colour_selection_panel.h"
 
 #include "user/panels/colour_selection_panel_texts.h"
+#include "user/user_texts.h"
 
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/named_widget.h"

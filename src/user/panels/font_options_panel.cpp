@@ -5,6 +5,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "user/panels/display_fonts.h"
 #include "user/panels/panel_colours.h"
+#include "user/user_texts.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 #include "user/panels/user_information_panel.h"
 
 #include "user/panels/user_information_panel_controls.h"
+#include "user/user_texts.h"
 
 #include "platform/file_store.h"
 #include "platform/file_system.h"
