@@ -1,5 +1,6 @@
 #include "app/order_folder.h"
 
+#include "app/shell_texts.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/system_services.h"
@@ -31,11 +32,7 @@ OrderFolderPlace orderFolderPlace(const std::string &folder, Language language) 
     OrderFolderPlace place;
     place.name = pathForMessage(name);
     place.inHomeFolder = !home.empty() && pathText(parent) == home;
-    if (place.inHomeFolder)
-        place.where = language == Language::German ? "im Home-Ordner" : "in your home folder";
-    else
-        place.where = (language == Language::German ? "im Ordner " : "in the folder ") +
-                      pathForMessage(pathText(parent));
+    place.where = orderFolderWhere(place.inHomeFolder, pathForMessage(pathText(parent)), language);
     return place;
 }
 
@@ -53,14 +50,7 @@ void makeDirectory(ProgramSettings &settings, const std::string &defaultFolder, 
         // The path that follows names any other place itself.
         const auto place = orderFolderPlace(defaultFolder, language);
         const std::string where = place.inHomeFolder ? " " + place.where : std::string();
-        std::string text;
-        if (language == Language::German)
-            text = "Folder kreiert" + where + " - ";
-        else if (wasFile)
-            text = "Created the folder" + where + " instead - ";
-        else
-            text = "Created the folder" + where + " - ";
-        dialogs.inform(text + pathForMessage(defaultFolder));
+        dialogs.inform(orderFolderCreatedMessage(where, wasFile, pathForMessage(defaultFolder), language));
     }
     settings.MyOrderFolder = defaultFolder;
 }
@@ -71,13 +61,8 @@ void orderFolderCheck(ProgramSettings &settings, const std::string &defaultFolde
         settings.MyOrderFolder.clear();
     if (!settings.MyOrderFolder.empty())
         return;
-    const std::string lineBreak(kLineBreak);
     const auto place = orderFolderPlace(defaultFolder, settings.language());
-    std::string question = settings.language() == Language::German
-                               ? "Dieses Programm braucht Folder " + place.name + " " + place.where + "." +
-                                     lineBreak + "Jetzt anmachen?"
-                               : "This program needs folder " + place.name + " to be created " + place.where +
-                                     "." + lineBreak + "Do you want to create it now?";
+    const std::string question = orderFolderQuestion(place.name, place.where, settings.language());
     if (dialogs.messageBox(question, MessageIcon::Warning, MessageButtons::OkCancel, {}) != MessageAnswer::Ok)
         return;
     makeDirectory(settings, defaultFolder, dialogs, programEnd);

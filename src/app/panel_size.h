@@ -46,16 +46,9 @@ SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &la
 // panel; fullScreenHeightTwips is the whole screen's height.
 std::string screenTooSmallAdvice(int workAreaHeightPixels, int fullScreenHeightTwips);
 
-// Caption of the panel size entry: the form that is not current.
-std::string panelSizeCaption(const std::string &lastPanelSize, Language language);
-// The design captions the entry keeps on a screen that is too small.
-std::string panelSizeDesignCaption(Language language);
 // The click on the panel size entry: the new LastPanelSize for the caption
 // the entry shows now.
 std::string panelSizeAfterClick(const std::string &currentCaption, Language language);
-
-std::string taskbarCaption(bool taskbarHidden, Language language);
-std::string rememberHiddenTaskbarQuestion(Language language);
 
 struct PanelDimensions {
     int panelWidth = 0;
@@ -63,8 +56,5 @@ struct PanelDimensions {
     int screenWidth = 0;
     int screenHeight = 0;
 };
-
-std::string dimensionsReport(const PanelDimensions &twips, bool screenTooSmall, bool taskbarHidden,
-                             Language language);
 
 } // namespace mvq

@@ -1,6 +1,7 @@
 // The selection panel's forms from the work area, the panel size and task
 // bar captions, the advice on a low screen and the dimensions report.
 #include "app/panel_size.h"
+#include "app/shell_texts.h"
 
 #include <gtest/gtest.h>
 

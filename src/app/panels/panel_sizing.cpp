@@ -2,6 +2,7 @@
 
 #include "app/panel_size.h"
 #include "app/panels/selection_menus.h"
+#include "app/shell_texts.h"
 #include "browse/panels/selection_controls.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
