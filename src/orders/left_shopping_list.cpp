@@ -1,6 +1,6 @@
 #include "orders/left_shopping_list.h"
 
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 

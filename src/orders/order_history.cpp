@@ -1,6 +1,6 @@
 #include "orders/order_history.h"
 
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 

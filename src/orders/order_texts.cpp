@@ -6,7 +6,7 @@
 #include "orders/order_codes.h"
 #include "orders/order_file_name.h"
 #include "orders/order_scan.h"
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 #include "platform/file_writes.h"
 #include "platform/text_util.h"
 

@@ -7,7 +7,7 @@
 #include "orders/order_texts.h"
 #include "orders/postage.h"
 #include "orders/shopping_list_view.h"
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 #include "platform/text_util.h"
 
 namespace mvq {

@@ -1,6 +1,6 @@
 #include "run/run_values.h"
 
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 
 #include <cstdio>
 #include <string>

@@ -1,5 +1,5 @@
 // Dates in texts: files month first, German texts day first.
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 
 #include "platform/text_util.h"
 
