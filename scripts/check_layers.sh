@@ -6,8 +6,11 @@
 # the cores include no Qt; a subsystem's panels include no other subsystem;
 # only app, the shell, knows every subsystem. Panels and the shell talk
 # through Qt signals, so no panels header and no header of the shell holds a
-# std::function member for another side to fill in. Prints every include and
-# member that breaks this and fails then.
+# std::function member for another side to fill in. Texts are chosen by
+# language only in the *_texts files: nowhere else a "bool german" or a
+# "german ?", and no core (what is not a panel, the Qt side of the seam or
+# main) asks for Language::German itself. Prints every include, member and
+# choice that breaks this and fails then.
 #   check_layers.sh [SRC]   SRC: the source tree (default: this repository's src)
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
@@ -59,4 +62,19 @@ while IFS=: read -r file line _; do
   status=1
 done < <(find . -name '*.h' \( -path './app/*' -o -path '*/panels/*' \) -print0 | sort -z |
   xargs -0 grep -HnE "$member" || true)
+
+# The language picks a text in the *_texts files only: the old flag and its
+# inline choice nowhere else, and a core asks the texts rather than the
+# language.
+while IFS=: read -r file line _; do
+  echo "${file#./}:$line: a text chosen by language outside the *_texts files"
+  status=1
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -name '*_texts.*' -print0 | sort -z |
+  xargs -0 grep -HnE '\bbool german\b|\bgerman_?[[:space:]]*\?' || true)
+while IFS=: read -r file line _; do
+  echo "${file#./}:$line: a core that chooses by language instead of asking its *_texts"
+  status=1
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -name '*_texts.*' ! -path '*/panels/*' \
+  ! -path './platform/qt/*' ! -path './app/main/*' ! -path './platform/language.h' -print0 | sort -z |
+  xargs -0 grep -HnE 'Language::German' || true)
 exit $status
