@@ -30,7 +30,7 @@ void BM_HistoryPanelLoad(benchmark::State &state) {
     }
     mvq::QtPlatform qtPlatform;
     for (auto _ : state) {
-        mvq::HistoryPanel panel(folder, false, qtPlatform.platform, nullptr);
+        mvq::HistoryPanel panel(folder, mvq::Language::English, qtPlatform.platform, nullptr);
         panel.load();
         panel.show();
         QApplication::processEvents();

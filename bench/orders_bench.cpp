@@ -46,7 +46,8 @@ void BM_ShoppingListCoreLoad(benchmark::State &state) {
     for (auto _ : state) {
         auto customer = mvq::readShoppingCustomer(folder.path + "/MVQCATU.TXT");
         auto lines = mvq::readWorkFile(folder.workFile());
-        auto view = mvq::loadShoppingListView(*lines, customer.postage, customer.licensee, false, '.');
+        auto view = mvq::loadShoppingListView(*lines, customer.postage, customer.licensee,
+                                              mvq::Language::English, '.');
         benchmark::DoNotOptimize(view.totals.total);
     }
 }

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         choice.europeEU = eu;
         choice.outsideEurope = !eu;
         choice.airmail = true;
-        auto view = mvq::loadShoppingListView(lines, choice, {"a", "b"}, false, ',');
+        auto view = mvq::loadShoppingListView(lines, choice, {"a", "b"}, mvq::Language::English, ',');
         if (view.rowCount() != lines.size() ||
             view.totals.lineCount != static_cast<std::int32_t>(lines.size()))
             __builtin_trap();

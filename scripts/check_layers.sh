@@ -6,12 +6,15 @@
 # the cores include no Qt; a subsystem's panels include no other subsystem;
 # only app, the shell, knows every subsystem. Panels and the shell talk
 # through Qt signals, so no panels header and no header of the shell holds a
-# std::function member for another side to fill in. The tests keep the
-# rules of the folder they mirror (tests/orders those of src/orders); the
-# shared test support may include any layer below the shell, and one
-# fixture, the assembled selection panel, the shell's panel; no test reaches
-# into another test folder by a relative path. Prints every include and
-# member that breaks this and fails then.
+# std::function member for another side to fill in. Texts are chosen by
+# language only in the *_texts files: nowhere else a "bool german" or a
+# "german ?", and no core (what is not a panel, the Qt side of the seam or
+# main) asks for Language::German itself. The tests keep the rules of the
+# folder they mirror (tests/orders those of src/orders); the shared test
+# support may include any layer below the shell, and one fixture, the
+# assembled selection panel, the shell's panel; no test reaches into another
+# test folder by a relative path. Prints every include, member and choice
+# that breaks this and fails then.
 #   check_layers.sh [SRC [TESTS]]   SRC: the source tree (default: this
 #   repository's src); TESTS: its tests (default: SRC/../tests, when there)
 set -euo pipefail
@@ -82,4 +85,25 @@ while IFS=: read -r file line _; do
   status=1
 done < <(find . -name '*.h' \( -path './app/*' -o -path '*/panels/*' \) -print0 | sort -z |
   xargs -0 grep -HnE "$member" || true)
+
+# The language picks a text in the *_texts files only: the old flag and its
+# inline choice nowhere else, and a core asks the texts rather than the
+# language.
+while IFS=: read -r file line _; do
+  echo "${file#./}:$line: a text chosen by language outside the *_texts files"
+  status=1
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -name '*_texts.*' -print0 | sort -z |
+  xargs -0 grep -HnE '\bbool german\b|\bgerman_?[[:space:]]*\?' || true)
+while IFS=: read -r file line _; do
+  echo "${file#./}:$line: a core that chooses by language instead of asking its *_texts"
+  status=1
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -name '*_texts.*' ! -path '*/panels/*' \
+  ! -path './platform/qt/*' ! -path './app/main/*' ! -path './platform/language.h' -print0 | sort -z |
+  xargs -0 grep -HnE 'Language::German' || true)
+# The systems differ only behind the seam: no #if or #ifdef outside it.
+while IFS=: read -r file line _; do
+  echo "${file#./}:$line: a test of the system outside the platform seam"
+  status=1
+done < <(find . \( -name '*.h' -o -name '*.cpp' \) ! -path './platform/*' -print0 | sort -z |
+  xargs -0 grep -HnE '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b' || true)
 exit $status

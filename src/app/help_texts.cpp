@@ -17,10 +17,10 @@ bool startsWith(const std::string &text, std::string_view prefix) {
 
 } // namespace
 
-std::pair<std::string, std::string> menuExplanation(bool german) {
+std::pair<std::string, std::string> menuExplanation(Language language) {
     // "Hide taskbar" lets the panel take the whole screen, above the
     // desktop's own panels; the explanation says so.
-    if (german)
+    if (language == Language::German)
         return {
             joinMessageLines({
                 "Datei - Pragramm beenden. Wenn Einkaufsliste nicht exportiert k\xF6nnen Sie nicht beenden.",
@@ -108,8 +108,8 @@ HelpTextPanelLayout helpTextPanelLayout(int workAreaHeightPixels) {
     return layout;
 }
 
-std::string aboutText(const AboutFacts &f, bool german) {
-    if (german)
+std::string aboutText(const AboutFacts &f, Language language) {
+    if (language == Language::German)
         return joinMessageLines({
             std::string("Der Morvantique Offline Katalog wurde entwickelt von ") + kDeveloperName,
             std::string("f\xFCr ") + kMakerCompany + ".",
@@ -127,8 +127,8 @@ std::string aboutText(const AboutFacts &f, bool german) {
     });
 }
 
-std::string databaseDateUnknown(bool german) {
-    return german ? "(Datei nicht gefunden)" : "(file not found)";
+std::string databaseDateUnknown(Language language) {
+    return language == Language::German ? "(Datei nicht gefunden)" : "(file not found)";
 }
 
 std::string clipboardHelpText() {
@@ -169,21 +169,23 @@ std::string separatorOfSample(const std::string &decimalSample) {
 
 } // namespace
 
-std::string decimalSeparatorText(const std::string &decimalSample, bool german) {
+std::string decimalSeparatorText(const std::string &decimalSample, Language language) {
     const std::string separator = separatorOfSample(decimalSample);
     std::string first;
     if (separator == ".")
-        first = german ? "Dezimalpunkt ist Punkt." : "Decimal point is a period.";
+        first = language == Language::German ? "Dezimalpunkt ist Punkt." : "Decimal point is a period.";
     else if (separator == ",")
-        first = german ? "Dezimalpunkt ist Komma." : "Decimal point is a comma.";
+        first = language == Language::German ? "Dezimalpunkt ist Komma." : "Decimal point is a comma.";
     else
-        first = (german ? "Dezimalpunkt ist  '" : "Decimal point is '") + separator + "'.";
+        first =
+            (language == Language::German ? "Dezimalpunkt ist  '" : "Decimal point is '") + separator + "'.";
     return first + std::string(kLineBreak) +
-           (german ? "VUZ Datei hat immer Komma." : "The VUZ output is always with decimal point is comma.");
+           (language == Language::German ? "VUZ Datei hat immer Komma."
+                                         : "The VUZ output is always with decimal point is comma.");
 }
 
-std::string decimalSeparatorTextUtf8(const std::string &decimalSample, bool german) {
-    std::string text = cp1252ToUtf8(decimalSeparatorText(decimalSample, german));
+std::string decimalSeparatorTextUtf8(const std::string &decimalSample, Language language) {
+    std::string text = cp1252ToUtf8(decimalSeparatorText(decimalSample, language));
     const std::string separator = separatorOfSample(decimalSample);
     if (const auto character = unicodeNamesToUtf8(separator)) {
         const std::string quoted = "'" + separator + "'";

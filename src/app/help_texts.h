@@ -4,6 +4,7 @@
 // help, the decimal separator box, the product and subject views written to
 // MVQWORK.TXT and the grade and style boxes.
 #include "catalogue/code_tables.h"
+#include "platform/language.h"
 
 #include <string>
 #include <utility>
@@ -12,7 +13,7 @@
 namespace mvq {
 
 // The two boxes of the menu explanation, shown one after the other.
-std::pair<std::string, std::string> menuExplanation(bool german);
+std::pair<std::string, std::string> menuExplanation(Language language);
 
 // The lines of every block of the help text file that belongs to the
 // language, in file order. A block starts at a line beginning ".BEGIN "
@@ -38,18 +39,18 @@ struct AboutFacts {
     std::string databaseDate; // when the catalogue data file was last written
 };
 
-std::string aboutText(const AboutFacts &facts, bool german);
+std::string aboutText(const AboutFacts &facts, Language language);
 // What the about box says for the database date when the data file is gone.
-std::string databaseDateUnknown(bool german);
+std::string databaseDateUnknown(Language language);
 
 std::string clipboardHelpText();
 
 // decimalSample is 12.34 written in the regional format; its third
 // character is the separator.
-std::string decimalSeparatorText(const std::string &decimalSample, bool german);
+std::string decimalSeparatorText(const std::string &decimalSample, Language language);
 // The same in UTF-8, as Help > Regional settings shows it: a separator the
 // seam names by its Unicode number ("U+066B") shown as the character itself.
-std::string decimalSeparatorTextUtf8(const std::string &decimalSample, bool german);
+std::string decimalSeparatorTextUtf8(const std::string &decimalSample, Language language);
 
 enum class CodeView { Products, Subjects };
 

@@ -1,5 +1,6 @@
 #include "app/order_folder.h"
 
+#include "app/shell_texts.h"
 #include "platform/dialogs.h"
 #include "platform/file_system.h"
 #include "platform/system_services.h"
@@ -17,7 +18,7 @@ std::string normalHomeFolder() {
 
 } // namespace
 
-OrderFolderPlace orderFolderPlace(const std::string &folder, bool german) {
+OrderFolderPlace orderFolderPlace(const std::string &folder, Language language) {
     const std::filesystem::path path = fsPath(folder).lexically_normal();
     std::filesystem::path parent = path.parent_path();
     std::string name = pathText(path.filename());
@@ -31,10 +32,7 @@ OrderFolderPlace orderFolderPlace(const std::string &folder, bool german) {
     OrderFolderPlace place;
     place.name = pathForMessage(name);
     place.inHomeFolder = !home.empty() && pathText(parent) == home;
-    if (place.inHomeFolder)
-        place.where = german ? "im Home-Ordner" : "in your home folder";
-    else
-        place.where = (german ? "im Ordner " : "in the folder ") + pathForMessage(pathText(parent));
+    place.where = orderFolderWhere(place.inHomeFolder, pathForMessage(pathText(parent)), language);
     return place;
 }
 
@@ -42,7 +40,7 @@ void makeDirectory(ProgramSettings &settings, const std::string &defaultFolder, 
                    ProgramEnd &programEnd) {
     if (!settings.MyOrderFolder.empty())
         return;
-    const bool german = settings.german();
+    const Language language = settings.language();
     if (!pathExists(defaultFolder) || !isDirectory(defaultFolder)) {
         const bool wasFile = pathExists(defaultFolder);
         if (!createDirectory(defaultFolder)) {
@@ -50,16 +48,9 @@ void makeDirectory(ProgramSettings &settings, const std::string &defaultFolder, 
             programEnd.endProgram(1);
         }
         // The path that follows names any other place itself.
-        const auto place = orderFolderPlace(defaultFolder, german);
+        const auto place = orderFolderPlace(defaultFolder, language);
         const std::string where = place.inHomeFolder ? " " + place.where : std::string();
-        std::string text;
-        if (german)
-            text = "Folder kreiert" + where + " - ";
-        else if (wasFile)
-            text = "Created the folder" + where + " instead - ";
-        else
-            text = "Created the folder" + where + " - ";
-        dialogs.inform(text + pathForMessage(defaultFolder));
+        dialogs.inform(orderFolderCreatedMessage(where, wasFile, pathForMessage(defaultFolder), language));
     }
     settings.MyOrderFolder = defaultFolder;
 }
@@ -70,13 +61,8 @@ void orderFolderCheck(ProgramSettings &settings, const std::string &defaultFolde
         settings.MyOrderFolder.clear();
     if (!settings.MyOrderFolder.empty())
         return;
-    const std::string lineBreak(kLineBreak);
-    const auto place = orderFolderPlace(defaultFolder, settings.german());
-    std::string question = settings.german()
-                               ? "Dieses Programm braucht Folder " + place.name + " " + place.where + "." +
-                                     lineBreak + "Jetzt anmachen?"
-                               : "This program needs folder " + place.name + " to be created " + place.where +
-                                     "." + lineBreak + "Do you want to create it now?";
+    const auto place = orderFolderPlace(defaultFolder, settings.language());
+    const std::string question = orderFolderQuestion(place.name, place.where, settings.language());
     if (dialogs.messageBox(question, MessageIcon::Warning, MessageButtons::OkCancel, {}) != MessageAnswer::Ok)
         return;
     makeDirectory(settings, defaultFolder, dialogs, programEnd);

@@ -3,6 +3,7 @@
 // "C:/MyMorvantiqueOrders"; here it is the folder given by the installation
 // (MyMorvantiqueOrders in the home folder unless configured), and every
 // message shows the real path.
+#include "platform/language.h"
 #include "run/program_settings.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ struct OrderFolderPlace {
     std::string where;
     bool inHomeFolder = false;
 };
-OrderFolderPlace orderFolderPlace(const std::string &folder, bool german);
+OrderFolderPlace orderFolderPlace(const std::string &folder, Language language);
 
 // Creates the default order folder unless MyOrderFolder is already set;
 // ends the program when it cannot be created.

@@ -1,6 +1,7 @@
 #include "app/panel_size.h"
 
 #include "app/message_lines.h"
+#include "app/shell_texts.h"
 #include "platform/text_util.h"
 #include "platform/twips_unit.h"
 
@@ -8,16 +9,6 @@
 #include <vector>
 
 namespace mvq {
-namespace {
-
-const char *const kMaximumCaption = "Maximum vertical panel size";
-const char *const kMinimumCaption = "Minimum vertical panel size";
-const char *const kMaximumCaptionGerman = "Maximum vertikale Panelgr\xF6\xDF"
-                                          "e";
-const char *const kMinimumCaptionGerman = "Minimum vertikale Panelgr\xF6\xDF"
-                                          "e";
-
-} // namespace
 
 bool IsMinimumScreenPossible(int workAreaHeightPixels) {
     return workAreaHeightPixels * kTwipsPerPixel >= kMinimumPanelHeightTwips;
@@ -80,81 +71,9 @@ std::string screenTooSmallAdvice(int workAreaHeightPixels, int fullScreenHeightT
     });
 }
 
-std::string panelSizeCaption(const std::string &lastPanelSize, bool german) {
-    if (lastPanelSize == "Minimum")
-        return german ? kMaximumCaptionGerman : kMaximumCaption;
-    return german ? kMinimumCaptionGerman : kMinimumCaption;
-}
-
-std::string panelSizeDesignCaption(bool german) {
-    return german ? "[Min/Max Panel]" : "[panel min/max]";
-}
-
-std::string panelSizeAfterClick(const std::string &currentCaption, bool german) {
-    return currentCaption != (german ? kMaximumCaptionGerman : kMaximumCaption) ? "Minimum" : "Maximum";
-}
-
-std::string taskbarCaption(bool taskbarHidden, bool german) {
-    if (taskbarHidden)
-        return german ? "Taskbar zeigen" : "&Show taskbar";
-    return german ? "Taskbar unterdr\xFC"
-                    "cken"
-                  : "&Hide taskbar";
-}
-
-std::string rememberHiddenTaskbarQuestion(bool german) {
-    const std::string lineBreak(kLineBreak);
-    if (german)
-        return "Wollen Sie da\xDF das Programm n\xE4"
-               "chtstes Mal den Taskbar nicht zeigt?" +
-               lineBreak + "(Wenn Sie 'Taskbar zeigen' w\xE4hlen, wird 'niemals zeigen' zuruckgestellt.";
-    return "Do you want the program to remember to hide the taskbar for future executions?" + lineBreak +
-           "(When you select the 'Show taskbar' option, the 'always hide' is reset).";
-}
-
-std::string dimensionsReport(const PanelDimensions &d, bool screenTooSmall, bool taskbarHidden, bool german) {
-    using std::to_string;
-    if (german) {
-        std::vector<std::string> lines{
-            "Panelbreite  = " + to_string(d.panelWidth),
-            "Panelh\xF6he    = " + to_string(d.panelHeight),
-            "",
-            "Bildschirmbreite = " + to_string(d.screenWidth),
-            "Bildschirmh\xF6he   = " + to_string(d.screenHeight),
-            "",
-            std::string("Bildschirmgr\xF6\xDF"
-                        "e ist ") +
-                (screenTooSmall ? "zu klein" : "ausreichend") + " f\xFCr jetztiges Programm.",
-            "Maximisierung dieses Panels ist m\xF6glich (Aussicht men\xFC) wenn Bildschirmh\xF6he 12000 ist "
-            "oder "
-            "mehr.",
-        };
-        if (taskbarHidden) {
-            lines.emplace_back("Taskbar wird nicht gezeigt.");
-        } else {
-            lines.emplace_back(
-                "Taskbar wird gezeigt. Taskbar kann zeitlich unterdruckt werden (Aussicht men\xFC) um "
-                "vertikales Raum optimal zu benutzen.");
-            lines.emplace_back("Es wird zur\xFC"
-                               "ckgestellt bei Programmende.");
-        }
-        return joinMessageLines(lines);
-    }
-    return joinMessageLines({
-        "Panel width  = " + to_string(d.panelWidth),
-        "Panel height = " + to_string(d.panelHeight),
-        "",
-        "Screen width = " + to_string(d.screenWidth),
-        "Screen height = " + to_string(d.screenHeight),
-        "",
-        std::string("Screen size is ") + (screenTooSmall ? "too small" : "big enough") +
-            " for current application.",
-        "Maximizing this panel size is possible (View menu) when the screen height is 12000 or more.",
-        taskbarHidden
-            ? "The taskbar is hidden."
-            : "The taskbar is displayed. You may want to hide the taskbar (View menu) to benefit from the "
-              "maximum screen height. It will be restored upon program exit.",
-    });
+std::string panelSizeAfterClick(const std::string &currentCaption, Language language) {
+    // The entry offers the maximum form while the minimum one is shown.
+    return currentCaption != panelSizeCaption("Minimum", language) ? "Minimum" : "Maximum";
 }
 
 } // namespace mvq

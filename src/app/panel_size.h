@@ -4,6 +4,8 @@
 // are twips; the work area's height in twips is its pixels times 15.
 #include <string>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 inline constexpr int kMinimumPanelHeightTwips = 11595;
@@ -44,16 +46,9 @@ SelectionPanelLayout selectionPanelLayout(int heightTwips, const std::string &la
 // panel; fullScreenHeightTwips is the whole screen's height.
 std::string screenTooSmallAdvice(int workAreaHeightPixels, int fullScreenHeightTwips);
 
-// Caption of the panel size entry: the form that is not current.
-std::string panelSizeCaption(const std::string &lastPanelSize, bool german);
-// The design captions the entry keeps on a screen that is too small.
-std::string panelSizeDesignCaption(bool german);
 // The click on the panel size entry: the new LastPanelSize for the caption
 // the entry shows now.
-std::string panelSizeAfterClick(const std::string &currentCaption, bool german);
-
-std::string taskbarCaption(bool taskbarHidden, bool german);
-std::string rememberHiddenTaskbarQuestion(bool german);
+std::string panelSizeAfterClick(const std::string &currentCaption, Language language);
 
 struct PanelDimensions {
     int panelWidth = 0;
@@ -61,8 +56,5 @@ struct PanelDimensions {
     int screenWidth = 0;
     int screenHeight = 0;
 };
-
-std::string dimensionsReport(const PanelDimensions &twips, bool screenTooSmall, bool taskbarHidden,
-                             bool german);
 
 } // namespace mvq

@@ -1,26 +1,19 @@
 #include "app/program_exit.h"
 
+#include "app/shell_texts.h"
 #include "platform/dialogs.h"
 #include "platform/text_util.h"
 
 namespace mvq {
 
-ExitDecision decideExit(bool german, std::int32_t shoppingListLineCount, bool developerMode,
+ExitDecision decideExit(Language language, std::int32_t shoppingListLineCount, bool developerMode,
                         bool privilegedUser, Dialogs &dialogs) {
-    const std::string lineBreak(kLineBreak);
     if (shoppingListLineCount != 0) {
-        dialogs.inform(german ? "Sie machten eine Einkaufsliste aber es wurde nicht exportiert." + lineBreak +
-                                    "Entweder exportieren oder Einkaufsliste l\xF6schen."
-                              : "You made a shopping list but did not export it." + lineBreak +
-                                    "You must either export the shopping list or (to delete this "
-                                    "information) clear it.");
+        dialogs.inform(unexportedListMessage(language));
         return ExitDecision::Refused;
     }
     if (!developerMode && !privilegedUser) {
-        std::string question =
-            german ? "Vielen Dank - Morvantique Verlag." + lineBreak + lineBreak + "Programm beenden?"
-                   : "Thank you for shopping with Morvantique Verlag." + lineBreak + lineBreak +
-                         "Exit application?";
+        const std::string question = exitQuestion(language);
         if (dialogs.messageBox(question, MessageIcon::Warning, MessageButtons::YesNo, {}) !=
             MessageAnswer::Yes)
             return ExitDecision::Declined;

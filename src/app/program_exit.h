@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 class Dialogs;
@@ -13,7 +15,7 @@ enum class ExitDecision {
 
 // The rules of the selection panel's exit commands: refuse while the
 // shopping list has lines, and ask unless in developer or privileged mode.
-ExitDecision decideExit(bool german, std::int32_t shoppingListLineCount, bool developerMode,
+ExitDecision decideExit(Language language, std::int32_t shoppingListLineCount, bool developerMode,
                         bool privilegedUser, Dialogs &dialogs);
 
 } // namespace mvq

@@ -95,42 +95,46 @@ LicenseeLines licenseeLines(const LicenseeFields &f) {
     return out;
 }
 
-std::string screenDimensionsMessage(int widthTwips, int heightTwips, bool german,
+std::string screenDimensionsMessage(int widthTwips, int heightTwips, Language language,
                                     const std::string &lastPanelSize) {
     const std::string lineBreak(kLineBreak);
     const std::string w = std::to_string(widthTwips);
     const std::string h = std::to_string(heightTwips);
     std::string widthText;
     if (widthTwips <= 14939)
-        widthText =
-            german ? "Ihr Bildschirmbreite (" + w +
-                         ") ist nicht genug f\xFCr dieses Programm. Es braucht mindestens eine Breite "
-                         "von 14940." +
-                         lineBreak
-                   : "Your screen width (" + w +
-                         ") is too small for this application which requires a width of 14940." + lineBreak;
+        widthText = language == Language::German
+                        ? "Ihr Bildschirmbreite (" + w +
+                              ") ist nicht genug f\xFCr dieses Programm. Es braucht mindestens eine Breite "
+                              "von 14940." +
+                              lineBreak
+                        : "Your screen width (" + w +
+                              ") is too small for this application which requires a width of 14940." +
+                              lineBreak;
     // The panel needs 11520 twips; the text names 11595, the minimum panel
     // height, as it always has.
     std::string heightText;
     if (heightTwips <= 11519)
-        heightText =
-            german ? "Ihr Bildschirmh\xF6he (" + h +
-                         ") ist nicht genug f\xFCr dieses Programm. Es braucht mindestens eine H\xF6he "
-                         "von 11595." +
-                         lineBreak
-                   : "Your screen height (" + h +
-                         ") is too small for this application which requires a height of 11595." + lineBreak;
-    std::string text = (german ? "Bildschirmbreite = " : "Screen width = ") + w + lineBreak +
-                       (german ? "Bildschirmh\xF6he = " : "Screen height = ") + h + lineBreak;
+        heightText = language == Language::German
+                         ? "Ihr Bildschirmh\xF6he (" + h +
+                               ") ist nicht genug f\xFCr dieses Programm. Es braucht mindestens eine H\xF6he "
+                               "von 11595." +
+                               lineBreak
+                         : "Your screen height (" + h +
+                               ") is too small for this application which requires a height of 11595." +
+                               lineBreak;
+    std::string text =
+        (language == Language::German ? "Bildschirmbreite = " : "Screen width = ") + w + lineBreak +
+        (language == Language::German ? "Bildschirmh\xF6he = " : "Screen height = ") + h + lineBreak;
     if (!widthText.empty() || !heightText.empty())
         return text + widthText + heightText + lineBreak +
-               (german
+               (language == Language::German
                     ? "Das Hauptpanel wird linksoben im Bildschirm positioniert."
                     : "The main panel will be positioned in the top left corner of the screen which may be "
                       "big enough.");
     const char *preference = lastPanelSize == "Minimum" ? "Minimum" : "Maximum";
     return text + lineBreak +
-           (german ? "Ihre vertikale Bildschirmpreferenz = " : "Your main vertical panel preference = ") +
+           (language == Language::German ? "Ihre vertikale Bildschirmpreferenz = "
+                                         : "Your main vertical panel preference = ") +
            preference;
 }
 

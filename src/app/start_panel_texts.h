@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 // The maker's and the publisher's address, nine lines, the platform line and
@@ -37,8 +39,8 @@ struct LicenseeLines {
 LicenseeLines licenseeLines(const LicenseeFields &fields);
 
 // The text of the screen dimensions box for a full screen of the given size
-// in twips; German when german, English otherwise.
-std::string screenDimensionsMessage(int widthTwips, int heightTwips, bool german,
+// in twips, in the language.
+std::string screenDimensionsMessage(int widthTwips, int heightTwips, Language language,
                                     const std::string &lastPanelSize);
 
 inline constexpr int kStartPanelWidthTwips = 10320;

@@ -1,5 +1,6 @@
 #include "browse/browse_filters.h"
 
+#include "browse/browse_texts.h"
 #include "platform/case_map.h"
 #include "platform/text_util.h"
 
@@ -55,17 +56,16 @@ std::string criterionStatusPrefix(Criterion criterion) {
 
 CurrentStatus setCurrentStatus(const BrowseFilters &filters) {
     static constexpr const char *kShortNames[] = {"bks,", "rec,", "dvd,", "str,", "acc,", "cdr"};
-    bool german = isGerman(filters.language);
     CurrentStatus status;
     if (allCataloguesTicked(filters)) {
-        status.catalogues = german ? "Alle" : "All";
+        status.catalogues = allCataloguesText(languageOfSetting(filters.language));
     } else {
         for (std::size_t box = 0; box < filters.catalogueTicked.size(); ++box)
             if (filters.catalogueTicked[box])
                 status.catalogues += kShortNames[box];
     }
     if (filters.criterion == Criterion::None)
-        status.criterion = german ? "Keine" : "None";
+        status.criterion = noCriterionText(languageOfSetting(filters.language));
     else
         status.criterion = criterionStatusPrefix(filters.criterion);
     return status;

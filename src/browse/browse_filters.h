@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 // Which values the criterion list lstCri shows (optNone, optIns, ...).
@@ -21,14 +23,10 @@ struct BrowseFilters {
     Criterion criterion = Criterion::None;
     // The text of txtOneLetter (empty except while its change is handled).
     std::string letter;
-    // "English", "Deutsch" or "Castellano".
+    // "English", "Deutsch" or "Castellano": the part of the code tables' names
+    // shown; the texts follow languageOfSetting of it.
     std::string language = "English";
 };
-
-// German texts for "Deutsch", English ones for every other language.
-inline bool isGerman(std::string_view language) {
-    return language == "Deutsch";
-}
 
 // chkAll: ticked exactly when all six boxes are ticked.
 bool allCataloguesTicked(const BrowseFilters &filters);

@@ -1,5 +1,6 @@
 #include "browse/browse_session.h"
 
+#include "browse/browse_texts.h"
 #include "catalogue/code_translation.h"
 #include "platform/text_util.h"
 
@@ -43,13 +44,10 @@ ResultColumn columnOf(ListId list) {
 }
 
 std::string clickHint(ListId list, std::size_t rows, const std::string &text, std::string_view language) {
-    auto count = signedNumberText(static_cast<std::int64_t>(rows));
-    if (list == ListId::Com) {
-        if (isGerman(language))
-            return count + " Zeilen f\xFCr: " + text + ". Rechte Maustaste zum sortieren.";
-        return count + " entries for: " + text + ". Right-click in box to sort.";
-    }
-    return count + " entries for: " + text + ". Right-click in box to sort ";
+    if (list == ListId::Com)
+        return namesClickHint(rows, text, languageOfSetting(language));
+    return signedNumberText(static_cast<std::int64_t>(rows)) + " entries for: " + text +
+           ". Right-click in box to sort ";
 }
 
 // The controls every list click and every search that passed its checks
@@ -353,7 +351,7 @@ SearchOutcome BrowseSession::showItemNumbers(const std::vector<std::string> &sor
     }
     rowsFromThisLoad_ = true;
     sortRowsByTitle();
-    outcome.hint = newItemsHint(results_.size(), isGerman(filters.language));
+    outcome.hint = newItemsHint(results_.size(), languageOfSetting(filters.language));
     outcome.columns = fillResultLists(results_, catalogue_, tables_, filters.criterion, filters.language);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "browse/display_lists.h"
 
+#include "browse/browse_texts.h"
 #include "catalogue/code_translation.h"
 #include "platform/text_util.h"
 
@@ -36,11 +37,6 @@ std::vector<std::string> translated(const std::vector<std::int16_t> &codes, Tran
     for (auto code : codes)
         texts.push_back(translate(code));
     return texts;
-}
-
-std::string countHint(std::size_t count, std::string_view language) {
-    return signedNumberText(static_cast<std::int64_t>(count)) +
-           (isGerman(language) ? " Zeilen." : " entries.");
 }
 
 } // namespace
@@ -125,14 +121,10 @@ CatalogueDisplay displayCatalogue(const Catalogue &catalogue, const CatalogueCol
     display.subjects = translated(lists.subjectCodes, [&](auto c) { return xlateSub(tables, c, language); });
     display.criteria = criterionEntries(lists, filters.criterion, tables, language);
 
-    auto nameCount = signedNumberText(static_cast<std::int64_t>(display.names.size()));
-    auto itemCount = signedNumberText(catalogue.itemCount());
-    if (isGerman(language))
-        display.namesHint = nameCount + " Zeilen. Datenbank hat" + itemCount + " Zeilen.";
-    else
-        display.namesHint = nameCount + " entries. Total number of items in database is" + itemCount + ".";
-    display.productsHint = countHint(lists.productCodes.size(), language);
-    display.subjectsHint = countHint(lists.subjectCodes.size(), language);
+    const Language textLanguage = languageOfSetting(language);
+    display.namesHint = namesHint(display.names.size(), catalogue.itemCount(), textLanguage);
+    display.productsHint = countHint(lists.productCodes.size(), textLanguage);
+    display.subjectsHint = countHint(lists.subjectCodes.size(), textLanguage);
     display.criteriaHint = setNumberEntries(filters.criterion, display.criteria.size(), language);
     return display;
 }
@@ -158,28 +150,9 @@ std::vector<std::string> criterionEntries(const DisplayLists &lists, Criterion c
 
 std::optional<std::string> setNumberEntries(Criterion criterion, std::size_t count,
                                             std::string_view language) {
-    bool german = isGerman(language);
-    const char *text = nullptr;
-    switch (criterion) {
-    case Criterion::Ins:
-        text = german ? " Zeilen in Instrumentationstabelle." : " entries in Instrumentation table.";
-        break;
-    case Criterion::Pub:
-        text = german ? " Zeilen in Verlagstabelle." : " entries in Publisher table.";
-        break;
-    case Criterion::Edi:
-        text = german ? " Zeilen in Ausgabetabelle." : " entries in Edition table.";
-        break;
-    case Criterion::Gra:
-        text = german ? " Zeilen in Stufetabelle." : " entries in Grade table.";
-        break;
-    case Criterion::Sty:
-        text = german ? " Zeilen in Stiltabelle." : " entries in Style table.";
-        break;
-    case Criterion::None:
+    if (criterion == Criterion::None)
         return std::nullopt;
-    }
-    return signedNumberText(static_cast<std::int64_t>(count)) + text;
+    return criterionEntriesHint(criterion, count, languageOfSetting(language));
 }
 
 std::vector<std::string> filteredNames(const CatalogueColumns &columns, const CatalogueFilter &filter) {

@@ -1,6 +1,7 @@
 #include "browse/item_detail.h"
 
 #include "browse/browse_filters.h"
+#include "browse/browse_texts.h"
 #include "catalogue/code_translation.h"
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
@@ -21,13 +22,7 @@ std::string digitsUnlessZero(std::int64_t value) {
 } // namespace
 
 DetailLabels detailLabels(std::string_view language) {
-    if (isGerman(language))
-        return {
-            {"Komponist/Interpret", "Titel", "Produkt", "Sachgruppe", "Instrumentation", "Verlag", "Ausgabe"},
-            {"Anzahl Seiten", "Ausgabejahr", "Stufe", "Stil", "Kategorie", "Artikelnummer", "Preis"}};
-    return {
-        {"Composer/interpreter", "Title", "Product", "Subject", "Instrumentation", "Publisher", "Edition"},
-        {"Number of pages", "Date of publication", "Grade", "Style", "Category", "Item number", "Price"}};
+    return detailLabelTexts(languageOfSetting(language));
 }
 
 ItemSelection describeItem(const Catalogue &catalogue, const CodeTables &tables, std::int32_t position,
@@ -81,27 +76,11 @@ std::string sizeText(const ItemSize &size) {
 }
 
 std::string weightHint(std::string_view weightGrams, const ItemSize &size, std::string_view language) {
-    bool german = isGerman(language);
-    std::string hint = german ? "Gewicht in Gramm: " : "Weight in grams: ";
-    hint += weightGrams;
-    std::string s = sizeText(size);
-    if (s == "0")
-        return hint + " ";
-    return hint +
-           (german ? ", Gr\xF6\xDF"
-                     "e = "
-                   : ", Size = ") +
-           s + "cm";
+    return weightHintText(weightGrams, sizeText(size), languageOfSetting(language));
 }
 
 std::string contentsText(std::string_view contents, std::string_view language) {
-    bool german = isGerman(language);
-    if (trimBlanks(contents).empty()) {
-        if (german)
-            return "   ... es gibt keine INHALTSANGABE f\xFCr diesen Artikel ... " + std::string(contents);
-        return "   ... there is no CONTENTS information for this item ...";
-    }
-    return (german ? "INHALTSANGABE: " : "CONTENTS: ") + std::string(contents);
+    return contentsText(contents, languageOfSetting(language));
 }
 
 bool opensContentsPanel(std::string_view selectionText) {

@@ -1,5 +1,6 @@
 #include "browse/search_anywhere.h"
 
+#include "browse/browse_texts.h"
 #include "catalogue/normalisation.h"
 #include "platform/case_map.h"
 #include "platform/text_util.h"
@@ -8,7 +9,6 @@ namespace mvq {
 
 SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters) {
     SearchPlan plan;
-    bool german = isGerman(filters.language);
     std::string search = trimBlanks(request.typedText);
     if (!search.empty() && search.front() == '=') {
         search.erase(0, 1);
@@ -16,21 +16,17 @@ SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters
     }
     if (search.size() < 3) {
         plan.refusal = SearchRefusal::TooShort;
-        plan.message =
-            german ? "Mindestens 3 Buchstaben sind n\xF6tig." : "Search requires at least 3 characters";
+        plan.message = searchRefusalText(plan.refusal, languageOfSetting(filters.language));
         return plan;
     }
     if (!IsAllUnaccented(request.typedText)) {
         plan.refusal = SearchRefusal::InvalidCharacters;
-        plan.message = german ? "Suchwort enth\xE4lt ung\xFCltige Buchstabe oder Buchstabe mit Umlaut oder "
-                                "Akzent. Benutze nur Buchstaben ohne."
-                              : "The search string contains invaid or accented character(s). Use unaccented "
-                                "characters only.";
+        plan.message = searchRefusalText(plan.refusal, languageOfSetting(filters.language));
         return plan;
     }
     if (!anyCatalogueTicked(filters)) {
         plan.refusal = SearchRefusal::NoCatalogueTicked;
-        plan.message = "All catalogue filters are reset. At least one needs to be selected.";
+        plan.message = searchRefusalText(plan.refusal, languageOfSetting(filters.language));
         return plan;
     }
     if (request.options.wholeWord)
@@ -58,16 +54,6 @@ std::string searchNotFoundLine(bool itemNumberSearch, std::size_t rows, std::str
         return {};
     std::string quoted = "'" + std::string(typedText) + "'";
     return itemNumberSearch ? " Item number " + quoted + " not found." : " String " + quoted + " not found.";
-}
-
-std::string newItemsLinkText(std::size_t count, bool german) {
-    return (german ? "Neu in diesem Katalog: " : "New in this catalogue: ") + std::to_string(count);
-}
-
-std::string newItemsHint(std::size_t rows, bool german) {
-    const auto count = signedNumberText(static_cast<std::int64_t>(rows));
-    return german ? "Neu in diesem Katalog, im gew\xE4hlten Katalogfilter:" + count
-                  : "New in this catalogue, within the catalogue filter:" + count;
 }
 
 bool isSearchMessageLine(std::size_t line, std::string_view text) {

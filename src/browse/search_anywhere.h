@@ -3,6 +3,7 @@
 // (cmdSearchAnywhere_Click); BrowseSession::searchAnywhere runs it.
 #include "browse/browse_filters.h"
 #include "browse/search_index.h"
+#include "platform/language.h"
 
 #include <cstddef>
 #include <string>
@@ -34,12 +35,6 @@ SearchPlan planSearch(const SearchRequest &request, const BrowseFilters &filters
 // found (empty otherwise). The texts quote the search text as typed.
 std::string searchSummaryHint(bool itemNumberSearch, std::size_t rows, std::string_view typedText);
 std::string searchNotFoundLine(bool itemNumberSearch, std::size_t rows, std::string_view typedText);
-
-// The link above the result columns after a load that brought new items:
-// "New in this catalogue: N" (German "Neu in diesem Katalog: N"), and the
-// hint of the columns once it was clicked.
-std::string newItemsLinkText(std::size_t count, bool german);
-std::string newItemsHint(std::size_t rows, bool german);
 
 // A first line of shoTit beginning with a blank is a search message, and a
 // click on it selects nothing.

@@ -1,5 +1,6 @@
 #include "browse/search_suggestions.h"
 
+#include "browse/browse_texts.h"
 #include "catalogue/normalisation.h"
 #include "platform/case_map.h"
 #include "platform/text_util.h"
@@ -34,7 +35,7 @@ std::vector<std::string> typedWords(std::string_view text) {
 } // namespace
 
 std::string suggestionCaption(std::string_view language) {
-    return isGerman(language) ? "Meinten Sie:" : "Did you mean:";
+    return suggestionCaptionText(languageOfSetting(language));
 }
 
 SearchSuggestions::SearchSuggestions(const Catalogue &catalogue, SearchIndex &search)

@@ -31,13 +31,6 @@ std::string valueOf(std::string_view contents, std::string_view key) {
     return {};
 }
 
-std::string orderNamed(const ExportedList &order, bool german) {
-    std::string text = order.orderFileName;
-    if (!order.dateText.empty())
-        text += (german ? " vom " : " of ") + order.dateText + " " + order.timeText;
-    return text;
-}
-
 } // namespace
 
 bool orderHoldsLines(std::string_view orderContents, const std::vector<ShoppingListLine> &lines) {
@@ -135,33 +128,6 @@ std::optional<ExportedList> findExportedList(const std::string &workFilePath,
         return order;
     }
     return std::nullopt;
-}
-
-std::string alreadyExportedQuestion(const ExportedList &order, bool german) {
-    if (german)
-        return "Diese Einkaufsliste enth\xE4lt genau die Zeilen der neuesten Bestellung, " +
-               orderNamed(order, true) +
-               ": sie wurde schon exportiert, das Programm endete aber, bevor es die Liste leerte." + kBreak +
-               kBreak + "Die Liste jetzt leeren, ohne neue Bestellung?" + kBreak +
-               "(Nein exportiert sie noch einmal als neue Bestellung.)";
-    return "This shopping list holds exactly the lines of the newest order, " + orderNamed(order, false) +
-           ": it was exported already, and the program ended before it emptied the list." + kBreak + kBreak +
-           "Empty the list now, without a new order?" + kBreak + "(No exports it once more, as a new order.)";
-}
-
-std::string leftListExportedQuestion(const ExportedList &order, std::int32_t lineCount, bool german) {
-    const bool one = lineCount == 1;
-    if (german)
-        return "Die Einkaufsliste des letzten Laufs (" +
-               (one ? std::string("eine Artikelzeile") : std::to_string(lineCount) + " Artikelzeilen") +
-               ") enth\xE4lt genau die Zeilen der neuesten Bestellung, " + orderNamed(order, true) +
-               ": sie wurde schon exportiert, das Programm endete aber, bevor es die Liste leerte." + kBreak +
-               kBreak + "Diese Liste leeren?" + kBreak + "(Nein beh\xE4lt sie.)";
-    return "The shopping list left by the last run (" + std::to_string(lineCount) +
-           (one ? " detail line" : " detail lines") + ") holds exactly the lines of the newest order, " +
-           orderNamed(order, false) +
-           ": it was exported already, and the program ended before it emptied the list." + kBreak + kBreak +
-           "Empty this list?" + kBreak + "(No keeps it.)";
 }
 
 } // namespace mvq

@@ -11,6 +11,7 @@
 // A list sent again on purpose (the same lines as the last order) carries
 // no mark and is exported without a question.
 #include "orders/shopping_list.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,12 +50,5 @@ bool orderHoldsLines(std::string_view orderContents, const std::vector<ShoppingL
 // lines. Nothing when the list carries no mark, has no line, or no such
 // order holds it.
 std::optional<ExportedList> findExportedList(const std::string &workFilePath, const std::string &orderFolder);
-
-// The question of the next export: Yes empties the list without a new
-// order, No exports it once more as a new one.
-std::string alreadyExportedQuestion(const ExportedList &order, bool german);
-// The question at the start, for a list left by the last run: Yes empties
-// it, No keeps it.
-std::string leftListExportedQuestion(const ExportedList &order, std::int32_t lineCount, bool german);
 
 } // namespace mvq

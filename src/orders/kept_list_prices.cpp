@@ -1,6 +1,7 @@
 #include "orders/kept_list_prices.h"
 
 #include "orders/order_again.h"
+#include "orders/order_texts.h"
 #include "platform/text_util.h"
 #include "run/selected_item.h"
 
@@ -41,10 +42,6 @@ std::int32_t itemOfLine(const ShoppingListLine &line, const std::vector<std::int
         if (trimRightBlanksView(padRight(catalogue.item(position).title, 50)) == title)
             return position;
     return candidates.front();
-}
-
-std::string namedItem(const std::string &itemNumber, const std::string &title) {
-    return title.empty() ? itemNumber : itemNumber + " " + title;
 }
 
 } // namespace
@@ -95,55 +92,6 @@ std::vector<ShoppingListLine> withoutGoneItems(const KeptListCheck &check) {
         if (!gone.contains(lineKey(line.itemNumber())))
             kept.push_back(line);
     return kept;
-}
-
-std::string keptListMessage(const KeptListCheck &check, bool german, char decimalSeparator) {
-    std::string text;
-    if (check.repriced()) {
-        std::vector<std::string> changes;
-        for (const auto &change : check.priceChanges)
-            changes.push_back(namedItem(change.itemNumber, change.title) + ": " +
-                              plainAmount(change.before, decimalSeparator) + " -> " +
-                              plainAmount(change.now, decimalSeparator));
-        text = german ? "Der Preis dieser Artikel Ihrer Einkaufsliste hat sich ge\xE4ndert; die Liste "
-                        "f\xFChrt jetzt den heutigen Preis (alt -> neu):"
-                      : "The price of these items of your shopping list has changed; the list now holds "
-                        "today's price (old -> new):";
-        appendNamedEntries(text, changes, german);
-    }
-    if (!check.gone.empty()) {
-        std::vector<std::string> gone;
-        for (const auto &item : check.gone)
-            gone.push_back(namedItem(item.itemNumber, item.title));
-        if (!text.empty()) {
-            text += kLineBreak;
-            text += kLineBreak;
-        }
-        text += german ? "Diese Artikel Ihrer Einkaufsliste sind nicht mehr im Katalog:"
-                       : "These items of your shopping list are no longer in the catalogue:";
-        appendNamedEntries(text, gone, german);
-        text += kLineBreak;
-        text += kLineBreak;
-        text += german ? "Diese Artikel aus der Einkaufsliste entfernen?"
-                       : "Remove these items from the shopping list?";
-    }
-    return text;
-}
-
-std::string keptListNotUpdatedMessage(bool german) {
-    return german ? "Die Einkaufsliste kann nicht auf die heutigen Preise gebracht werden: die Datei "
-                    "MVQCATL.TXT kann nicht geschrieben werden. Das Programm wird beendet; die Liste bleibt "
-                    "erhalten."
-                  : "The shopping list cannot be brought to today's prices: the file MVQCATL.TXT cannot be "
-                    "written. The program ends; the list is kept.";
-}
-
-std::string goneItemsNotRemovedMessage(bool german) {
-    return german
-               ? "Die Artikel k\xF6nnen nicht entfernt werden: die Datei MVQCATL.TXT kann nicht geschrieben "
-                 "werden. Sie bleiben in der Liste."
-               : "The items cannot be removed: the file MVQCATL.TXT cannot be written. They stay on the "
-                 "list.";
 }
 
 } // namespace mvq

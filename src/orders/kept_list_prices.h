@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "orders/money.h"
 #include "orders/shopping_list.h"
+#include "platform/language.h"
 
 #include <string>
 #include <vector>
@@ -46,18 +47,5 @@ KeptListCheck checkKeptList(const std::vector<ShoppingListLine> &lines, const Ca
 
 // The lines without those of the gone items: the customer's Yes.
 std::vector<ShoppingListLine> withoutGoneItems(const KeptListCheck &check);
-
-// The start message: the new prices ("old line price -> new price") and
-// the items no longer in the catalogue, then, when there are such items,
-// the question whether to remove them (asked Yes/No). Empty when there is
-// nothing to say.
-std::string keptListMessage(const KeptListCheck &check, bool german, char decimalSeparator);
-
-// When the work file cannot take today's prices: the program ends rather
-// than export a price the customer was told has changed.
-std::string keptListNotUpdatedMessage(bool german);
-
-// When the gone items cannot be taken off the list.
-std::string goneItemsNotRemovedMessage(bool german);
 
 } // namespace mvq

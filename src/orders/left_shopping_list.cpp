@@ -1,6 +1,6 @@
 #include "orders/left_shopping_list.h"
 
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 #include "platform/text_file.h"
 #include "platform/text_util.h"
 
@@ -38,27 +38,6 @@ std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFile
     list.lineCount =
         static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
     return list;
-}
-
-std::string keepLeftListQuestion(const LeftShoppingList &list, bool german) {
-    const std::string lineBreak(kLineBreak);
-    const bool one = list.lineCount == 1;
-    const bool dated = !list.dateText.empty();
-    if (german) {
-        const std::string lines =
-            one ? " eine Artikelzeile" : signedNumberText(list.lineCount) + " Artikelzeilen";
-        return "Die letzte Einkaufsliste" +
-               (dated ? " (vom " + shownFileDate(list.dateText, true) + " um " + list.timeText + ")"
-                      : std::string()) +
-               " wurde nicht exportiert: das Programm wurde nicht mit 'Ende' beendet." + lineBreak +
-               "Sie hat noch" + lines + "." + lineBreak + lineBreak + "Diese Liste behalten?" + lineBreak +
-               "(Nein beginnt eine neue, leere Liste.)";
-    }
-    const std::string lines = signedNumberText(list.lineCount) + (one ? " detail line" : " detail lines");
-    return "The last shopping list" +
-           (dated ? " (of " + list.dateText + " at " + list.timeText + ")" : std::string()) +
-           " was not exported: the program did not end through Exit." + lineBreak + "It holds" + lines + "." +
-           lineBreak + lineBreak + "Keep this list?" + lineBreak + "(No starts a new, empty list.)";
 }
 
 } // namespace mvq

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct LeftShoppingList {
@@ -21,8 +23,5 @@ struct LeftShoppingList {
 // The list in the work file at the path; nothing when the file is missing,
 // cannot be read or holds no detail line.
 std::optional<LeftShoppingList> findLeftShoppingList(const std::string &workFilePath);
-
-// The Yes/No question: keep the lines, or start a new, empty list.
-std::string keepLeftListQuestion(const LeftShoppingList &list, bool german);
 
 } // namespace mvq

@@ -1,5 +1,6 @@
 #include "orders/order_again.h"
 
+#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
@@ -45,8 +46,6 @@ std::optional<Cents> commaAmount(std::string_view text) {
         return std::nullopt;
     return *digitsValue(text.substr(0, comma)) * 100 + *digitsValue(text.substr(comma + 1));
 }
-
-constexpr std::size_t kMostNamed = 20;
 
 } // namespace
 
@@ -124,18 +123,18 @@ std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view content
     return lines;
 }
 
-PastOrderFile readPastOrderFile(const std::string &path, bool german) {
+PastOrderFile readPastOrderFile(const std::string &path, Language language) {
     PastOrderFile order;
     std::string contents;
     const FileRead read = readDataFile(path, kOrderFileLimit, contents);
     if (read.tooLarge) {
-        order.message = orderTooLargeMessage(pathForMessage(path), german);
+        order.message = orderTooLargeMessage(pathForMessage(path), language);
         return order;
     }
     if (read.ok())
         order.lines = readPastOrder(contents);
     if (!order.lines)
-        order.message = unreadableOrderMessage(pathForMessage(path), german);
+        order.message = unreadableOrderMessage(pathForMessage(path), language);
     return order;
 }
 
@@ -162,61 +161,6 @@ OrderAgainPlan planOrderAgain(const std::vector<PastOrderLine> &order, const Cat
 
 std::string plainAmount(Cents amount, char decimalSeparator) {
     return trimBlanks(formatCents(amount, decimalSeparator));
-}
-
-void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, bool german) {
-    for (std::size_t i = 0; i < entries.size() && i < kMostNamed; ++i) {
-        text += kLineBreak;
-        text += "  " + entries[i];
-    }
-    if (entries.size() > kMostNamed) {
-        const auto more = static_cast<std::int64_t>(entries.size() - kMostNamed);
-        text += kLineBreak;
-        text += german ? "  ... und" + signedNumberText(more) + " weitere"
-                       : "  ... and" + signedNumberText(more) + " more";
-    }
-}
-
-std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator) {
-    const auto added = static_cast<std::int64_t>(plan.detailLines.size());
-    std::string text = german ? "In die Einkaufsliste aufgenommene Zeilen:" + signedNumberText(added)
-                              : "Lines added to the shopping list:" + signedNumberText(added);
-    if (!plan.gone.empty()) {
-        text += kLineBreak;
-        text += german ? "Nicht mehr im Katalog, ausgelassen:" : "No longer in the catalogue, skipped:";
-        appendNamedEntries(text, plan.gone, german);
-    }
-    if (!plan.priceChanges.empty()) {
-        std::vector<std::string> changes;
-        for (const auto &change : plan.priceChanges)
-            changes.push_back(change.itemNumber + ": " + plainAmount(change.before, decimalSeparator) +
-                              " -> " + plainAmount(change.now, decimalSeparator));
-        text += kLineBreak;
-        text += german ? "Seit dieser Bestellung ge\xE4nderte Preise (alt -> neu):"
-                       : "Prices changed since this order (old -> new):";
-        appendNamedEntries(text, changes, german);
-    }
-    return text;
-}
-
-std::string orderAgainTwiceQuestion(const std::string &orderFileName, bool german) {
-    const std::string lineBreak(kLineBreak);
-    return german ? "Die Zeilen von " + orderFileName + " wurden schon in diese Einkaufsliste aufgenommen." +
-                        lineBreak + lineBreak + "Noch einmal aufnehmen?"
-                  : "The lines of " + orderFileName + " were added to this shopping list already." +
-                        lineBreak + lineBreak + "Add them once more?";
-}
-
-std::string unreadableOrderMessage(const std::string &path, bool german) {
-    return german ? "Die Bestellung " + path + " kann nicht gelesen werden; nichts wurde aufgenommen."
-                  : "The order " + path + " cannot be read; nothing was added.";
-}
-
-std::string orderTooLargeMessage(const std::string &path, bool german) {
-    const std::string limit = sizeLimitText(kOrderFileLimit);
-    return german ? "Die Bestellung " + path + " ist gr\xF6\xDF" + "er als " + limit +
-                        " und wird nicht gelesen; nichts wurde aufgenommen."
-                  : "The order " + path + " is larger than " + limit + " and is not read; nothing was added.";
 }
 
 } // namespace mvq

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "orders/money.h"
 #include "orders/order_code_index.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +38,7 @@ struct PastOrderFile {
     std::optional<std::vector<PastOrderLine>> lines;
     std::string message;
 };
-PastOrderFile readPastOrderFile(const std::string &path, bool german);
+PastOrderFile readPastOrderFile(const std::string &path, Language language);
 
 struct OrderPriceChange {
     std::string itemNumber;
@@ -57,18 +58,5 @@ OrderAgainPlan planOrderAgain(const std::vector<PastOrderLine> &order, const Cat
 // An amount of cents as the lists show it, without the alignment blanks:
 // "12.50" or "12,50".
 std::string plainAmount(Cents amount, char decimalSeparator);
-
-// Appends the entries to a message, one an indented line; beyond the
-// twentieth only how many more there are.
-void appendNamedEntries(std::string &text, const std::vector<std::string> &entries, bool german);
-
-// The message after the lines were added.
-std::string orderAgainMessage(const OrderAgainPlan &plan, bool german, char decimalSeparator);
-// Asked before an order's lines go onto a list they were added to already.
-std::string orderAgainTwiceQuestion(const std::string &orderFileName, bool german);
-// An order file that is not one.
-std::string unreadableOrderMessage(const std::string &path, bool german);
-// An order file beyond kOrderFileLimit, which is not read.
-std::string orderTooLargeMessage(const std::string &path, bool german);
 
 } // namespace mvq

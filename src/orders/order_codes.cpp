@@ -1,6 +1,7 @@
 #include "orders/order_codes.h"
 
 #include "orders/order_again.h"
+#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
 #include "platform/text_lines.h"
 #include "platform/text_util.h"
@@ -142,12 +143,12 @@ std::vector<std::string> orderCodeDetailLines(const std::vector<OrderCodeLine> &
     return detail;
 }
 
-std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, bool german,
+std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, Language language,
                               char decimalSeparator) {
     if (!line.position)
-        return german ? "nicht in diesem Katalog" : "not in this catalogue";
+        return orderCodeRefusalText(OrderCodeRefusal::NotInCatalogue, language);
     if (!line.quantityValid)
-        return german ? "Menge nicht 1 bis 99999" : "quantity not 1 to 99999";
+        return orderCodeRefusalText(OrderCodeRefusal::QuantityOutOfRange, language);
     const SelectedItem item =
         shoppingValues(catalogue.item(*line.position), *line.position, decimalSeparator);
     return std::to_string(line.quantity) + " x " + item.title + "  " + trimBlanks(item.unitPrice);
@@ -155,32 +156,6 @@ std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalo
 
 bool allOrderCodesUsable(const std::vector<OrderCodeLine> &lines) {
     return std::all_of(lines.begin(), lines.end(), [](const OrderCodeLine &line) { return line.usable(); });
-}
-
-std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, bool german) {
-    constexpr std::size_t kMostNumbers = 8;
-    std::vector<std::size_t> bad;
-    for (const auto &line : lines)
-        if (!line.usable())
-            bad.push_back(line.lineNumber);
-    if (bad.empty())
-        return {};
-    std::string numbers;
-    for (std::size_t i = 0; i < bad.size() && i < kMostNumbers; ++i)
-        numbers += (i == 0 ? "" : ", ") + std::to_string(bad[i]);
-    if (bad.size() > kMostNumbers)
-        numbers +=
-            german
-                ? " und" + signedNumberText(static_cast<std::int64_t>(bad.size() - kMostNumbers)) + " weitere"
-                : " and" + signedNumberText(static_cast<std::int64_t>(bad.size() - kMostNumbers)) + " more";
-    const bool one = bad.size() == 1;
-    if (german)
-        return (one ? "Zeile " + numbers + " kann" : "Zeilen " + numbers + " k\xF6nnen") +
-               " nicht aufgenommen werden. \x84Hinzuf\xFCgen\x93 nimmt alle Zeilen oder keine: bitte "
-               "berichtigen "
-               "oder l\xF6schen.";
-    return (one ? "Line " + numbers + " cannot" : "Lines " + numbers + " cannot") +
-           " be added. Add takes all lines or none: correct or remove " + (one ? "it." : "them.");
 }
 
 std::string orderCodeProblem(const OrderCodeLine &line) {

@@ -5,6 +5,7 @@
 // into shopping list lines.
 #include "catalogue/catalogue.h"
 #include "orders/order_code_index.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,14 +43,11 @@ std::vector<std::string> orderCodeDetailLines(const std::vector<OrderCodeLine> &
 
 // What the panel's list shows beside a line: "3 x Title  12.50", or why the
 // line cannot be added.
-std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, bool german,
+std::string orderCodeLineText(const OrderCodeLine &line, const Catalogue &catalogue, Language language,
                               char decimalSeparator);
 // Whether every line can be added: "Add" takes all lines or none, as
 // `mvqcat list paste` does.
 bool allOrderCodesUsable(const std::vector<OrderCodeLine> &lines);
-// What the panel says under the box while lines cannot be added: their
-// numbers and that Add takes all or none. Empty when all can be added.
-std::string orderCodeProblemsText(const std::vector<OrderCodeLine> &lines, bool german);
 
 // A line that cannot be added, for an error report: "line 3: MV999: not in
 // this catalogue"; at most kMostQuotedCharacters of the code are quoted.

@@ -3,6 +3,7 @@
 #include "orders/exported_list.h"
 #include "orders/order_file.h"
 #include "orders/order_file_name.h"
+#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
 #include "platform/cp1252.h"
 #include "platform/file_writes.h"
@@ -16,59 +17,6 @@ namespace mvq {
 namespace {
 
 const std::string kBreak(kLineBreak);
-
-std::string noUserInformationMessage(bool german) {
-    return german
-               ? "Sie k\xF6nnen nur exportieren wenn Benutzerdaten anwesend sein." + kBreak +
-                     "Mache diese mit Men\xFC Benutzer."
-               : "You can only export when the user information is supplied." + kBreak + "Use the User menu.";
-}
-
-std::string insufficientUserInformationMessage() {
-    return "You can only export when sufficient user information is supplied." + kBreak +
-           "Names, or Street, or City are missing." + kBreak + "Use the User menu.";
-}
-
-std::string emptyListMessage(bool german) {
-    return german ? "Die Einkaufsliste ist leer: es gibt nichts zu exportieren."
-                  : "The shopping list is empty: there is nothing to export.";
-}
-
-std::string notStorableMessage(bool userOrderBox, bool german) {
-    if (german)
-        return std::string("Das Feld \"") + (userOrderBox ? "Bestellnr." : "Bemerkung") +
-               "\" enth\xE4lt Zeichen, die die Bestelldatei nicht speichern kann." + kBreak +
-               "Bitte \xE4ndern. Die Einkaufsliste bleibt erhalten.";
-    return std::string("The box \"") + (userOrderBox ? "User order number" : "Remarks") +
-           "\" holds characters that the order file cannot store." + kBreak +
-           "Please change them. The shopping list is kept.";
-}
-
-std::string numbersExhaustedMessage(const std::string &folder, bool german) {
-    if (german)
-        return "Die Nummer 9999 ist schon benutzt: im Folder " + folder +
-               " kann keine weitere Bestelldatei nummeriert werden." + kBreak +
-               "Bestelldateien woanders hin verschieben, dann beginnt die Nummer wieder mit 0001." + kBreak +
-               "Die Einkaufsliste bleibt erhalten.";
-    return "Order number 9999 is in use: no further order file can be numbered in the folder " + folder +
-           "." + kBreak + "Move the order files elsewhere to start again with number 0001." + kBreak +
-           "The shopping list is kept.";
-}
-
-std::string writeFailedMessage(const std::string &folder, const std::string &reason, bool german) {
-    if (german)
-        return "Error opening Order file for output." + kBreak + folder + ": " + reason + kBreak +
-               "Keine Bestellung geschrieben. Die Einkaufsliste bleibt erhalten.";
-    return "Error opening Order file for output." + kBreak + folder + ": " + reason + kBreak +
-           "No order was written. The shopping list is kept.";
-}
-
-std::string markFailedMessage(bool german) {
-    return german ? "Die Einkaufsliste MVQCATL.TXT konnte nicht geschrieben werden." + kBreak +
-                        "Keine Bestellung geschrieben. Die Einkaufsliste bleibt erhalten."
-                  : "The shopping list file MVQCATL.TXT could not be written." + kBreak +
-                        "No order was written. The shopping list is kept.";
-}
 
 ExportOutcome outcome(ExportStatus status, std::string message) {
     ExportOutcome out;
@@ -120,14 +68,14 @@ bool fitsWindows1252(std::string_view utf8) {
 }
 
 ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &profile, SecretStore &secrets) {
-    const bool german = request.german;
+    const Language language = request.language;
     // What interrupted writes left behind goes first: in the order folder a
     // leftover may hold a whole order with its payment lines.
     removeLeftoverTemporaryFiles(request.orderFolder);
     removeLeftoverTemporaryFiles(folderOfPath(request.workFilePath));
     if (!loadUserProfile(request.userFilePath, secrets, profile))
         return outcome(ExportStatus::NoUserInformation,
-                       noUserInformationMessage(german) +
+                       noUserInformationMessage(language) +
                            (profile.fileTooLarge ? kBreak + userFileTooLargeLine() : std::string()));
     if (filledAddressEntries(profile) < 4)
         return outcome(ExportStatus::InsufficientUserInformation, insufficientUserInformationMessage());
@@ -136,20 +84,20 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     if (std::any_of(profile.lines.begin(), profile.lines.end(),
                     [](const auto &line) { return line.unreadable; }))
         return outcome(ExportStatus::PaymentUnreadable,
-                       paymentUnreadableMessage(secrets.problem(german), german));
+                       paymentUnreadableMessage(secrets.problem(language), language));
 
     auto detailLines = readWorkFile(request.workFilePath);
     if (!detailLines)
         return outcome(ExportStatus::WorkFileUnreadable, "Error opening Shoppinglist file for input.");
     if (detailLines->empty())
-        return outcome(ExportStatus::EmptyList, emptyListMessage(german));
+        return outcome(ExportStatus::EmptyList, emptyListMessage(language));
 
     // One order, once: a list whose export was cut short after its order file
     // was placed is not sent again unasked.
     if (!request.exportAgain) {
         if (const auto exported = findExportedList(request.workFilePath, request.orderFolder)) {
             ExportOutcome already =
-                outcome(ExportStatus::AlreadyExported, alreadyExportedQuestion(*exported, german));
+                outcome(ExportStatus::AlreadyExported, alreadyExportedQuestion(*exported, language));
             already.orderFilePath = exported->orderFilePath;
             already.orderNumber = exported->orderNumber;
             return already;
@@ -157,15 +105,16 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     }
 
     if (!fitsWindows1252(request.userOrderTyped))
-        return outcome(ExportStatus::TextNotStorable, notStorableMessage(true, german));
+        return outcome(ExportStatus::TextNotStorable, notStorableMessage(true, language));
     if (!fitsWindows1252(request.remarkTyped))
-        return outcome(ExportStatus::TextNotStorable, notStorableMessage(false, german));
+        return outcome(ExportStatus::TextNotStorable, notStorableMessage(false, language));
 
     // The folder as it is now: a file added since the selection panel's scan
     // moves the number on rather than being overwritten.
     const auto scan = scanOrderFolder(request.orderFolder);
     if (scan.highest >= kHighestOrderNumber)
-        return outcome(ExportStatus::NumbersExhausted, numbersExhaustedMessage(request.orderFolder, german));
+        return outcome(ExportStatus::NumbersExhausted,
+                       numbersExhaustedMessage(request.orderFolder, language));
 
     OrderFileInput input;
     input.now = request.now;
@@ -175,25 +124,26 @@ ExportOutcome exportShoppingList(const ExportRequest &request, UserProfile &prof
     input.detailLines = &*detailLines;
     const auto contents = makeOrderFile(input);
     if (!contents.exact)
-        return outcome(ExportStatus::AmountTooLarge, amountTooLargeMessage(german));
+        return outcome(ExportStatus::AmountTooLarge, amountTooLargeMessage(language));
     if (contents.priceNotAsListed != 0)
         return outcome(ExportStatus::PriceNotAsListed,
-                       priceNotAsListedMessage(contents.priceNotAsListed, german));
+                       priceNotAsListedMessage(contents.priceNotAsListed, language));
 
     // The list says which order it is being exported as, on disk before that
     // order is: a program ended after placing the order and before the list
     // is emptied leaves a list the next start and export know.
     const auto unmarked = markWorkFile(request.workFilePath, scan.nextNumber());
     if (!unmarked)
-        return outcome(ExportStatus::WriteFailed, markFailedMessage(german));
+        return outcome(ExportStatus::WriteFailed, markFailedMessage(language));
     auto written = writeNewOrderFile(request.orderFolder, scan.nextNumber(), contents.lines);
     if (!written.written)
         unmarkWorkFile(request.workFilePath, *unmarked); // no order came of it: the list as it was
     if (written.numbersExhausted)
-        return outcome(ExportStatus::NumbersExhausted, numbersExhaustedMessage(request.orderFolder, german));
+        return outcome(ExportStatus::NumbersExhausted,
+                       numbersExhaustedMessage(request.orderFolder, language));
     if (!written.written)
         return outcome(ExportStatus::WriteFailed,
-                       writeFailedMessage(request.orderFolder, written.reason, german));
+                       writeFailedMessage(request.orderFolder, written.reason, language));
     ExportOutcome done = outcome(ExportStatus::Completed, {});
     done.orderFilePath = written.path;
     done.orderNumber = written.number;
@@ -216,80 +166,6 @@ bool isUsableOrderEmail(std::string_view address) {
         if (i != at && !allowed(address[i], i > at))
             return false;
     return true;
-}
-
-std::string paymentUnreadableMessage(const std::string &keyProblem, bool german) {
-    std::string again =
-        german ? "Die Zahlungsdaten k\xF6nnen mit diesem Benutzerkonto nicht gelesen werden. Bitte "
-                 "geben Sie sie im Men\xFC Benutzer neu ein. Die Einkaufsliste bleibt erhalten."
-               : "The payment information cannot be read on this user account. Please enter it "
-                 "again (User menu). The shopping list is kept.";
-    return keyProblem.empty() ? again : keyProblem + kBreak + again;
-}
-
-std::string amountTooLargeMessage(bool german) {
-    return german ? "Die Summe dieser Einkaufsliste ist zu gro\xDF f\xFCr eine Bestelldatei. Bitte "
-                    "verringern Sie "
-                    "die Mengen. Die Einkaufsliste bleibt erhalten."
-                  : "The total of this shopping list is too large for an order file. Please reduce the "
-                    "quantities. The shopping list is kept.";
-}
-
-std::string priceNotAsListedMessage(std::int32_t line, bool german) {
-    return german ? "Der Preis in Zeile " + std::to_string(line) +
-                        " der Einkaufsliste kann nicht so in die Bestelldatei geschrieben werden, wie die "
-                        "Liste ihn zeigt. Bitte entfernen Sie diese Zeile und f\xFCgen Sie den Artikel neu "
-                        "hinzu. Die Einkaufsliste bleibt erhalten."
-                  : "The price in line " + std::to_string(line) +
-                        " of the shopping list cannot be written to the order file as the list shows it. "
-                        "Please remove that line and add the item again. The shopping list is kept.";
-}
-
-std::string noUserOrderQuestion(bool german) {
-    return german ? "Es gibt keine Bestellnummer." + kBreak + "Weiter gehen ohne? "
-                  : "There is no User Order Number." + kBreak + "Continue export without this number? ";
-}
-
-std::string orderSavedQuestion(const std::string &path, bool german) {
-    if (german)
-        return "Ihre Bestellung wurde als Datei geschrieben: " + path + kBreak +
-               "Diese Datei kann als Email-Anhang an Morvantique geschickt werden." + kBreak + kBreak +
-               "Wollen Sie den Inhalt sehen?";
-    return "Your order has been saved as " + path + kBreak +
-           "This file needs to be presented to Morvantique as an email attachment." + kBreak + kBreak +
-           "Do you want to display its contents?";
-}
-
-std::string emailOfferQuestion(const std::string &address, bool german) {
-    return german ? "Wollen Sie jetzt eine Email an " + address +
-                        " mit dieser Datei als Anhang \xF6"
-                        "ffnen?"
-                  : "Do you want to open an email to " + address + " with this file attached now?";
-}
-
-std::string attachYourselfMessage(const std::string &address, const std::string &path, bool german) {
-    return german ? "Ihr Email-Programm hat eine Nachricht an " + address +
-                        " ge\xF6"
-                        "ffnet, aber ohne die Bestelldatei. Bitte h\xE4ngen Sie sie selbst an: " +
-                        path
-                  : "Your email program opened a message to " + address +
-                        ", but without the order file. Please attach it yourself: " + path;
-}
-
-std::string noMailHandlerMessage(const std::string &path, bool german) {
-    return german ? "Es wurde kein Email-Programm gefunden. Die Bestelldatei ist: " + path
-                  : "No email program could be opened. The order file is: " + path;
-}
-
-std::string noMailCopyMessage(const std::string &path, const std::string &address, bool german) {
-    return german
-               ? "Der Pfad der Bestelldatei enth\xE4lt Zeichen, die ein Email-Programm missverstehen kann, "
-                 "und eine Kopie unter einem einfachen Pfad war nicht m\xF6glich. Bitte h\xE4ngen Sie die "
-                 "Bestelldatei selbst an eine Email an " +
-                     address + " an: " + path
-               : "The order file's path holds characters that an email program may misread, and no copy "
-                 "could be made under a plain path. Please attach the order file to an email to " +
-                     address + " yourself: " + path;
 }
 
 } // namespace mvq

@@ -3,6 +3,7 @@
 // reads the work file and writes the order file. Emptying the shopping list
 // is left to the caller, which does it only once the file is in place.
 #include "orders/order_scan.h"
+#include "platform/language.h"
 #include "platform/system_services.h"
 
 #include <cstdint>
@@ -40,7 +41,7 @@ struct ExportRequest {
     std::string userOrderTyped;
     std::string remarkTyped;
     DateTime now;
-    bool german = false;
+    Language language = Language::English;
     // The customer was told that the newest order holds this list and wants
     // it exported once more, as a new order.
     bool exportAgain = false;
@@ -82,21 +83,5 @@ bool fitsWindows1252(std::string_view utf8);
 // as an argument, and nothing in it may read as an option or add to the
 // mail (no "?", "&", blanks or a leading "-").
 bool isUsableOrderEmail(std::string_view address);
-
-// Texts of the export.
-// The refusals of an order the file could not hold as the user meant it.
-std::string paymentUnreadableMessage(const std::string &keyProblem, bool german);
-std::string amountTooLargeMessage(bool german);
-std::string priceNotAsListedMessage(std::int32_t line, bool german);
-
-std::string noUserOrderQuestion(bool german);
-std::string orderSavedQuestion(const std::string &path, bool german);
-std::string emailOfferQuestion(const std::string &address, bool german);
-// A mail program that opened the message but could not attach the file.
-std::string attachYourselfMessage(const std::string &address, const std::string &path, bool german);
-std::string noMailHandlerMessage(const std::string &path, bool german);
-// When an order file whose path a mail program may misread cannot be
-// copied to a plain path for the e-mail.
-std::string noMailCopyMessage(const std::string &path, const std::string &address, bool german);
 
 } // namespace mvq

@@ -1,6 +1,6 @@
 #include "orders/order_history.h"
 
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 #include "platform/text_file.h"
 #include "platform/text_lines.h"
 #include "platform/text_util.h"
@@ -48,16 +48,6 @@ void addOrderFileEntries(std::string_view contents, OrderHistoryLists &lists) {
     }
 }
 
-std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, bool german) {
-    if (german)
-        for (auto &entry : dateTimes) {
-            // The file's date, then " - " and the time.
-            const auto end = std::min(entry.find(' '), entry.size());
-            entry = shownFileDate(std::string_view(entry).substr(0, end), true) + entry.substr(end);
-        }
-    return dateTimes;
-}
-
 std::string orderFilePath(const std::string &folder, const std::string &name) {
     return folder + "/" + name;
 }
@@ -102,46 +92,8 @@ std::string unreadableOrderFileMessage(const std::string &path, const std::strin
     return reason.empty() ? message : message + std::string(kLineBreak) + reason;
 }
 
-std::string highestFileRefusal(bool german) {
-    return german ? "Datei mit h\xF6"
-                    "chste Nummer kann nicht entfernt werden. Es entscheidet die n\xE4"
-                    "chte "
-                    "in der Reihenfolge."
-                  : "You cannot remove the highest numbered file. It is used to establish the number of the "
-                    "next file.";
-}
-
-std::string deleteOrderFileQuestion(const std::string &name, bool german) {
-    const std::string lineBreak(kLineBreak);
-    return german ? "Wollen Sie wirklich Einkaufslistedatei" + lineBreak + name + " permanent entfernen?"
-                  : "Are you sure to permanently delete Shopping list file" + lineBreak + name + " ?";
-}
-
-std::string eraseAllQuestion(std::int16_t count, bool german) {
-    const std::string lineBreak(kLineBreak);
-    // A count inside a message carries the blank of its sign position.
-    const std::string number = signedNumberText(count);
-    return german ? "Wirklich ALLE (" + number + ") Einkaufslistedateien entfernen?" + lineBreak +
-                        "(Letzte wird nicht entfernt)"
-                  : "Are you sure to erase ALL (" + number + ") Shopping list files?" + lineBreak +
-                        "(The last one will be kept)";
-}
-
-std::string deleteFailedMessage(const std::vector<std::string> &names, bool german) {
-    std::string text =
-        german ? "Folgende Dateien konnten nicht entfernt werden:" : "These files could not be deleted:";
-    for (const auto &name : names)
-        text += std::string(kLineBreak) + name;
-    return text;
-}
-
 std::string invalidMouseKeyMessage() {
     return "Invalid mouse/key combination.";
-}
-
-std::string orderFolderUndefinedMessage(bool german) {
-    return german ? "Folder wo Bestellungen gespeichert werden ist nicht definiert."
-                  : "Folder where My Morvantique Orders are to be kept is undefined.";
 }
 
 } // namespace mvq

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 // The history panel's four lists. Each is filled entry by entry from the
@@ -33,10 +35,6 @@ struct OrderHistory {
     std::string unreadableReason;
 };
 
-// List2's entries as the panel shows them in the language: German ones
-// with the day first ("17.12.2026 - 10:31").
-std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, bool german);
-
 // Reads the named order files of the folder in the given order.
 OrderHistory loadOrderHistory(const std::string &folder, const std::vector<std::string> &names);
 
@@ -51,11 +49,6 @@ std::vector<std::string> eraseAllButLast(const std::string &folder, const std::v
 
 // Texts of the history panel.
 std::string unreadableOrderFileMessage(const std::string &path, const std::string &reason = {});
-std::string highestFileRefusal(bool german);
-std::string deleteOrderFileQuestion(const std::string &name, bool german);
-std::string eraseAllQuestion(std::int16_t count, bool german);
-std::string deleteFailedMessage(const std::vector<std::string> &names, bool german);
 std::string invalidMouseKeyMessage();
-std::string orderFolderUndefinedMessage(bool german);
 
 } // namespace mvq

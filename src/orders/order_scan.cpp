@@ -29,23 +29,4 @@ bool historyButtonEnabled(const OrderFolderScan &scan) {
     return scan.highest > 0;
 }
 
-std::string historyButtonHint(const OrderFolderScan &scan, bool german) {
-    if (!historyButtonEnabled(scan))
-        return german ? "Zeigt eine Liste von fr\xFC"
-                        "here Bestellungen in MyMorvantiqueOrders."
-                      : "See which orders have been stored previously.";
-    if (german)
-        return "Anzahl Einkaufsliste:" + signedNumberText(scan.count) +
-               ". H\xF6"
-               "chste Nummer benutzt =" +
-               signedNumberText(scan.highest);
-    return "Number of shopping lists:" + signedNumberText(scan.count) +
-           ". Highest number used =" + signedNumberText(scan.highest);
-}
-
-std::string exportButtonHint(const OrderFolderScan &scan, bool german) {
-    return (german ? "Einkaufsliste kriegt die Nummer " : "Shopping list will get number ") +
-           orderNumberText(scan.nextNumber());
-}
-
 } // namespace mvq

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct OrderFolderScan {
@@ -23,10 +25,5 @@ OrderFolderScan scanOrderFolder(const std::string &folder);
 
 // The History button is usable once an order number above 0 is in use.
 bool historyButtonEnabled(const OrderFolderScan &scan);
-// Its hint: the count and the highest number, or the plain explanation
-// while no number above 0 is in use.
-std::string historyButtonHint(const OrderFolderScan &scan, bool german);
-// The Export button's hint: the number the next order file gets.
-std::string exportButtonHint(const OrderFolderScan &scan, bool german);
 
 } // namespace mvq

@@ -2,6 +2,7 @@
 // The postage estimate for private customers, the percentage it is built
 // on, and the EU test that decides the tax rebate. Amounts in whole cents.
 #include "orders/money.h"
+#include "platform/language.h"
 
 #include <cstdint>
 #include <string>
@@ -40,8 +41,5 @@ bool EU(const PostageChoice &choice);
 // The tax the price of a line holds, taken off for customers outside the EU:
 // 7 % for the reduced rate, 16 % for the standard rate.
 Cents taxRebate(Cents linePrice, TaxClass taxClass);
-
-// The postage rules panel's text lines, in English or German.
-std::vector<std::string> postageRulesLines(bool german);
 
 } // namespace mvq

@@ -62,52 +62,11 @@ ShoppingTotals computeTotals(const std::vector<ShoppingListLine> &lines, const P
     return totals;
 }
 
-PostageLabel postageLabel(const PostageChoice &choice, bool german) {
-    PostageLabel label;
-    // As with the charge, a later area replaces an earlier one.
-    if (choice.germany)
-        label.text = german ? "Deutschland" : "Germany";
-    if (choice.europeEU)
-        label.text = "EU";
-    if (choice.europeNonEU)
-        label.text = german ? "nicht EU" : "non-EU";
-    if (choice.outsideEurope)
-        label.text = german ? "Au\xDF"
-                              "erhalb Europa"
-                            : "Outside Europe";
-    if (!choice.anyArea()) {
-        label.stopMessage = german ? "Geben Sie ein Postregion an im Benutzerprofil (Deutschland/Europa/\xDC"
-                                     "bersee)"
-                                   : "Postage area to be defined (Germany/Europe/Oversees) in user profile";
-        return label;
-    }
-    if (!choice.europe() && !choice.outsideEurope)
-        return label;
-    if (choice.airmail)
-        label.text += german ? ", Luftpost" : ", Airmail";
-    else if (choice.surface)
-        label.text += german ? ", Billigst" : ", Surface";
-    else if (choice.germany)
-        // The other area has no rule without a delivery kind, so Germany's
-        // charge is the one that applies, and the label says so.
-        label.text = german ? "Deutschland" : "Germany";
-    else
-        label.stopMessage = german ? "Luftpost oder Billigst nicht definiert im Benutzerprofil."
-                                   : "Airmail or Surface not set in user profile.";
-    return label;
-}
-
 std::string weightText(std::int64_t grams, char decimalSeparator) {
     std::string digits = std::to_string(grams);
     if (grams < 1000)
         return digits;
     return digits.substr(0, digits.size() - 3) + decimalSeparator + digits.substr(digits.size() - 3);
-}
-
-std::string weightUnitText(std::int64_t grams, bool german) {
-    if (grams >= 1000)
-        return "Kg.";
-    return german ? "Gramm" : "grams";
 }
 
 std::array<std::string, 7> ShoppingListView::row(std::size_t i) const {
@@ -118,12 +77,12 @@ std::array<std::string, 7> ShoppingListView::row(std::size_t i) const {
 }
 
 ShoppingListView loadShoppingListView(const std::vector<ShoppingListLine> &lines, const PostageChoice &choice,
-                                      const Licensee &licensee, bool german, char decimalSeparator) {
+                                      const Licensee &licensee, Language language, char decimalSeparator) {
     ShoppingListView view;
     view.licensee = licensee;
     const bool eu = EU(choice);
     view.rebateShown = !eu;
-    auto label = postageLabel(choice, german);
+    auto label = postageLabel(choice, language);
     view.postageLabel = label.text;
     if (label.stopMessage) {
         view.stopMessage = label.stopMessage;
@@ -150,14 +109,14 @@ ShoppingListView loadShoppingListView(const std::vector<ShoppingListLine> &lines
         // Only a list written by hand or by another program gets here (every
         // add that would make it is refused): its lines are shown, its sums,
         // which would be capped, are not.
-        view.stopMessage = listTooLargeMessage(german);
+        view.stopMessage = listTooLargeMessage(language);
         return view;
     }
     view.postageText = formatCents(view.totals.postage, decimalSeparator);
     view.totalText = formatCents(view.totals.total, decimalSeparator);
     view.subTotalText = formatCents(view.totals.subTotal, decimalSeparator);
     view.weightText = weightText(view.totals.weightGrams, decimalSeparator);
-    view.weightUnit = weightUnitText(view.totals.weightGrams, german);
+    view.weightUnit = weightUnitText(view.totals.weightGrams, language);
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "orders/money.h"
 #include "orders/postage.h"
 #include "orders/shopping_list.h"
+#include "platform/language.h"
 
 #include <array>
 #include <cstdint>
@@ -66,7 +67,6 @@ struct PostageLabel {
     std::string text;
     std::optional<std::string> stopMessage;
 };
-PostageLabel postageLabel(const PostageChoice &choice, bool german);
 
 struct ShoppingListView {
     Licensee licensee;
@@ -97,11 +97,10 @@ struct ShoppingListView {
 // The panel's load on the detail lines read; decimalSeparator is the
 // machine's.
 ShoppingListView loadShoppingListView(const std::vector<ShoppingListLine> &lines, const PostageChoice &choice,
-                                      const Licensee &licensee, bool german, char decimalSeparator);
+                                      const Licensee &licensee, Language language, char decimalSeparator);
 
 // The total weight as shown: grams as a plain number, from 1000 on in Kg.
 // with three decimals ("2.350" or "2,350").
 std::string weightText(std::int64_t grams, char decimalSeparator);
-std::string weightUnitText(std::int64_t grams, bool german);
 
 } // namespace mvq

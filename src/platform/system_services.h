@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct DateTime {
@@ -48,7 +50,7 @@ public:
     virtual std::optional<std::string> open(const std::string &sealed) = 0;
     // Why the key could not be used or made, as a message to the user;
     // empty while the key is fine or simply not made yet.
-    virtual std::string problem(bool /*german*/) const { return {}; }
+    virtual std::string problem(Language /*language*/) const { return {}; }
 };
 
 // Ends the program at once. Production ends the process; the test double

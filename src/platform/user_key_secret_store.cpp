@@ -1,5 +1,7 @@
 #include "platform/user_key_secret_store.h"
 
+#include "platform/secret_store_texts.h"
+
 #include "platform/file_system.h"
 #include "platform/file_writes.h"
 #include "platform/private_folder.h"
@@ -142,56 +144,20 @@ bool UserKeySecretStore::loadKey(bool create) {
     return state_ == KeyState::Ready || state_ == KeyState::Unproven;
 }
 
-std::string UserKeySecretStore::problem(bool german) const {
-    const std::string path = pathForMessage(keyFile_);
+std::string UserKeySecretStore::problem(Language language) const {
     switch (state_) {
     case KeyState::Damaged:
-        return german ? "Die Schl\xFC"
-                        "sseldatei " +
-                            path + ", die Ihre Zahlungsdaten sch\xFCtzt, ist nicht verwendbar (" + reason_ +
-                            "). Es wurde nichts damit verschl\xFC"
-                            "sselt, und sie wurde nicht ersetzt. Stellen Sie die Datei wieder her, oder "
-                            "entfernen Sie sie und geben Sie die Zahlungsdaten neu ein."
-                      : "The key file " + path + " that protects your payment information cannot be used (" +
-                            reason_ +
-                            "). Nothing was sealed with it, and it was not replaced. Restore the file, or "
-                            "remove it and enter the payment information again.";
-    case KeyState::UnsafeFolder: {
-        const std::string folder = pathForMessage(folderOfPath(keyFile_));
-        return german ? "Der Ordner " + folder +
-                            " mit dem Schl\xFC"
-                            "ssel f\xFCr Ihre Zahlungsdaten kann nicht verwendet werden: " +
-                            privateFolderReasonInGerman(reason_) +
-                            ". Es wurde nichts damit ver- oder entschl\xFC"
-                            "sselt. Machen Sie ihn zu einem eigenen Ordner, den nur Sie \xE4ndern k\xF6nnen."
-                      : "The folder " + folder +
-                            " that holds the key for your payment information cannot be used: " + reason_ +
-                            ". Nothing was sealed or opened with the key. Make it a folder of your own that "
-                            "only you can change.";
-    }
-    case KeyState::CannotCreate: {
-        const std::string folder = pathForMessage(folderOfPath(keyFile_));
-        return german ? "Die Schl\xFC"
-                        "sseldatei f\xFCr Ihre Zahlungsdaten konnte in " +
-                            folder + " nicht angelegt werden: " + reason_ + "."
-                      : "The key file that protects your payment information could not be created in " +
-                            folder + ": " + reason_ + ".";
-    }
+        return keyProblemText(KeyProblem::Damaged, pathForMessage(keyFile_), reason_, language);
+    case KeyState::UnsafeFolder:
+        return keyProblemText(KeyProblem::UnsafeFolder, pathForMessage(folderOfPath(keyFile_)), reason_,
+                              language);
+    case KeyState::CannotCreate:
+        return keyProblemText(KeyProblem::CannotCreate, pathForMessage(folderOfPath(keyFile_)), reason_,
+                              language);
     case KeyState::Missing:
         if (!openedWithout_)
             return {};
-        return german
-                   ? "Die Schl\xFC"
-                     "sseldatei " +
-                         path +
-                         ", mit der Ihre Zahlungsdaten verschl\xFCsselt wurden, fehlt; die gespeicherten "
-                         "Karten- und Bankdaten k\xF6nnen nicht ge\xF6"
-                         "ffnet werden. Stellen Sie die Datei wieder her, oder geben Sie die Zahlungsdaten "
-                         "neu ein."
-                   : "The key file " + path +
-                         " with which your payment information was sealed is missing, so the card and bank "
-                         "values saved before cannot be opened. Restore the file, or enter the payment "
-                         "information again.";
+        return keyProblemText(KeyProblem::Missing, pathForMessage(keyFile_), reason_, language);
     default:
         return {};
     }

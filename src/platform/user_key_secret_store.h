@@ -16,6 +16,7 @@
 // programs making it at once one wins and the others read the winner's.
 // A key file that is there but cannot be used (damaged, not a regular
 // file, readable by others) is never replaced; the problem is reported.
+#include "platform/language.h"
 #include "platform/system_services.h"
 
 #include <string>
@@ -32,7 +33,7 @@ public:
 
     std::optional<std::string> seal(const std::string &plain) override;
     std::optional<std::string> open(const std::string &sealed) override;
-    std::string problem(bool german) const override;
+    std::string problem(Language language) const override;
 
     // What the key file holds for a key: the key, then its check (on
     // Windows sealed for the account before it is written).

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 // The user's settings kept in the program profile between runs. Whoever
@@ -22,7 +24,9 @@ struct ProgramSettings {
     bool HideTaskbarAlways = false;
     std::string Language = "English";
 
-    bool german() const { return Language == "Deutsch"; }
+    // The language of the captions and messages; Language itself picks the
+    // parts of the catalogue's names and the help text.
+    mvq::Language language() const { return languageOfSetting(Language); }
 };
 
 } // namespace mvq

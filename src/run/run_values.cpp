@@ -1,6 +1,6 @@
 #include "run/run_values.h"
 
-#include "platform/date_text.h"
+#include "platform/date_texts.h"
 
 #include <cstdio>
 #include <string>
@@ -19,8 +19,8 @@ std::string makeRevisionText(int revision) {
     return text;
 }
 
-std::string makeBuildDateText(int year, int month, int day, bool german) {
-    return longDateText(year, month, day, german);
+std::string makeBuildDateText(int year, int month, int day, Language language) {
+    return longDateText(year, month, day, language);
 }
 
 std::string makeDecimalSample(const std::string &decimalSeparator) {

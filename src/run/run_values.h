@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/language.h"
 #include "platform/working_folder_files.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ std::string makeRevisionText(int revision);
 // The build date as the about texts show it: "September 14, 2007" (German
 // "14. September 2007"), the day without a leading zero; empty for a month
 // outside 1 to 12.
-std::string makeBuildDateText(int year, int month, int day, bool german = false);
+std::string makeBuildDateText(int year, int month, int day, Language language = Language::English);
 // "12.34" written with the machine's decimal separator.
 std::string makeDecimalSample(const std::string &decimalSeparator);
 

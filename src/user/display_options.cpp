@@ -64,33 +64,4 @@ std::string familyCaseCaption(bool upperCaseFamilyName) {
     return upperCaseFamilyName ? "&Lower case family names" : "&Upper case family names";
 }
 
-ColourPanelTexts colourPanelTexts(bool german) {
-    ColourPanelTexts texts;
-    texts.caption = "Morvantique Offline Catalogue - Colour selection";
-    if (german) {
-        texts.sample = "Dies ist die jetztige Hintergrundfarbe";
-        texts.label = "W\xE4hlen Sie eine Hintergrundfarbe";
-        texts.returnText = "Zur\xFC"
-                           "ck";
-        texts.returnHint = "Und was wollen Sie noch?";
-    } else {
-        texts.sample = "The current background colour is this.";
-        texts.label = "Select background colour for the result fields.  ";
-        texts.returnText = "Return";
-    }
-    return texts;
-}
-
-FontPanelTexts fontPanelTexts(bool german) {
-    FontPanelTexts texts;
-    texts.caption = "Morvantique Offline Catalogue - Font options";
-    texts.options = {"Default", "Bold", "Large", "Narrow"};
-    texts.lowerSample = "abcde fghij klmno pqrst uvwxyz";
-    texts.upperSample = "ABCDE FGHIJ KLMNO PQRST UVWXYZ";
-    texts.returnText = german ? "Zur\xFC"
-                                "ck"
-                              : "Return";
-    return texts;
-}
-
 } // namespace mvq

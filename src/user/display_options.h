@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 // A colour as the profile stores it: blue * 65536 + green * 256 + red.
@@ -86,23 +88,5 @@ std::string fontSampleHint(std::string_view fontName, double points);
 
 // The caption of mnuFamilyUpper: what a click would switch to.
 std::string familyCaseCaption(bool upperCaseFamilyName);
-
-struct ColourPanelTexts {
-    std::string caption;
-    std::string sample;     // txtCurrentColor
-    std::string label;      // Label1
-    std::string returnText; // cmdColorGoBack
-    std::string returnHint; // its hint; none in English
-};
-ColourPanelTexts colourPanelTexts(bool german);
-
-struct FontPanelTexts {
-    std::string caption;
-    std::array<std::string, 4> options; // optFontDefault, optFontBold, optFontLarge, optFontNarrow
-    std::string lowerSample;
-    std::string upperSample;
-    std::string returnText; // cmdFontReturn
-};
-FontPanelTexts fontPanelTexts(bool german);
 
 } // namespace mvq

@@ -2,6 +2,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/text_util.h"
+#include "user/user_texts.h"
 
 namespace mvq {
 namespace {
@@ -10,80 +11,47 @@ bool blank(const std::string &text) {
     return trimBlanks(text).empty();
 }
 
-struct Caption {
-    std::string_view control;
-    const char *english;
-    const char *german;
-};
-
-constexpr Caption kCaptions[] = {
-    {"cmbMister", "Title", "Titel"},
-    {"txtFirstName", "Given name", "Vorname"},
-    {"txtLastName", "Family name", "Familienname"},
-    {"txtCompany1", "Company", "Firma"},
-    {"txtCompany2", "Company", "Firma"},
-    {"txtStreet", "Street",
-     "Stra\xDF"
-     "e"},
-    {"txtZip", "Zip (Postal code)", "PLZ"},
-    {"txtCity", "City", "Ort"},
-    {"txtCountry", "Country", "Land"},
-    {"txtTelephone", "Telephone", "Telefon"},
-    {"txtEmail", "Email", "Email"},
-    {"txtCountryCode", "CountryCode", "Landkode"},
-    {"cmbCard", "Credit card", "Typ"},
-    {"txt361", "Number", "Nummer"},
-    {"txt362", "Number", "Nummer"},
-    {"txt363", "Number", "Nummer"},
-    {"txt364", "Number", "Nummer"},
-    {"txt365", "Valid until", "G\xFCltig bis"},
-    {"txt366", "Valid until", "G\xFCltig bis"},
-    {"txtNameOnCard", "Name on card", "Name auf Karte"},
-    {"txtCheckValue", "Verification code", "Kontrolezahl"},
-    {"txtBank", "Bank/Geldinstitut", "Bank/Geldinstitut"},
-    {"txtBLZ", "BLZ", "BLZ"},
-    {"txtKonto", "Konto-Nr.", "Konto-Nr."},
-};
-
 } // namespace
 
-std::optional<std::string> firstFailingCheck(const UserPanelValues &v, bool german) {
-    auto say = [german](const char *english, const char *germanText) -> std::optional<std::string> {
-        return std::string(german ? germanText : english);
-    };
+std::optional<UserCheckFailure> firstFailingCheck(const UserPanelValues &v) {
     if (blank(v.txtFirstName) || blank(v.txtLastName))
-        return say("Missing first name or last name.", "Vorname oder Name fehlt.");
+        return UserCheckFailure::MissingName;
     if (blank(v.txtStreet) || blank(v.txtCountry) || blank(v.txtCity))
-        return say("Missing street, country, or city.", "Stra\xDF"
-                                                        "e, Land, oder Ort fehlt.");
+        return UserCheckFailure::MissingAddress;
     if (blank(v.txtTelephone) || blank(v.txtEmail))
-        return say("Missing telephone or email address.", "Telefon oder Emailadresse fehlt.");
+        return UserCheckFailure::MissingContact;
     if (v.optIndividual) {
         // The card fields are checked as typed: a blank is not a digit.
         if (!IsValidFourDigits(v.txt361, v.cmbCard))
-            return std::string("First part of card number not four digits.");
+            return UserCheckFailure::CardPart1;
         if (!IsValidFourDigits(v.txt362, v.cmbCard))
-            return std::string("Second part of card number not four digits.");
+            return UserCheckFailure::CardPart2;
         if (!IsValidFourDigits(v.txt363, v.cmbCard))
-            return std::string("Third part of card number not four digits.");
+            return UserCheckFailure::CardPart3;
         if (!IsValidFourDigits(v.txt364, v.cmbCard))
-            return std::string("Fourth part of card number not four digits.");
+            return UserCheckFailure::CardPart4;
         if (v.txt365.size() != 2 || !isAllDigits(v.txt365))
-            return std::string("Month part of card validity not two digits.");
+            return UserCheckFailure::CardMonth;
         if (!IsValidFourDigits(v.txt366, v.cmbCard))
-            return std::string("Year part of card validity not four digits.");
+            return UserCheckFailure::CardYear;
         const char type = v.cmbCard.empty() ? '\0' : v.cmbCard.front();
         if (type != 'V' && type != 'M' && type != 'A')
-            return std::string("Type of card not V, M, or A.");
+            return UserCheckFailure::CardType;
         if (blank(v.txtNameOnCard))
-            return std::string("Missing card holder name.");
+            return UserCheckFailure::MissingCardHolder;
         if (v.txtCheckValue.size() != 3 && v.txtCheckValue.size() != 4)
-            return std::string("Check value not three or four characters.");
+            return UserCheckFailure::CheckValueLength;
         if (!isAllDigits(v.txtCheckValue))
-            return std::string("Check value not numeric.");
+            return UserCheckFailure::CheckValueNotNumeric;
     }
     if (v.txtEmail.find('@') == std::string::npos)
-        return std::string("Email address does not contain @ / Emailadresse hat kein @");
+        return UserCheckFailure::EmailWithoutAt;
+    return std::nullopt;
+}
+
+std::optional<std::string> firstFailingCheck(const UserPanelValues &values, Language language) {
+    if (auto failure = firstFailingCheck(values))
+        return userCheckText(*failure, language);
     return std::nullopt;
 }
 
@@ -170,23 +138,6 @@ void selectPanelOption(UserPanelValues &v, std::string_view control, bool select
         v.*(option.field) = selected;
         return;
     }
-}
-
-std::string fieldCaption(std::string_view control, bool german) {
-    for (const auto &caption : kCaptions)
-        if (caption.control == control)
-            return german ? caption.german : caption.english;
-    return std::string(control);
-}
-
-std::string unstorableFieldMessage(std::string_view control, bool german) {
-    if (german)
-        return "Das Feld \"" + fieldCaption(control, true) +
-               "\" enth\xE4lt einen Zeilenumbruch oder ein Zeichen, das die Benutzerdatei nicht "
-               "speichern kann. Bitte korrigieren.";
-    return "The field \"" + fieldCaption(control, false) +
-           "\" holds a line break or a character that the user information file cannot store. "
-           "Please correct it.";
 }
 
 } // namespace mvq

@@ -1,6 +1,7 @@
 #pragma once
 // The checks Return runs on the user information panel before anything is
 // written, and the refusal of text the file cannot hold.
+#include "platform/language.h"
 #include "user/user_panel_values.h"
 
 #include <optional>
@@ -9,10 +10,28 @@
 
 namespace mvq {
 
-// The message of the first of the fourteen checks that fails, in the
-// panel's language (German when german), or nothing when all pass. Card
+// The fourteen checks, in the order they run; card
 // checks apply only while "Individual" is selected.
-std::optional<std::string> firstFailingCheck(const UserPanelValues &values, bool german);
+enum class UserCheckFailure {
+    MissingName,
+    MissingAddress,
+    MissingContact,
+    CardPart1,
+    CardPart2,
+    CardPart3,
+    CardPart4,
+    CardMonth,
+    CardYear,
+    CardType,
+    MissingCardHolder,
+    CheckValueLength,
+    CheckValueNotNumeric,
+    EmailWithoutAt,
+};
+// The first check that fails, or nothing when all pass.
+std::optional<UserCheckFailure> firstFailingCheck(const UserPanelValues &values);
+// Its message in the panel's language (user_texts).
+std::optional<std::string> firstFailingCheck(const UserPanelValues &values, Language language);
 
 // A field of the panel as typed (UTF-8 from the screen or the console).
 struct TypedField {
@@ -32,12 +51,5 @@ std::string *panelTextField(UserPanelValues &values, std::string_view control);
 bool *panelOptionField(UserPanelValues &values, std::string_view control);
 // Selecting an option deselects the others of its group, as on the panel.
 void selectPanelOption(UserPanelValues &values, std::string_view control, bool selected);
-
-// The caption under which the panel shows a control ("Given name" /
-// "Vorname"), for messages that name a field.
-std::string fieldCaption(std::string_view control, bool german);
-
-// The message refusing a field whose text cannot be stored.
-std::string unstorableFieldMessage(std::string_view control, bool german);
 
 } // namespace mvq

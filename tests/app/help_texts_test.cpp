@@ -66,34 +66,37 @@ TEST(HelpTextPanel, TenTwipsPerPixelOfTheWorkArea) {
 TEST(DecimalSeparatorBox, NamesTheSeparator) {
     struct Case {
         const char *sample;
-        bool german;
+        Language language;
         std::string first;
     };
     const Case cases[] = {
-        {"12.34", false, "Decimal point is a period."},
-        {"12,34", false, "Decimal point is a comma."},
-        {"12'34", false, "Decimal point is '''."},
-        {"12.34", true, "Dezimalpunkt ist Punkt."},
-        {"12,34", true, "Dezimalpunkt ist Komma."},
+        {"12.34", Language::English, "Decimal point is a period."},
+        {"12,34", Language::English, "Decimal point is a comma."},
+        {"12'34", Language::English, "Decimal point is '''."},
+        {"12.34", Language::German, "Dezimalpunkt ist Punkt."},
+        {"12,34", Language::German, "Dezimalpunkt ist Komma."},
         {"12\xB7"
          "34",
-         true, "Dezimalpunkt ist  '\xB7'."},
-        {"12U+066B34", false, "Decimal point is 'U+066B'."},
+         Language::German, "Dezimalpunkt ist  '\xB7'."},
+        {"12U+066B34", Language::English, "Decimal point is 'U+066B'."},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(decimalSeparatorText(c.sample, c.german),
+        EXPECT_EQ(decimalSeparatorText(c.sample, c.language),
                   c.first + kLineBreak +
-                      (c.german ? "VUZ Datei hat immer Komma."
-                                : "The VUZ output is always with decimal point is comma."))
+                      (c.language == Language::German
+                           ? "VUZ Datei hat immer Komma."
+                           : "The VUZ output is always with decimal point is comma."))
             << c.sample;
     // On the screen the character itself, also one Windows-1252 lacks.
     const auto firstLine = [](const std::string &text) { return text.substr(0, text.find('\n')); };
-    EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12U+066B34", false)), "Decimal point is '\u066B'.");
+    EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12U+066B34", Language::English)),
+              "Decimal point is '\u066B'.");
     EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12\xB7"
                                                  "34",
-                                                 true)),
+                                                 Language::German)),
               "Dezimalpunkt ist  '\u00B7'.");
-    EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12U+ZZZZ34", false)), "Decimal point is 'U+ZZZZ'.");
+    EXPECT_EQ(firstLine(decimalSeparatorTextUtf8("12U+ZZZZ34", Language::English)),
+              "Decimal point is 'U+ZZZZ'.");
 }
 
 TEST(CodeTableViews, TitleEntriesAsStoredAndTheSubjectClosingLine) {
@@ -139,20 +142,20 @@ TEST(CodeTableBoxes, ThePartOfEachEntryForTheLanguage) {
 
 TEST(AboutBox, BuildAndDatabaseDates) {
     const AboutFacts facts{"September 14, 2007", "v3.00", "019", "14.09.07 10:31"};
-    EXPECT_EQ(aboutText(facts, false),
+    EXPECT_EQ(aboutText(facts, Language::English),
               "The Morvantique Offline Catalogue was designed and written by Jonas Hartmann" + kLineBreak +
                   "for NORDLICHT SOFTWARE GMBH." + kLineBreak + kLineBreak +
                   "Compile date: September 14, 2007 - v3.00 - Build 019" + kLineBreak +
                   "Version of database: 14.09.07 10:31");
-    EXPECT_EQ(aboutText(facts, true), "Der Morvantique Offline Katalog wurde entwickelt von Jonas Hartmann" +
-                                          kLineBreak + "f\xFCr NORDLICHT SOFTWARE GMBH." + kLineBreak +
-                                          kLineBreak +
-                                          "Kompilierungsdatum: September 14, 2007 - v3.00 - Baunummer 019" +
-                                          kLineBreak + "Version der Datenbank: 14.09.07 10:31");
+    EXPECT_EQ(aboutText(facts, Language::German),
+              "Der Morvantique Offline Katalog wurde entwickelt von Jonas Hartmann" + kLineBreak +
+                  "f\xFCr NORDLICHT SOFTWARE GMBH." + kLineBreak + kLineBreak +
+                  "Kompilierungsdatum: September 14, 2007 - v3.00 - Baunummer 019" + kLineBreak +
+                  "Version der Datenbank: 14.09.07 10:31");
 }
 
 TEST(MenuExplanation, TwoBoxesWithIndentedEntries) {
-    const auto [first, second] = menuExplanation(false);
+    const auto [first, second] = menuExplanation(Language::English);
     EXPECT_EQ(
         first.rfind("File - to exit the application. When there is a non-exported shopping list, you cannot "
                     "exit." +
@@ -166,7 +169,7 @@ TEST(MenuExplanation, TwoBoxesWithIndentedEntries) {
                   "       Help text - Gives the program description." + kLineBreak +
                   "       Regional settings - Tells you what the computer's setting for decimal point is." +
                   kLineBreak + "       Main panel size - Provides dimensions.");
-    const auto [erste, zweite] = menuExplanation(true);
+    const auto [erste, zweite] = menuExplanation(Language::German);
     EXPECT_EQ(erste.rfind("Datei - Pragramm beenden.", 0), 0u);
     EXPECT_TRUE(erste.ends_with(kLineBreak + "Benutzer - Pers\xF6nliche Daten eingeben."));
     EXPECT_EQ(zweite.rfind("Help" + kLineBreak + "       Men\xFC - Jetztige Tekst.", 0), 0u);

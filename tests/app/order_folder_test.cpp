@@ -60,11 +60,11 @@ TEST_F(OrderFolderMessages, TheFolderInTheHomeFolderIsSaidToBeThere) {
 }
 
 TEST_F(OrderFolderMessages, AFolderElsewhereIsNamedByItsPath) {
-    auto place = orderFolderPlace("/srv/shop/orders", false);
+    auto place = orderFolderPlace("/srv/shop/orders", Language::English);
     EXPECT_EQ(place.name, "orders");
     EXPECT_EQ(place.where, "in the folder /srv/shop");
     EXPECT_FALSE(place.inHomeFolder);
-    EXPECT_EQ(orderFolderPlace("/srv/shop/orders/", true).where, "im Ordner /srv/shop");
+    EXPECT_EQ(orderFolderPlace("/srv/shop/orders/", Language::German).where, "im Ordner /srv/shop");
 
     const std::string blocked = folder.file("plain file");
     folder.write("plain file", "");

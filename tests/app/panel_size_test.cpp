@@ -1,6 +1,7 @@
 // The selection panel's forms from the work area, the panel size and task
 // bar captions, the advice on a low screen and the dimensions report.
 #include "app/panel_size.h"
+#include "app/shell_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -106,35 +107,35 @@ TEST(PanelSize, LayoutOfBothForms) {
 }
 
 TEST(PanelSize, EntryCaptionsAndClicks) {
-    EXPECT_EQ(panelSizeCaption("Minimum", false), "Maximum vertical panel size");
-    EXPECT_EQ(panelSizeCaption("Maximum", false), "Minimum vertical panel size");
-    EXPECT_EQ(panelSizeCaption("", false), "Minimum vertical panel size");
-    EXPECT_EQ(panelSizeCaption("Minimum", true), "Maximum vertikale Panelgr\xF6\xDF"
-                                                 "e");
-    EXPECT_EQ(panelSizeCaption("", true), "Minimum vertikale Panelgr\xF6\xDF"
-                                          "e");
-    EXPECT_EQ(panelSizeDesignCaption(false), "[panel min/max]");
-    EXPECT_EQ(panelSizeDesignCaption(true), "[Min/Max Panel]");
+    EXPECT_EQ(panelSizeCaption("Minimum", Language::English), "Maximum vertical panel size");
+    EXPECT_EQ(panelSizeCaption("Maximum", Language::English), "Minimum vertical panel size");
+    EXPECT_EQ(panelSizeCaption("", Language::English), "Minimum vertical panel size");
+    EXPECT_EQ(panelSizeCaption("Minimum", Language::German), "Maximum vertikale Panelgr\xF6\xDF"
+                                                             "e");
+    EXPECT_EQ(panelSizeCaption("", Language::German), "Minimum vertikale Panelgr\xF6\xDF"
+                                                      "e");
+    EXPECT_EQ(panelSizeDesignCaption(Language::English), "[panel min/max]");
+    EXPECT_EQ(panelSizeDesignCaption(Language::German), "[Min/Max Panel]");
 
-    EXPECT_EQ(panelSizeAfterClick("Minimum vertical panel size", false), "Minimum");
-    EXPECT_EQ(panelSizeAfterClick("[panel min/max]", false), "Minimum");
-    EXPECT_EQ(panelSizeAfterClick("Maximum vertical panel size", false), "Maximum");
-    EXPECT_EQ(panelSizeAfterClick("Maximum vertical panel size", true), "Minimum")
+    EXPECT_EQ(panelSizeAfterClick("Minimum vertical panel size", Language::English), "Minimum");
+    EXPECT_EQ(panelSizeAfterClick("[panel min/max]", Language::English), "Minimum");
+    EXPECT_EQ(panelSizeAfterClick("Maximum vertical panel size", Language::English), "Maximum");
+    EXPECT_EQ(panelSizeAfterClick("Maximum vertical panel size", Language::German), "Minimum")
         << "each entry on its own caption";
     EXPECT_EQ(panelSizeAfterClick("Maximum vertikale Panelgr\xF6\xDF"
                                   "e",
-                                  true),
+                                  Language::German),
               "Maximum");
 
-    EXPECT_EQ(taskbarCaption(true, false), "&Show taskbar");
-    EXPECT_EQ(taskbarCaption(false, false), "&Hide taskbar");
-    EXPECT_EQ(taskbarCaption(true, true), "Taskbar zeigen");
-    EXPECT_EQ(taskbarCaption(false, true), "Taskbar unterdr\xFC"
-                                           "cken");
-    EXPECT_EQ(rememberHiddenTaskbarQuestion(false),
+    EXPECT_EQ(taskbarCaption(true, Language::English), "&Show taskbar");
+    EXPECT_EQ(taskbarCaption(false, Language::English), "&Hide taskbar");
+    EXPECT_EQ(taskbarCaption(true, Language::German), "Taskbar zeigen");
+    EXPECT_EQ(taskbarCaption(false, Language::German), "Taskbar unterdr\xFC"
+                                                       "cken");
+    EXPECT_EQ(rememberHiddenTaskbarQuestion(Language::English),
               "Do you want the program to remember to hide the taskbar for future executions?" + kLineBreak +
                   "(When you select the 'Show taskbar' option, the 'always hide' is reset).");
-    EXPECT_EQ(rememberHiddenTaskbarQuestion(true),
+    EXPECT_EQ(rememberHiddenTaskbarQuestion(Language::German),
               "Wollen Sie da\xDF das Programm n\xE4"
               "chtstes Mal den Taskbar nicht zeigt?" +
                   kLineBreak + "(Wenn Sie 'Taskbar zeigen' w\xE4hlen, wird 'niemals zeigen' zuruckgestellt.");
@@ -163,7 +164,7 @@ TEST(PanelSize, AdviceOnALowScreenKeepsItsFrameLines) {
 TEST(PanelSize, DimensionsReport) {
     const PanelDimensions twips{14850, 12000, 19200, 12000};
     EXPECT_EQ(
-        dimensionsReport(twips, false, false, false),
+        dimensionsReport(twips, false, false, Language::English),
         "Panel width  = 14850" + kLineBreak + "Panel height = 12000" + kLineBreak + kLineBreak +
             "Screen width = 19200" + kLineBreak + "Screen height = 12000" + kLineBreak + kLineBreak +
             "Screen size is big enough for current application." + kLineBreak +
@@ -171,13 +172,13 @@ TEST(PanelSize, DimensionsReport) {
             kLineBreak +
             "The taskbar is displayed. You may want to hide the taskbar (View menu) to benefit from the "
             "maximum screen height. It will be restored upon program exit.");
-    const std::string hidden = dimensionsReport(twips, true, true, false);
+    const std::string hidden = dimensionsReport(twips, true, true, Language::English);
     EXPECT_NE(hidden.find(kLineBreak + "Screen size is too small for current application." + kLineBreak),
               std::string::npos);
     EXPECT_TRUE(hidden.ends_with(kLineBreak + "The taskbar is hidden.")) << hidden;
 
     EXPECT_EQ(
-        dimensionsReport(twips, true, false, true),
+        dimensionsReport(twips, true, false, Language::German),
         "Panelbreite  = 14850" + kLineBreak + "Panelh\xF6he    = 12000" + kLineBreak + kLineBreak +
             "Bildschirmbreite = 19200" + kLineBreak + "Bildschirmh\xF6he   = 12000" + kLineBreak +
             kLineBreak +
@@ -192,7 +193,7 @@ TEST(PanelSize, DimensionsReport) {
             kLineBreak +
             "Es wird zur\xFC"
             "ckgestellt bei Programmende.");
-    const std::string germanHidden = dimensionsReport(twips, false, true, true);
+    const std::string germanHidden = dimensionsReport(twips, false, true, Language::German);
     EXPECT_NE(germanHidden.find("ist ausreichend f\xFCr"), std::string::npos);
     EXPECT_TRUE(germanHidden.ends_with(kLineBreak + "Taskbar wird nicht gezeigt.")) << germanHidden;
 }

@@ -114,9 +114,9 @@ TEST(LicenseeLines, FollowTheUserInformation) {
 TEST(ScreenDimensionsMessage, ReportsWhatIsTooSmall) {
     const std::string fine = "Screen width = 14940" + kLineBreak + "Screen height = 11520" + kLineBreak +
                              kLineBreak + "Your main vertical panel preference = ";
-    EXPECT_EQ(screenDimensionsMessage(14940, 11520, false, ""), fine + "Maximum");
-    EXPECT_EQ(screenDimensionsMessage(14940, 11520, false, "Minimum"), fine + "Minimum");
-    EXPECT_EQ(screenDimensionsMessage(14940, 11520, false, "minimum"), fine + "Maximum");
+    EXPECT_EQ(screenDimensionsMessage(14940, 11520, Language::English, ""), fine + "Maximum");
+    EXPECT_EQ(screenDimensionsMessage(14940, 11520, Language::English, "Minimum"), fine + "Minimum");
+    EXPECT_EQ(screenDimensionsMessage(14940, 11520, Language::English, "minimum"), fine + "Maximum");
 
     const std::string width =
         "Your screen width (14939) is too small for this application which requires a width "
@@ -129,16 +129,16 @@ TEST(ScreenDimensionsMessage, ReportsWhatIsTooSmall) {
     const std::string corner = kLineBreak +
                                "The main panel will be positioned in the top left corner of the screen "
                                "which may be big enough.";
-    EXPECT_EQ(screenDimensionsMessage(14939, 11520, false, ""),
+    EXPECT_EQ(screenDimensionsMessage(14939, 11520, Language::English, ""),
               "Screen width = 14939" + kLineBreak + "Screen height = 11520" + kLineBreak + width + corner);
-    EXPECT_EQ(screenDimensionsMessage(14940, 11519, false, ""),
+    EXPECT_EQ(screenDimensionsMessage(14940, 11519, Language::English, ""),
               "Screen width = 14940" + kLineBreak + "Screen height = 11519" + kLineBreak + height + corner);
-    EXPECT_EQ(screenDimensionsMessage(14939, 11519, false, "Minimum"),
+    EXPECT_EQ(screenDimensionsMessage(14939, 11519, Language::English, "Minimum"),
               "Screen width = 14939" + kLineBreak + "Screen height = 11519" + kLineBreak + width + height +
                   corner);
 
     EXPECT_EQ(
-        screenDimensionsMessage(14939, 11519, true, ""),
+        screenDimensionsMessage(14939, 11519, Language::German, ""),
         "Bildschirmbreite = 14939" + kLineBreak + "Bildschirmh\xF6he = 11519" + kLineBreak +
             "Ihr Bildschirmbreite (14939) ist nicht genug f\xFCr dieses Programm. Es braucht mindestens eine "
             "Breite von 14940." +
@@ -147,7 +147,7 @@ TEST(ScreenDimensionsMessage, ReportsWhatIsTooSmall) {
             "eine "
             "H\xF6he von 11595." +
             kLineBreak + kLineBreak + "Das Hauptpanel wird linksoben im Bildschirm positioniert.");
-    EXPECT_EQ(screenDimensionsMessage(19200, 16200, true, "Minimum"),
+    EXPECT_EQ(screenDimensionsMessage(19200, 16200, Language::German, "Minimum"),
               "Bildschirmbreite = 19200" + kLineBreak + "Bildschirmh\xF6he = 16200" + kLineBreak +
                   kLineBreak + "Ihre vertikale Bildschirmpreferenz = Minimum");
 }

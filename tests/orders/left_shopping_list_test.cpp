@@ -2,6 +2,7 @@
 // count and header stamp, and offered back in English and German.
 #include "orders/left_shopping_list.h"
 #include "orders/shopping_list.h"
+#include "orders/shopping_texts.h"
 #include "platform/text_util.h"
 #include "platform/working_folder_files.h"
 #include "temp_folder.h"
@@ -41,23 +42,24 @@ TEST(LeftShoppingList, FoundOnlyWhenTheWorkFileHoldsDetailLines) {
 
 TEST(LeftShoppingList, TheQuestionInBothLanguages) {
     const LeftShoppingList three{3, "12-05-2026", "21:07:09"};
-    EXPECT_EQ(keepLeftListQuestion(three, false),
+    EXPECT_EQ(keepLeftListQuestion(three, Language::English),
               "The last shopping list (of 12-05-2026 at 21:07:09) was not exported: the program did not end "
               "through Exit." +
                   kBreak + "It holds 3 detail lines." + kBreak + kBreak + "Keep this list?" + kBreak +
                   "(No starts a new, empty list.)");
     EXPECT_EQ(
-        keepLeftListQuestion(three, true),
+        keepLeftListQuestion(three, Language::German),
         "Die letzte Einkaufsliste (vom 05.12.2026 um 21:07:09) wurde nicht exportiert: das Programm wurde "
         "nicht mit 'Ende' beendet." +
             kBreak + "Sie hat noch 3 Artikelzeilen." + kBreak + kBreak + "Diese Liste behalten?" + kBreak +
             "(Nein beginnt eine neue, leere Liste.)");
     const LeftShoppingList one{1, "", ""};
-    EXPECT_EQ(keepLeftListQuestion(one, false),
+    EXPECT_EQ(keepLeftListQuestion(one, Language::English),
               "The last shopping list was not exported: the program did not end through Exit." + kBreak +
                   "It holds 1 detail line." + kBreak + kBreak + "Keep this list?" + kBreak +
                   "(No starts a new, empty list.)");
-    EXPECT_NE(keepLeftListQuestion(one, true).find("Sie hat noch eine Artikelzeile."), std::string::npos);
+    EXPECT_NE(keepLeftListQuestion(one, Language::German).find("Sie hat noch eine Artikelzeile."),
+              std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "one_order_once_folder.h"
 #include "orders/exported_list.h"
 #include "orders/left_shopping_list.h"
+#include "orders/order_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -84,13 +85,15 @@ TEST(OneOrderOnce, TheStartAsksToEmptyAListLeftAfterItsExport) {
     const auto exported = findExportedList(f.list.workFilePath, f.request.orderFolder);
     ASSERT_TRUE(exported);
     EXPECT_EQ(
-        withScreenLineBreaks(leftListExportedQuestion(*exported, left->lineCount, false)),
+        withScreenLineBreaks(leftListExportedQuestion(*exported, left->lineCount, Language::English)),
         "The shopping list left by the last run (2 detail lines) holds exactly the lines of the newest "
         "order, MORVANTIQUE0005.VUZ of 09-14-2007 10:31: it was exported already, and the program ended "
         "before it emptied the list.\n\nEmpty this list?\n(No keeps it.)");
-    EXPECT_NE(leftListExportedQuestion(*exported, 1, true).find("(eine Artikelzeile)"), std::string::npos);
-    EXPECT_NE(alreadyExportedQuestion(*exported, true).find("MORVANTIQUE0005.VUZ vom 09-14-2007 10:31"),
+    EXPECT_NE(leftListExportedQuestion(*exported, 1, Language::German).find("(eine Artikelzeile)"),
               std::string::npos);
+    EXPECT_NE(
+        alreadyExportedQuestion(*exported, Language::German).find("MORVANTIQUE0005.VUZ vom 09-14-2007 10:31"),
+        std::string::npos);
 
     // A list changed since is a list to keep as before.
     ASSERT_TRUE(appendDetailLine(f.list.workFilePath, detailLine("MV9", "1", "1.00")));

@@ -3,7 +3,9 @@
 #include "orders/kept_list_prices.h"
 #include "orders/order_again.h"
 #include "orders/order_file.h"
+#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
+#include "orders/shopping_texts.h"
 #include "platform/file_writes.h"
 #include "platform/text_util.h"
 #include "run/selected_item.h"
@@ -109,10 +111,10 @@ TEST(OrderAgain, SkipsVanishedItemsAndNamesChangedPrices) {
     EXPECT_EQ(plan.priceChanges[0].before, 710);
     EXPECT_EQ(plan.priceChanges[0].now, 740);
 
-    const auto english = withScreenLineBreaks(orderAgainMessage(plan, false, '.'));
+    const auto english = withScreenLineBreaks(orderAgainMessage(plan, Language::English, '.'));
     EXPECT_EQ(english, "Lines added to the shopping list: 3\nNo longer in the catalogue, skipped:\n  MV0001\n"
                        "Prices changed since this order (old -> new):\n  ST-9: 7.10 -> 7.40");
-    const auto german = withScreenLineBreaks(orderAgainMessage(plan, true, ','));
+    const auto german = withScreenLineBreaks(orderAgainMessage(plan, Language::German, ','));
     EXPECT_NE(german.find("ST-9: 7,10 -> 7,40"), std::string::npos);
     EXPECT_EQ(german.rfind("In die Einkaufsliste aufgenommene Zeilen: 3", 0), 0u);
 }
@@ -173,12 +175,12 @@ TEST(OrderAgain, AnOrderFileBeyondItsLimitIsRefusedUnread) {
     test::TempFolder folder;
     folder.write("big.VUZ", "OrderNr1=MV1\r\nOrderAnz1=1\r\nOrderPreis1=1,00\r\n");
     std::filesystem::resize_file(folder.file("big.VUZ"), kOrderFileLimit + 1);
-    const auto big = readPastOrderFile(folder.file("big.VUZ"), false);
+    const auto big = readPastOrderFile(folder.file("big.VUZ"), Language::English);
     EXPECT_FALSE(big.lines);
     EXPECT_EQ(big.message, "The order " + folder.file("big.VUZ") +
                                " is larger than 128 MB and is not read; "
                                "nothing was added.");
-    const auto missing = readPastOrderFile(folder.file("none.VUZ"), false);
+    const auto missing = readPastOrderFile(folder.file("none.VUZ"), Language::English);
     EXPECT_FALSE(missing.lines);
     EXPECT_EQ(missing.message,
               "The order " + folder.file("none.VUZ") + " cannot be read; nothing was added.");
@@ -220,12 +222,12 @@ TEST(KeptList, TakesTodaysPricesAndNamesTheGoneItems) {
     EXPECT_EQ(check.lines[4].quantity(), 5);
     EXPECT_EQ(check.lines[2].text, kept[2].text) << "a gone item's line stays until the customer says";
 
-    EXPECT_EQ(withScreenLineBreaks(keptListMessage(check, false, '.')),
+    EXPECT_EQ(withScreenLineBreaks(keptListMessage(check, Language::English, '.')),
               "The price of these items of your shopping list has changed; the list now holds today's price "
               "(old -> new):\n  ST-9 Strings: 7.10 -> 7.40\n  LONGNUMBER Cut: 1.00 -> 0.90\n\n"
               "These items of your shopping list are no longer in the catalogue:\n  MV0001 Gone\n\n"
               "Remove these items from the shopping list?");
-    const auto german = withScreenLineBreaks(keptListMessage(check, true, ','));
+    const auto german = withScreenLineBreaks(keptListMessage(check, Language::German, ','));
     EXPECT_NE(german.find("ST-9 Strings: 7,10 -> 7,40"), std::string::npos) << german;
     EXPECT_NE(german.find("nicht mehr im Katalog:\n  MV0001 Gone"), std::string::npos) << german;
 
@@ -242,5 +244,5 @@ TEST(KeptList, TakesTodaysPricesAndNamesTheGoneItems) {
     // A list the catalogue holds at its prices: nothing to say or to write.
     const auto same = checkKeptList(workLines(today, {{2, 1}, {3, 4}}, '.'), today, '.');
     EXPECT_FALSE(same.anythingToSay());
-    EXPECT_EQ(keptListMessage(same, false, '.'), "");
+    EXPECT_EQ(keptListMessage(same, Language::English, '.'), "");
 }

@@ -149,9 +149,9 @@ TEST(OrderCodes, ListTextsNameTheItemOrWhyNot) {
     const Catalogue catalogue = sampleCatalogue();
     auto lines = readOrderCodes("MV1234;3\nnope\nST-9;0", OrderCodeIndex(catalogue));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(orderCodeLineText(lines[0], catalogue, false, '.'), "3 x Sonata in G  12.50");
-    EXPECT_EQ(orderCodeLineText(lines[1], catalogue, false, '.'), "not in this catalogue");
-    EXPECT_EQ(orderCodeLineText(lines[1], catalogue, true, '.'), "nicht in diesem Katalog");
-    EXPECT_EQ(orderCodeLineText(lines[2], catalogue, false, '.'), "quantity not 1 to 99999");
+    EXPECT_EQ(orderCodeLineText(lines[0], catalogue, Language::English, '.'), "3 x Sonata in G  12.50");
+    EXPECT_EQ(orderCodeLineText(lines[1], catalogue, Language::English, '.'), "not in this catalogue");
+    EXPECT_EQ(orderCodeLineText(lines[1], catalogue, Language::German, '.'), "nicht in diesem Katalog");
+    EXPECT_EQ(orderCodeLineText(lines[2], catalogue, Language::English, '.'), "quantity not 1 to 99999");
     EXPECT_EQ(orderCodeProblem(lines[2]), "line 3: ST-9: quantity not a whole number from 1 to 99999");
 }

@@ -1,6 +1,7 @@
 // The export's checks and its end result: a refusal or a failure changes
 // nothing; a completed export leaves one more order file.
 #include "orders/order_export.h"
+#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
 #include "run/user_profile.h"
 #include "scripted_platform.h"
@@ -197,15 +198,15 @@ TEST_F(OrderExport, RefusalsAndFailuresChangeNothing) {
 }
 
 TEST_F(OrderExport, GermanMessages) {
-    request.german = true;
+    request.language = Language::German;
     std::filesystem::remove(folder.file("MVQCATU.TXT"));
     EXPECT_EQ(run().message, "Sie k\xF6nnen nur exportieren wenn Benutzerdaten anwesend sein.\n\r"
                              "Mache diese mit Men\xFC Benutzer.");
-    EXPECT_EQ(noUserOrderQuestion(true), "Es gibt keine Bestellnummer.\n\rWeiter gehen ohne? ");
-    EXPECT_EQ(orderSavedQuestion("/o/MORVANTIQUE0001.VUZ", false),
+    EXPECT_EQ(noUserOrderQuestion(Language::German), "Es gibt keine Bestellnummer.\n\rWeiter gehen ohne? ");
+    EXPECT_EQ(orderSavedQuestion("/o/MORVANTIQUE0001.VUZ", Language::English),
               "Your order has been saved as /o/MORVANTIQUE0001.VUZ\n\rThis file needs to be presented to "
               "Morvantique as an email attachment.\n\r\n\rDo you want to display its contents?");
-    EXPECT_EQ(orderSavedQuestion("/o/MORVANTIQUE0001.VUZ", true),
+    EXPECT_EQ(orderSavedQuestion("/o/MORVANTIQUE0001.VUZ", Language::German),
               "Ihre Bestellung wurde als Datei geschrieben: /o/MORVANTIQUE0001.VUZ\n\rDiese Datei kann als "
               "Email-Anhang an Morvantique geschickt werden.\n\r\n\rWollen Sie den Inhalt sehen?");
 }

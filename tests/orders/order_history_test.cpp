@@ -1,6 +1,7 @@
 // The history lists read from the order files, and removing order files.
 #include "orders/order_history.h"
 #include "orders/order_scan.h"
+#include "orders/order_texts.h"
 #include "temp_folder.h"
 
 #include <filesystem>
@@ -114,12 +115,12 @@ TEST_F(OrderHistoryFolder, DeleteReportsAFileThatIsNotThere) {
 }
 
 TEST(OrderHistoryTexts, QuestionsInBothLanguages) {
-    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", false),
+    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", Language::English),
               "Are you sure to permanently delete Shopping list file\n\rMORVANTIQUE0003.VUZ ?");
-    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", true),
+    EXPECT_EQ(deleteOrderFileQuestion("MORVANTIQUE0003.VUZ", Language::German),
               "Wollen Sie wirklich Einkaufslistedatei\n\rMORVANTIQUE0003.VUZ permanent entfernen?");
-    EXPECT_EQ(eraseAllQuestion(5, false),
+    EXPECT_EQ(eraseAllQuestion(5, Language::English),
               "Are you sure to erase ALL ( 5) Shopping list files?\n\r(The last one will be kept)");
-    EXPECT_EQ(eraseAllQuestion(5, true),
+    EXPECT_EQ(eraseAllQuestion(5, Language::German),
               "Wirklich ALLE ( 5) Einkaufslistedateien entfernen?\n\r(Letzte wird nicht entfernt)");
 }

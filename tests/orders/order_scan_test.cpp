@@ -1,6 +1,7 @@
 // The order file name rule and the scan of the order folder.
 #include "orders/order_file_name.h"
 #include "orders/order_scan.h"
+#include "orders/order_texts.h"
 #include "system_probe.h"
 #include "temp_folder.h"
 
@@ -60,11 +61,12 @@ TEST_F(OrderScan, CountsOnlyOrderFilesAndFindsTheHighestNumber) {
     EXPECT_EQ(scan.highest, 9);
     EXPECT_EQ(scan.nextNumber(), 10);
     EXPECT_TRUE(historyButtonEnabled(scan));
-    EXPECT_EQ(historyButtonHint(scan, false), "Number of shopping lists: 2. Highest number used = 9");
-    EXPECT_EQ(historyButtonHint(scan, true), "Anzahl Einkaufsliste: 2. H\xF6"
-                                             "chste Nummer benutzt = 9");
-    EXPECT_EQ(exportButtonHint(scan, false), "Shopping list will get number 0010");
-    EXPECT_EQ(exportButtonHint(scan, true), "Einkaufsliste kriegt die Nummer 0010");
+    EXPECT_EQ(historyButtonHint(scan, Language::English),
+              "Number of shopping lists: 2. Highest number used = 9");
+    EXPECT_EQ(historyButtonHint(scan, Language::German), "Anzahl Einkaufsliste: 2. H\xF6"
+                                                         "chste Nummer benutzt = 9");
+    EXPECT_EQ(exportButtonHint(scan, Language::English), "Shopping list will get number 0010");
+    EXPECT_EQ(exportButtonHint(scan, Language::German), "Einkaufsliste kriegt die Nummer 0010");
 }
 
 TEST_F(OrderScan, OnlyNumberZeroLeavesTheHistoryButtonDisabled) {
@@ -73,8 +75,8 @@ TEST_F(OrderScan, OnlyNumberZeroLeavesTheHistoryButtonDisabled) {
     EXPECT_EQ(scan.count, 1);
     EXPECT_EQ(scan.highest, 0);
     EXPECT_FALSE(historyButtonEnabled(scan));
-    EXPECT_EQ(historyButtonHint(scan, false), "See which orders have been stored previously.");
-    EXPECT_EQ(exportButtonHint(scan, false), "Shopping list will get number 0001");
+    EXPECT_EQ(historyButtonHint(scan, Language::English), "See which orders have been stored previously.");
+    EXPECT_EQ(exportButtonHint(scan, Language::English), "Shopping list will get number 0001");
 }
 
 TEST_F(OrderScan, LinkToAnOrderFileCountsALinkToAFolderDoesNot) {

@@ -1,4 +1,5 @@
 #include "orders/postage.h"
+#include "orders/shopping_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +141,8 @@ TEST(TaxRebateTest, SevenOrSixteenPercentRoundedToTheCentWithHalvesAwayFromZero)
 }
 
 TEST(PostageRulesTextTest, BothLanguagesHaveTheSameLines) {
-    auto english = postageRulesLines(false);
-    auto german = postageRulesLines(true);
+    auto english = postageRulesLines(Language::English);
+    auto german = postageRulesLines(Language::German);
     ASSERT_EQ(english.size(), 25u);
     ASSERT_EQ(german.size(), english.size());
     for (std::size_t i = 0; i < english.size(); ++i)

@@ -91,7 +91,7 @@ TEST(PriceText, ListAndOrderShowTheSamePriceForEveryWidthOrRefuseTheRecord) {
             std::replace(shown.begin(), shown.end(), '.', separator);
             PostageChoice germany;
             germany.germany = true;
-            const auto view = loadShoppingListView(lines, germany, {}, false, separator);
+            const auto view = loadShoppingListView(lines, germany, {}, Language::English, separator);
             ASSERT_EQ(view.lists[4].size(), 1u);
             EXPECT_EQ(trimBlanks(view.lists[4][0]), shown) << "the list's price column";
 

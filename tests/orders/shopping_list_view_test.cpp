@@ -1,5 +1,6 @@
 #include "orders/print_file.h"
 #include "orders/shopping_list_view.h"
+#include "orders/shopping_texts.h"
 #include "platform/amount_format.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(ShoppingListViewTest, NonEuCustomersGetTheTaxRebate) {
     std::vector<ShoppingListLine> lines = {line("Bach", "1", "10.00", "", "12", "1"),
                                            line("Corelli", "1", "10.00", "", "12", "2"),
                                            line("Dowland", "2", "5.00", "100", "80", "0")};
-    auto view = loadShoppingListView(lines, europe(false, false), {}, false, '.');
+    auto view = loadShoppingListView(lines, europe(false, false), {}, Language::English, '.');
     ASSERT_FALSE(view.stopMessage);
     EXPECT_TRUE(view.rebateShown);
     ASSERT_EQ(view.rowCount(), 3u);
@@ -56,7 +57,7 @@ TEST(ShoppingListViewTest, NonEuCustomersGetTheTaxRebate) {
     EXPECT_EQ(view.weightText, "200");
     EXPECT_EQ(view.weightUnit, "grams");
 
-    auto eu = loadShoppingListView(lines, europe(true, true), {}, true, ',');
+    auto eu = loadShoppingListView(lines, europe(true, true), {}, Language::German, ',');
     EXPECT_FALSE(eu.rebateShown);
     EXPECT_EQ(eu.lists[5][0], "     10,00");
     EXPECT_EQ(eu.lists[6][0], "");
@@ -69,12 +70,13 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
     std::vector<ShoppingListLine> lines = {line("Bach", "1", "10.00", "", "12", "1")};
     struct Case {
         PostageChoice choice;
-        bool german;
+        Language language;
         const char *message; // empty: no stop
         const char *label;
     } cases[] = {
-        {PostageChoice{}, false, "Postage area to be defined (Germany/Europe/Oversees) in user profile", ""},
-        {PostageChoice{}, true,
+        {PostageChoice{}, Language::English,
+         "Postage area to be defined (Germany/Europe/Oversees) in user profile", ""},
+        {PostageChoice{}, Language::German,
          "Geben Sie ein Postregion an im Benutzerprofil (Deutschland/Europa/\xDC"
          "bersee)",
          ""},
@@ -83,13 +85,13 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
              c.europeEU = true;
              return c;
          }(),
-         false, "Airmail or Surface not set in user profile.", "EU"},
+         Language::English, "Airmail or Surface not set in user profile.", "EU"},
         {[] {
              PostageChoice c;
              c.outsideEurope = true;
              return c;
          }(),
-         true, "Luftpost oder Billigst nicht definiert im Benutzerprofil.",
+         Language::German, "Luftpost oder Billigst nicht definiert im Benutzerprofil.",
          "Au\xDF"
          "erhalb Europa"},
         {[] {
@@ -97,7 +99,7 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
              c.germany = true;
              return c;
          }(),
-         true, "", "Deutschland"},
+         Language::German, "", "Deutschland"},
         // Germany beside an area without a delivery kind: Germany's rule.
         {[] {
              PostageChoice c;
@@ -105,24 +107,24 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
              c.europeEU = true;
              return c;
          }(),
-         false, "", "Germany"},
+         Language::English, "", "Germany"},
         {[] {
              PostageChoice c;
              c.outsideEurope = true;
              c.surface = true;
              return c;
          }(),
-         false, "", "Outside Europe, Surface"},
+         Language::English, "", "Outside Europe, Surface"},
         {[] {
              PostageChoice c;
              c.europeNonEU = true;
              c.airmail = true;
              return c;
          }(),
-         true, "", "nicht EU, Luftpost"},
+         Language::German, "", "nicht EU, Luftpost"},
     };
     for (const auto &c : cases) {
-        auto view = loadShoppingListView(lines, c.choice, {}, c.german, '.');
+        auto view = loadShoppingListView(lines, c.choice, {}, c.language, '.');
         EXPECT_EQ(view.stopMessage.value_or(""), c.message);
         EXPECT_EQ(view.postageLabel, c.label);
         EXPECT_EQ((view.rowCount() == 0), *c.message != '\0');
@@ -130,7 +132,8 @@ TEST(ShoppingListViewTest, TheLoadStopsWithoutAreaOrDeliveryKind) {
     }
     PostageChoice germanyAndEU;
     germanyAndEU.germany = germanyAndEU.europeEU = true;
-    EXPECT_EQ(loadShoppingListView(lines, germanyAndEU, {}, false, '.').postageText, "      2.50");
+    EXPECT_EQ(loadShoppingListView(lines, germanyAndEU, {}, Language::English, '.').postageText,
+              "      2.50");
 }
 
 TEST(ShoppingListViewTest, WeightFromOneKiloShowsInKg) {
@@ -146,7 +149,7 @@ TEST(ShoppingListViewTest, WeightFromOneKiloShowsInKg) {
                  {1234567, '.', "1234.567", "Kg."}};
     for (const auto &c : cases) {
         EXPECT_EQ(weightText(c.grams, c.separator), c.text);
-        EXPECT_EQ(weightUnitText(c.grams, false), c.unit);
+        EXPECT_EQ(weightUnitText(c.grams, Language::English), c.unit);
     }
 }
 
@@ -162,7 +165,7 @@ TEST(ShoppingListViewTest, TotalsBeyondTwoToThe31CentsStayExact) {
 // its capped sums never do.
 TEST(ShoppingListViewTest, SumsBeyondTheExactTotalAreNotShown) {
     std::vector<ShoppingListLine> lines(100, line("Bach", "99999", "9999999.99", "5", "1", "0"));
-    auto view = loadShoppingListView(lines, europe(true, true), {}, false, '.');
+    auto view = loadShoppingListView(lines, europe(true, true), {}, Language::English, '.');
     ASSERT_TRUE(view.stopMessage);
     EXPECT_NE(view.stopMessage->find("too large"), std::string::npos);
     EXPECT_EQ(view.rowCount(), 100u);
@@ -170,7 +173,7 @@ TEST(ShoppingListViewTest, SumsBeyondTheExactTotalAreNotShown) {
     for (const auto *text : {&view.subTotalText, &view.postageText, &view.totalText, &view.weightText})
         EXPECT_EQ(*text, "");
     lines.resize(90);
-    EXPECT_FALSE(loadShoppingListView(lines, europe(true, true), {}, false, '.').stopMessage);
+    EXPECT_FALSE(loadShoppingListView(lines, europe(true, true), {}, Language::English, '.').stopMessage);
 }
 
 TEST(LicenseeTest, ShowUserLines) {
@@ -213,7 +216,7 @@ TEST(PrintFileTest, NonEuCustomerGetsTheRebateColumn) {
     EXPECT_EQ(printed[9], lines[1].text.substr(1, 85) + "     10,00      0,00" + std::string(10, ' '));
     EXPECT_EQ(printed[2], "");
     // The total agrees with the panel's.
-    auto view = loadShoppingListView(lines, europe(false, true), {}, false, ',');
+    auto view = loadShoppingListView(lines, europe(false, true), {}, Language::English, ',');
     EXPECT_EQ(printed[12].substr(85), view.totalText);
 }
 

@@ -19,11 +19,11 @@ inline void expectReportedAndKept(const std::string &key, const std::string &rea
     UserKeySecretStore store(key);
     EXPECT_FALSE(store.seal("4111"));
     EXPECT_FALSE(store.open("00"));
-    const std::string message = store.problem(false);
+    const std::string message = store.problem(Language::English);
     EXPECT_NE(message.find(key), std::string::npos) << message;
     EXPECT_NE(message.find(reason), std::string::npos) << message;
     EXPECT_NE(message.find("not replaced"), std::string::npos) << message;
-    EXPECT_NE(store.problem(true).find("nicht ersetzt"), std::string::npos);
+    EXPECT_NE(store.problem(Language::German).find("nicht ersetzt"), std::string::npos);
 
     EXPECT_EQ(fs::symlink_status(key, error).type(), before) << "the file is left as it was";
     if (before == fs::file_type::regular) {

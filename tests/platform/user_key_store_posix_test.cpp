@@ -91,8 +91,9 @@ TEST(UserKeyOnPosix, AKeyInAFolderAnotherAccountCanChangeIsNeitherReadNorMade) {
     ::symlink(folder.file("theirs").c_str(), folder.file("morvantique").c_str());
     UserKeySecretStore store(folder.file("morvantique/user.key"));
     EXPECT_FALSE(store.seal("4111"));
-    EXPECT_NE(store.problem(false).find("cannot be used: it is a symbolic link"), std::string::npos)
-        << store.problem(false);
+    EXPECT_NE(store.problem(Language::English).find("cannot be used: it is a symbolic link"),
+              std::string::npos)
+        << store.problem(Language::English);
     EXPECT_TRUE(std::filesystem::is_empty(folder.file("theirs"))) << "no key was made in their folder";
 }
 

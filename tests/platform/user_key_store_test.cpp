@@ -45,7 +45,7 @@ TEST(UserKey, IsMadeOnceAsAPrivateRegularFileAndReadByEveryStore) {
         EXPECT_FALSE(std::filesystem::exists(folder.file("planted")))
             << "nothing is written through a planted link";
     }
-    EXPECT_TRUE(first.problem(false).empty());
+    EXPECT_TRUE(first.problem(Language::English).empty());
 
     UserKeySecretStore later(key);
     EXPECT_EQ(later.open(*sealed), "4111 1111");
@@ -91,7 +91,7 @@ TEST(UserKey, AKeyChangedInAnyByteIsReportedByNameAndNeverSeals) {
         UserKeySecretStore store(folder.file("user.key"));
         EXPECT_FALSE(store.open("00"));
         EXPECT_FALSE(store.seal("4111"));
-        const std::string message = store.problem(false);
+        const std::string message = store.problem(Language::English);
         EXPECT_NE(message.find(folder.file("user.key")), std::string::npos) << message;
         EXPECT_NE(message.find("its check does not match the key"), std::string::npos) << message;
         EXPECT_EQ(folder.read("user.key"), before);
@@ -100,7 +100,7 @@ TEST(UserKey, AKeyChangedInAnyByteIsReportedByNameAndNeverSeals) {
     writeKeyChangedAt(whole, -1);
     UserKeySecretStore store(whole.file("user.key"));
     EXPECT_TRUE(store.seal("4111"));
-    EXPECT_TRUE(store.problem(false).empty());
+    EXPECT_TRUE(store.problem(Language::English).empty());
 }
 
 // Key files of earlier versions hold the 32 bytes of the key alone.
@@ -141,8 +141,9 @@ TEST(UserKey, AKeyOfAnEarlierVersionThatOpensNothingSealedWithItNeverSeals) {
     UserKeySecretStore store(folder.file("user.key"));
     EXPECT_FALSE(store.open(sealed));
     EXPECT_FALSE(store.seal("5500"));
-    EXPECT_NE(store.problem(false).find("did not open the payment values sealed before"), std::string::npos)
-        << store.problem(false);
+    EXPECT_NE(store.problem(Language::English).find("did not open the payment values sealed before"),
+              std::string::npos)
+        << store.problem(Language::English);
     EXPECT_EQ(keyFileContents(folder.file("user.key")), damaged) << "neither replaced nor given a check";
 }
 
@@ -154,15 +155,15 @@ TEST(UserKey, SealedValuesWithNoKeyAtAllAreReportedByName) {
         sealed = maker.seal("4111").value_or("");
     }
     UserKeySecretStore store(folder.file("elsewhere/user.key"));
-    EXPECT_TRUE(store.problem(false).empty()) << "no key is no problem while nothing needs one";
+    EXPECT_TRUE(store.problem(Language::English).empty()) << "no key is no problem while nothing needs one";
     EXPECT_FALSE(store.open(sealed));
-    const std::string message = store.problem(false);
+    const std::string message = store.problem(Language::English);
     EXPECT_NE(message.find(folder.file("elsewhere/user.key") +
                            " with which your payment information was sealed "
                            "is missing"),
               std::string::npos)
         << message;
-    EXPECT_NE(store.problem(true).find("fehlt"), std::string::npos);
+    EXPECT_NE(store.problem(Language::German).find("fehlt"), std::string::npos);
 }
 
 TEST(UserKey, AKeyThatCannotBeMadeNamesTheCause) {
@@ -170,16 +171,16 @@ TEST(UserKey, AKeyThatCannotBeMadeNamesTheCause) {
     folder.write("plain", "");
     UserKeySecretStore underAFile(folder.file("plain/morvantique/user.key"));
     EXPECT_FALSE(underAFile.seal("4111"));
-    EXPECT_NE(
-        underAFile.problem(false).find("could not be created in " + folder.file("plain/morvantique") + ": "),
-        std::string::npos)
-        << underAFile.problem(false);
+    EXPECT_NE(underAFile.problem(Language::English)
+                  .find("could not be created in " + folder.file("plain/morvantique") + ": "),
+              std::string::npos)
+        << underAFile.problem(Language::English);
 
     test::FaultyFileStore store;
     store.failAt(test::FileStep::CreateTemporary, EROFS);
     UserKeySecretStore readOnly(folder.file("config/user.key"));
     EXPECT_FALSE(readOnly.seal("4111"));
-    EXPECT_NE(readOnly.problem(false).find("Read-only file system"), std::string::npos);
+    EXPECT_NE(readOnly.problem(Language::English).find("Read-only file system"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.file("config/user.key")));
 }
 

@@ -52,6 +52,17 @@ expect_fail shell_core_member app/panel_size.h 'struct SelectionPanelLayout {' \
 expect_pass panel_alias orders/panels/history_panel.h '    Q_OBJECT' '    using Planted = std::function<void()>;'
 expect_pass core_member orders/order_scan.h 'struct OrderFolderScan {' '    std::function<void()> planted;'
 
+# Texts by language: chosen in the *_texts files, not in logic.
+expect_fail core_german_flag orders/order_scan.cpp '#include "orders/order_scan.h"' \
+  'const char *planted(bool german) { return german ? "Ja" : "Yes"; }'
+expect_fail panel_german_flag orders/panels/history_panel.h '    Q_OBJECT' '    void planted(bool german);'
+expect_fail core_chooses_language orders/order_scan.cpp '#include "orders/order_scan.h"' \
+  'bool planted(Language language) { return language == Language::German; }'
+expect_pass texts_choose orders/order_texts.cpp '#include "orders/order_texts.h"' \
+  'const char *planted(Language language) { return language == Language::German ? "Ja" : "Yes"; }'
+expect_pass panel_follows_language orders/panels/history_panel.h '    Q_OBJECT' \
+  '    bool planted(Language language) const { return language == Language::German; }'
+
 # The includes: the cores without Qt, the subsystems apart, nothing above its layer.
 expect_fail core_includes_qt orders/order_scan.h '#pragma once' '#include <QString>'
 expect_fail panels_include_sibling orders/panels/history_panel.h '#pragma once' \
@@ -68,6 +79,10 @@ expect_fail test_reaches_into_other_folder tests/orders/panels/shopping_tab_test
   '#include "browse_panel_fixture.h"' '#include "../../app/panels/selection_panel_fixture.h"'
 expect_pass test_includes_own_layer tests/orders/panels/history_panel_test.cpp \
   '#include "orders/panels/history_panel.h"' '#include "orders/shopping_list.h"'
+
+# Only the seam tells the systems apart.
+expect_fail system_test_outside_seam browse/search_index.cpp '#include "browse/search_index.h"' '#if defined(__GLIBC__)'
+expect_pass system_test_in_seam platform/memory_advice.cpp '#include "platform/memory_advice.h"' '#if defined(__GLIBC__)'
 
 if ((failures)); then
   echo "$failures planted faults were judged wrongly"

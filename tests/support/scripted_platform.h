@@ -112,7 +112,7 @@ public:
     std::string problemText; // what problem() answers, in either language
     std::optional<std::string> seal(const std::string &plain) override;
     std::optional<std::string> open(const std::string &sealed) override;
-    std::string problem(bool) const override { return problemText; }
+    std::string problem(Language) const override { return problemText; }
 };
 
 class RecordingProgramEnd : public ProgramEnd {

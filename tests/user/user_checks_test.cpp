@@ -1,4 +1,5 @@
 #include "user/user_checks.h"
+#include "user/user_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,8 @@ TEST_P(ReturnChecks, FirstFailingCheckGivesItsMessage) {
     const auto &c = GetParam();
     auto values = goodIndividual();
     c.change(values);
-    auto english = firstFailingCheck(values, false);
-    auto german = firstFailingCheck(values, true);
+    auto english = firstFailingCheck(values, Language::English);
+    auto german = firstFailingCheck(values, Language::German);
     if (!c.english) {
         EXPECT_FALSE(english) << c.what << ": " << english.value_or("");
         return;
@@ -175,8 +176,8 @@ TEST(StorableText, GivesTheCodePageBytes) {
 }
 
 TEST(UnstorableFieldMessage, NamesTheFieldInTheLanguage) {
-    EXPECT_NE(unstorableFieldMessage("txtStreet", false).find("\"Street\""), std::string::npos);
-    EXPECT_NE(unstorableFieldMessage("txtStreet", true)
+    EXPECT_NE(unstorableFieldMessage("txtStreet", Language::English).find("\"Street\""), std::string::npos);
+    EXPECT_NE(unstorableFieldMessage("txtStreet", Language::German)
                   .find("\"Stra\xDF"
                         "e\""),
               std::string::npos);

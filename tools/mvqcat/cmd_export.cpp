@@ -95,7 +95,7 @@ int runExport(const Arguments &args) {
     request.userOrderTyped = options.userOrder;
     request.remarkTyped = options.remark;
     request.now = mvq::localTimeNow();
-    request.german = settings.german();
+    request.language = settings.language();
     request.exportAgain = options.again;
 
     mvq::UserKeySecretStore secrets;

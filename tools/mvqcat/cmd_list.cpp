@@ -119,7 +119,7 @@ int listAdd(const ListArguments &a) {
             mvq::describeItem(folder.catalogue, folder.tables, position, "English", separator, a.dir);
         const auto added = mvq::addSelectedItem(list, selection.item);
         if (added == mvq::ListAdd::TooLarge) {
-            reportMessage(mvq::listWouldOverflowMessage(false));
+            reportMessage(mvq::listWouldOverflowMessage(mvq::Language::English));
             return 2;
         }
         if (added != mvq::ListAdd::Added) {
@@ -145,7 +145,7 @@ int appendToList(const ListArguments &a, const std::vector<std::string> &lines) 
     mvq::ShoppingList list{inFolder(a.dir, mvq::kWorkFileName)};
     const auto added = workFileReady(list) ? mvq::appendDetailLines(list, lines) : mvq::ListAdd::WriteFailed;
     if (added == mvq::ListAdd::TooLarge) {
-        reportMessage(mvq::linesWouldOverflowMessage(false));
+        reportMessage(mvq::linesWouldOverflowMessage(mvq::Language::English));
         return 2;
     }
     if (added != mvq::ListAdd::Added) {
@@ -160,7 +160,7 @@ int listAddOrder(const ListArguments &a) {
         return usageError();
     const std::string &orderFile = a.positions[0];
     // The order is read before anything else, so an unreadable one changes nothing.
-    const auto order = mvq::readPastOrderFile(orderFile, false);
+    const auto order = mvq::readPastOrderFile(orderFile, mvq::Language::English);
     if (!order.lines) {
         reportMessage(order.message);
         return 2;
@@ -236,7 +236,7 @@ int listRefresh(const ListArguments &a, bool removeGone) {
         reportError("cannot write " + list.workFilePath + "; the list is as it was");
         return 1;
     }
-    const auto message = mvq::keptListMessage(check, a.language == "Deutsch", separator);
+    const auto message = mvq::keptListMessage(check, mvq::languageOfSetting(a.language), separator);
     if (message.empty())
         return 0;
     return writeOut(mvq::cp1252ToUtf8(mvq::withScreenLineBreaks(message)) + "\n") ? 0 : 1;
@@ -250,9 +250,9 @@ void appendLine(std::string &out, const char *key, const std::string &cp1252Valu
 }
 
 int listShow(const ListArguments &a) {
-    const bool german = a.language == "Deutsch";
+    const mvq::Language language = mvq::languageOfSetting(a.language);
     auto customer = mvq::readShoppingCustomer(inFolder(a.dir, mvq::kUserFileName));
-    auto label = mvq::postageLabel(customer.postage, german);
+    auto label = mvq::postageLabel(customer.postage, language);
     if (label.stopMessage) {
         reportMessage(*label.stopMessage);
         return 2;
@@ -260,7 +260,7 @@ int listShow(const ListArguments &a) {
     auto lines = readList(a.dir);
     if (!lines)
         return 1;
-    auto view = mvq::loadShoppingListView(*lines, customer.postage, customer.licensee, german,
+    auto view = mvq::loadShoppingListView(*lines, customer.postage, customer.licensee, language,
                                           a.decimalComma ? ',' : '.');
     if (view.stopMessage) {
         // Sums beyond what the list holds exactly are never shown capped.
@@ -295,7 +295,7 @@ int listPrint(const ListArguments &a) {
     if (!lines)
         return 1;
     if (!mvq::sumDetailLines(*lines).fits()) {
-        reportMessage(mvq::listTooLargeMessage(false));
+        reportMessage(mvq::listTooLargeMessage(mvq::Language::English));
         return 2;
     }
     auto customer = mvq::readShoppingCustomer(inFolder(a.dir, mvq::kUserFileName));

@@ -15,6 +15,7 @@
 #include "run/user_profile.h"
 #include "user/user_checks.h"
 #include "user/user_panel_values.h"
+#include "user/user_texts.h"
 
 #include <cstdio>
 
@@ -89,12 +90,12 @@ int show(const std::string &folder) {
         out += '\n';
     }
     // What is wrong with the key, once (a damaged or missing key file).
-    if (const std::string problem = secrets.problem(false); unopened && !problem.empty())
+    if (const std::string problem = secrets.problem(mvq::Language::English); unopened && !problem.empty())
         reportCp1252(problem);
     return writeOut(out) ? 0 : 1;
 }
 
-int save(const std::string &folder, bool german) {
+int save(const std::string &folder, mvq::Language language) {
     // The input is read whole first, within what a user information file
     // holds: input that is slow to come keeps no other program from the folder.
     auto input = readInputBytes({}, mvq::kSmallFileLimit);
@@ -141,7 +142,7 @@ int save(const std::string &folder, bool german) {
         } else if (auto *field = mvq::panelTextField(values, control)) {
             auto stored = mvq::storableText(*value);
             if (!stored) {
-                reportCp1252(mvq::unstorableFieldMessage(control, german));
+                reportCp1252(mvq::unstorableFieldMessage(control, language));
                 return 2;
             }
             *field = std::move(*stored);
@@ -151,12 +152,12 @@ int save(const std::string &folder, bool german) {
         }
     }
 
-    if (auto message = mvq::firstFailingCheck(values, german)) {
+    if (auto message = mvq::firstFailingCheck(values, language)) {
         reportCp1252(*message);
         return 2;
     }
     if (!mvq::saveUserProfile(path, values, secrets, profile)) {
-        const std::string problem = secrets.problem(german);
+        const std::string problem = secrets.problem(language);
         reportCp1252(problem.empty() ? std::string("User information file could not be created.") : problem);
         return 1;
     }
@@ -183,7 +184,7 @@ int runUser(const Arguments &args) {
     }
     if (language != "English" && language != "Deutsch" && language != "Castellano")
         return usageError();
-    return save(folder, language == "Deutsch");
+    return save(folder, mvq::languageOfSetting(language));
 }
 
 } // namespace mvqcat

@@ -19,7 +19,7 @@ void Application::start() {
     startPanel_ = new StartPanel(state_, platform_);
     connect(startPanel_, &StartPanel::continueRequested, this, &Application::openSelectionPanel);
     connect(startPanel_, &StartPanel::languageSelected, this,
-            [this](bool german) { interfaceLanguage_.apply(german); });
+            [this](Language language) { interfaceLanguage_.apply(language); });
     startPanel_->startPanelLoad();
     startPanel_->show();
     shots_.capture(startPanel_, QStringLiteral("start-panel"));

@@ -66,8 +66,8 @@ void DisplayOptionsController::showCaseMenu() {
 void DisplayOptionsController::mnuPanelColor_Click() {
     // The colour the lists show is the one the panel starts from.
     state_.settings.PanelBackground = listBackground(controls_.columns[0]);
-    colourPanel_ =
-        new ColourSelectionPanel(state_.settings.PanelBackground, state_.settings.german(), selectionPanel_);
+    colourPanel_ = new ColourSelectionPanel(state_.settings.PanelBackground, state_.settings.language(),
+                                            selectionPanel_);
     connect(colourPanel_, &ColourSelectionPanel::returned, this, &DisplayOptionsController::colourChosen);
     showInPlaceOf(colourPanel_, selectionPanel_);
 }
@@ -81,7 +81,7 @@ void DisplayOptionsController::colourChosen(std::int32_t colour) {
 
 void DisplayOptionsController::mnuFont_Click() {
     fontPanel_ =
-        new FontOptionsPanel(state_.settings.PanelBackground, state_.settings.german(), selectionPanel_);
+        new FontOptionsPanel(state_.settings.PanelBackground, state_.settings.language(), selectionPanel_);
     connect(fontPanel_, &FontOptionsPanel::returned, this, &DisplayOptionsController::fontChosen);
     showInPlaceOf(fontPanel_, selectionPanel_);
 }

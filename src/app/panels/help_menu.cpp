@@ -21,19 +21,21 @@ namespace mvq {
 
 HelpMenu::HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus)
     : QObject(&panel), state_(state), platform_(platform), panel_(panel) {
-    connect(menus.mnuMenu, &QAction::triggered, this, [this] { menuExplanationClicked(false); });
-    connect(menus.mnuDeutschMenu, &QAction::triggered, this, [this] { menuExplanationClicked(true); });
+    connect(menus.mnuMenu, &QAction::triggered, this, [this] { menuExplanationClicked(Language::English); });
+    connect(menus.mnuDeutschMenu, &QAction::triggered, this,
+            [this] { menuExplanationClicked(Language::German); });
     connect(menus.mnuHelp, &QAction::triggered, this, &HelpMenu::helpTextClicked);
     connect(menus.mnuDeutschHilfeTekst, &QAction::triggered, this, &HelpMenu::helpTextClicked);
-    connect(menus.mnuRegional, &QAction::triggered, this, [this] { regionalClicked(false); });
-    connect(menus.mnuDeutschRegional, &QAction::triggered, this, [this] { regionalClicked(true); });
+    connect(menus.mnuRegional, &QAction::triggered, this, [this] { regionalClicked(Language::English); });
+    connect(menus.mnuDeutschRegional, &QAction::triggered, this,
+            [this] { regionalClicked(Language::German); });
     connect(menus.mnuClipboardHelp, &QAction::triggered, this, &HelpMenu::clipboardHelpClicked);
-    connect(menus.mnuAbout, &QAction::triggered, this, [this] { aboutClicked(false); });
-    connect(menus.mnuHintergrund, &QAction::triggered, this, [this] { aboutClicked(true); });
+    connect(menus.mnuAbout, &QAction::triggered, this, [this] { aboutClicked(Language::English); });
+    connect(menus.mnuHintergrund, &QAction::triggered, this, [this] { aboutClicked(Language::German); });
 }
 
-void HelpMenu::menuExplanationClicked(bool german) {
-    const auto [first, second] = menuExplanation(german);
+void HelpMenu::menuExplanationClicked(Language language) {
+    const auto [first, second] = menuExplanation(language);
     platform_.dialogs.inform(first);
     platform_.dialogs.inform(second);
 }
@@ -44,28 +46,29 @@ void HelpMenu::helpTextClicked() {
     showInPlaceOf(help, &panel_);
 }
 
-void HelpMenu::regionalClicked(bool german) {
-    platform_.dialogs.informUtf8(decimalSeparatorTextUtf8(state_.run.decimalSample, german));
+void HelpMenu::regionalClicked(Language language) {
+    platform_.dialogs.informUtf8(decimalSeparatorTextUtf8(state_.run.decimalSample, language));
 }
 
 void HelpMenu::clipboardHelpClicked() {
     platform_.dialogs.inform(clipboardHelpText());
 }
 
-std::string HelpMenu::databaseDate(bool german) const {
+std::string HelpMenu::databaseDate(Language language) const {
     QFileInfo data(QString::fromStdString(state_.pathOf(state_.run.catalogueFileName)));
     if (!data.exists())
-        return databaseDateUnknown(german);
+        return databaseDateUnknown(language);
     // The system's short format; the German text shows the German one, day
     // first, whatever order the system's has.
-    const QLocale locale = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::system();
+    const QLocale locale =
+        language == Language::German ? QLocale(QLocale::German, QLocale::Germany) : QLocale::system();
     return fromQString(locale.toString(data.lastModified(), QLocale::ShortFormat));
 }
 
-void HelpMenu::aboutClicked(bool german) {
-    AboutFacts facts{german ? state_.run.buildDateTextGerman : state_.run.buildDateText,
-                     state_.run.versionText, state_.run.revisionText, databaseDate(german)};
-    platform_.dialogs.inform(aboutText(facts, german));
+void HelpMenu::aboutClicked(Language language) {
+    AboutFacts facts{language == Language::German ? state_.run.buildDateTextGerman : state_.run.buildDateText,
+                     state_.run.versionText, state_.run.revisionText, databaseDate(language)};
+    platform_.dialogs.inform(aboutText(facts, language));
 }
 
 void HelpMenu::showCodeView(CodeView view) {

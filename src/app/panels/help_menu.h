@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/language.h"
+
 class QWidget;
 
 namespace mvq {
@@ -22,18 +24,18 @@ class HelpMenu : public QObject {
 public:
     HelpMenu(AppState &state, Platform &platform, QWidget &panel, SelectionMenus &menus);
 
-    void menuExplanationClicked(bool german);
+    void menuExplanationClicked(Language language);
     // Hides the selection panel and opens the help text panel.
     void helpTextClicked();
-    void regionalClicked(bool german);
+    void regionalClicked(Language language);
     void clipboardHelpClicked();
-    void aboutClicked(bool german);
+    void aboutClicked(Language language);
     // Writes the table to the work file and shows it in the viewer.
     void showCodeView(CodeView view);
     void showCodeBox(CodeBox box);
 
 private:
-    std::string databaseDate(bool german) const;
+    std::string databaseDate(Language language) const;
 
     AppState &state_;
     Platform &platform_;

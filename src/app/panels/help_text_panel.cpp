@@ -28,7 +28,7 @@ HelpTextPanel::HelpTextPanel(AppState &state, Platform &platform)
     lstHelp_->setSelectionMode(QAbstractItemView::NoSelection);
     cmdReturn_ = new QPushButton(this);
     cmdReturn_->setObjectName(QStringLiteral("cmdReturn"));
-    applyCaptions(false);
+    applyCaptions(Language::English);
     connect(cmdReturn_, &QPushButton::clicked, this, &HelpTextPanel::returnClicked);
     makeKeyboardFriendly(this);
     setWaysOut(this, cmdReturn_, cmdReturn_);
@@ -44,7 +44,7 @@ void HelpTextPanel::helpTextPanelLoad() {
     const auto screen = platform_.screen.fullScreenPixels();
     move(std::max(0, (screen.width - width()) / 2), std::max(0, (screen.height - height()) / 2));
 
-    applyCaptions(state_.settings.german());
+    applyCaptions(state_.settings.language());
     lstHelp_->clear();
     // A missing help text file leaves the list empty; there is nothing else
     // to tell the user.
@@ -55,8 +55,8 @@ void HelpTextPanel::helpTextPanelLoad() {
         lstHelp_->addItem(toQString(line));
 }
 
-void HelpTextPanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, helpTextPanelCaptions(), german);
+void HelpTextPanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, helpTextPanelCaptions(), language);
 }
 
 void HelpTextPanel::returnClicked() {

@@ -3,6 +3,8 @@
 // current language, and Return.
 #include <QWidget>
 
+#include "platform/language.h"
+
 class QListWidget;
 class QPushButton;
 
@@ -21,7 +23,7 @@ public:
     void returnClicked();
 
 private:
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
     AppState &state_;
     Platform &platform_;
     QListWidget *lstHelp_;

@@ -2,6 +2,7 @@
 
 #include "app/panel_size.h"
 #include "app/panels/selection_menus.h"
+#include "app/shell_texts.h"
 #include "browse/panels/selection_controls.h"
 #include "platform/platform.h"
 #include "platform/qt/qstring_convert.h"
@@ -31,12 +32,14 @@ PanelSizing::PanelSizing(AppState &state, Platform &platform, QMainWindow &panel
     // The layout counts the frame's title bar, which the desktop gives the
     // panel only after it is shown, and anew after full screen.
     followFrame(&panel_, [this] { setPanelSize(); });
-    connect(menus_.mnuPanelSize, &QAction::triggered, this, [this] { panelSizeClicked(false); });
-    connect(menus_.mnuDeutschPanelSize, &QAction::triggered, this, [this] { panelSizeClicked(true); });
+    connect(menus_.mnuPanelSize, &QAction::triggered, this, [this] { panelSizeClicked(Language::English); });
+    connect(menus_.mnuDeutschPanelSize, &QAction::triggered, this,
+            [this] { panelSizeClicked(Language::German); });
     connect(menus_.mnuTaskbar, &QAction::triggered, this, &PanelSizing::taskbarClicked);
     connect(menus_.mnuDeutschTaskbar, &QAction::triggered, this, &PanelSizing::taskbarClicked);
-    connect(menus_.mnuScreen, &QAction::triggered, this, [this] { dimensionsReport(false); });
-    connect(menus_.mnuDeutschHauptPanelSize, &QAction::triggered, this, [this] { dimensionsReport(true); });
+    connect(menus_.mnuScreen, &QAction::triggered, this, [this] { dimensionsReport(Language::English); });
+    connect(menus_.mnuDeutschHauptPanelSize, &QAction::triggered, this,
+            [this] { dimensionsReport(Language::German); });
 }
 
 void PanelSizing::setScreen() {
@@ -44,12 +47,13 @@ void PanelSizing::setScreen() {
     // Taken again for the screen the panel is on now.
     state_.run.workAreaHeight = platform_.screen.workAreaHeightPixels();
     const int workArea = state_.run.workAreaHeight;
-    const bool german = settings.german();
+    const Language language = settings.language();
     screenTooSmall_ = false;
     if (IsMinimumScreenPossible(workArea)) {
-        menus_.mnuPanelSize->setText(toQString(panelSizeCaption(settings.LastPanelSize, false)));
-        if (german)
-            menus_.mnuDeutschPanelSize->setText(toQString(panelSizeCaption(settings.LastPanelSize, true)));
+        menus_.mnuPanelSize->setText(toQString(panelSizeCaption(settings.LastPanelSize, Language::English)));
+        if (language == Language::German)
+            menus_.mnuDeutschPanelSize->setText(
+                toQString(panelSizeCaption(settings.LastPanelSize, Language::German)));
         const bool bigger = IsBiggerScreenPossible(workArea);
         menus_.mnuPanelSize->setEnabled(bigger);
         menus_.mnuDeutschPanelSize->setEnabled(bigger);
@@ -62,8 +66,8 @@ void PanelSizing::setScreen() {
             platform_.dialogs.inform(screenTooSmallAdvice(workArea, twipsOf(screen.height)));
         }
         screenTooSmall_ = true;
-        menus_.mnuPanelSize->setText(toQString(panelSizeDesignCaption(false)));
-        menus_.mnuDeutschPanelSize->setText(toQString(panelSizeDesignCaption(true)));
+        menus_.mnuPanelSize->setText(toQString(panelSizeDesignCaption(Language::English)));
+        menus_.mnuDeutschPanelSize->setText(toQString(panelSizeDesignCaption(Language::German)));
         menus_.mnuPanelSize->setEnabled(false);
         menus_.mnuDeutschPanelSize->setEnabled(false);
     }
@@ -140,43 +144,44 @@ void PanelSizing::setPanelSize() {
 
 void PanelSizing::showTaskbarMenu() {
     const bool hidden = state_.run.taskbarHidden;
-    menus_.mnuTaskbar->setText(toQString(taskbarCaption(hidden, false)));
-    if (state_.settings.german())
-        menus_.mnuDeutschTaskbar->setText(toQString(taskbarCaption(hidden, true)));
+    menus_.mnuTaskbar->setText(toQString(taskbarCaption(hidden, Language::English)));
+    if (state_.settings.language() == Language::German)
+        menus_.mnuDeutschTaskbar->setText(toQString(taskbarCaption(hidden, Language::German)));
     platform_.screen.setTaskbarVisible(!hidden);
     setPanelSize();
 }
 
-void PanelSizing::panelSizeClicked(bool german) {
-    QAction *entry = german ? menus_.mnuDeutschPanelSize : menus_.mnuPanelSize;
-    const std::string next = panelSizeAfterClick(fromQString(entry->text()), german);
+void PanelSizing::panelSizeClicked(Language language) {
+    QAction *entry = language == Language::German ? menus_.mnuDeutschPanelSize : menus_.mnuPanelSize;
+    const std::string next = panelSizeAfterClick(fromQString(entry->text()), language);
     state_.settings.LastPanelSize = next;
-    entry->setText(toQString(panelSizeCaption(next, german)));
+    entry->setText(toQString(panelSizeCaption(next, language)));
     writeProgramProfile(state_, platform_);
     setPanelSize();
 }
 
 void PanelSizing::taskbarClicked() {
     auto &run = state_.run;
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     run.taskbarHidden = !run.taskbarHidden;
     showTaskbarMenu();
     state_.settings.HideTaskbarAlways = false;
     if (run.taskbarHidden &&
-        platform_.dialogs.messageBox(rememberHiddenTaskbarQuestion(german), MessageIcon::Warning,
+        platform_.dialogs.messageBox(rememberHiddenTaskbarQuestion(language), MessageIcon::Warning,
                                      MessageButtons::YesNo, {}) == MessageAnswer::Yes)
         state_.settings.HideTaskbarAlways = true;
     writeProgramProfile(state_, platform_);
 }
 
-void PanelSizing::dimensionsReport(bool german) {
+void PanelSizing::dimensionsReport(Language language) {
     const auto screen = platform_.screen.fullScreenPixels();
     PanelDimensions twips;
     twips.panelWidth = twipsOf(panel_.frameGeometry().width());
     twips.panelHeight = twipsOf(panel_.frameGeometry().height());
     twips.screenWidth = twipsOf(screen.width);
     twips.screenHeight = twipsOf(screen.height);
-    platform_.dialogs.inform(mvq::dimensionsReport(twips, screenTooSmall_, state_.run.taskbarHidden, german));
+    platform_.dialogs.inform(
+        mvq::dimensionsReport(twips, screenTooSmall_, state_.run.taskbarHidden, language));
 }
 
 } // namespace mvq

@@ -11,6 +11,8 @@
 
 #include <vector>
 
+#include "platform/language.h"
+
 class QMainWindow;
 class QWidget;
 
@@ -35,10 +37,10 @@ public:
     void showTaskbarMenu();
 
     // The View menu's entries, English and German alike.
-    void panelSizeClicked(bool german);
+    void panelSizeClicked(Language language);
     void taskbarClicked();
     // The Help menu's "Main panel size".
-    void dimensionsReport(bool german);
+    void dimensionsReport(Language language);
 
     bool screenTooSmall() const { return screenTooSmall_; }
 

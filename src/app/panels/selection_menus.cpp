@@ -75,7 +75,7 @@ SelectionMenus buildSelectionMenus(QMenuBar *bar) {
     m.mnuHilfe->addSeparator();
     m.mnuHintergrund = addEntry(m.mnuHilfe, "mnuHintergrund");
 
-    showMenuLanguage(m, false);
+    showMenuLanguage(m, Language::English);
     return m;
 }
 
@@ -94,13 +94,13 @@ void showBarEntry(QAction *entry, bool shown) {
 
 } // namespace
 
-void showMenuLanguage(SelectionMenus &m, bool german) {
+void showMenuLanguage(SelectionMenus &m, Language language) {
     for (QMenu *menu : {m.mnuFile, m.mnuView, m.mnuHelpText})
-        showBarEntry(menu->menuAction(), !german);
-    showBarEntry(m.mnuUser, !german);
+        showBarEntry(menu->menuAction(), language != Language::German);
+    showBarEntry(m.mnuUser, language != Language::German);
     for (QMenu *menu : {m.mnuDatei, m.mnuAussicht, m.mnuHilfe})
-        showBarEntry(menu->menuAction(), german);
-    showBarEntry(m.mnuBenutzer, german);
+        showBarEntry(menu->menuAction(), language == Language::German);
+    showBarEntry(m.mnuBenutzer, language == Language::German);
 }
 
 } // namespace mvq

@@ -8,6 +8,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct SelectionMenus {
@@ -52,6 +54,6 @@ struct SelectionMenus {
 SelectionMenus buildSelectionMenus(QMenuBar *bar);
 
 // Shows the German menu bar and hides the English one, or the other way round.
-void showMenuLanguage(SelectionMenus &menus, bool german);
+void showMenuLanguage(SelectionMenus &menus, Language language);
 
 } // namespace mvq

@@ -80,7 +80,7 @@ SelectionPanel::SelectionPanel(AppState &state, Platform &platform, QWidget *par
     lstCaseSensitiveText_->hide();
 
     menus_ = buildSelectionMenus(menuBar());
-    applyCaptions(false);
+    applyCaptions(Language::English);
     // The panel's twips layout starts below the menu bar.
     setFixedSize(px(kDesignWidthTwips), px(kMinimumHeightTwips) + menuBar()->sizeHint().height());
 
@@ -142,13 +142,14 @@ void SelectionPanel::selectionPanelLoad() {
     auto &run = state_.run;
     setWindowTitle(toQString(kSelectionPanelTitle + run.versionText + " - " + run.revisionText));
     run.buildDateText = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY);
-    run.buildDateTextGerman = makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY, true);
+    run.buildDateTextGerman =
+        makeBuildDateText(MVQ_BUILD_YEAR, MVQ_BUILD_MONTH, MVQ_BUILD_DAY, Language::German);
     SSTab1_->setCurrentIndex(0);
-    const bool german = state_.settings.german();
-    showMenuLanguage(menus_, german);
-    if (german) {
-        applyCaptions(true);
-        shopping_->applyCaptions(true);
+    const Language language = state_.settings.language();
+    showMenuLanguage(menus_, language);
+    if (language == Language::German) {
+        applyCaptions(Language::German);
+        shopping_->applyCaptions(Language::German);
     }
     displayOptions_->applyPanelBackground();
 
@@ -180,7 +181,7 @@ void SelectionPanel::selectionPanelLoad() {
     const bool kept = firstLoad_ && shopping_->keepLeftShoppingList();
     firstLoad_ = false;
     if (!kept && !shopping_->resetShoppingList()) {
-        platform_.dialogs.critical(workFileCreateFailedMessage(german));
+        platform_.dialogs.critical(workFileCreateFailedMessage(language));
         platform_.programEnd.endProgram(1);
     }
     endProgramUnlessRead(loadCodeTables(state_, platform_), platform_);
@@ -210,13 +211,13 @@ void SelectionPanel::tellCatalogueChanges() {
     browse_->showNewItems(std::move(comparison.changes.added));
 }
 
-void SelectionPanel::applyCaptions(bool german) {
-    showMenuLanguage(menus_, german);
-    applyCaptionTable({this}, selectionPanelCaptions(), german);
-    SSTab1_->setTabText(0, toQString(kSearchTabTitle.in(german)));
-    SSTab1_->setTabText(1, toQString(kShoppingTabTitle.in(german)));
-    SSTab1_->tabBar()->setAccessibleName(toQString(kTabStripName.in(german)));
-    mvq::applyCaptions(controls_, german);
+void SelectionPanel::applyCaptions(Language language) {
+    showMenuLanguage(menus_, language);
+    applyCaptionTable({this}, selectionPanelCaptions(), language);
+    SSTab1_->setTabText(0, toQString(kSearchTabTitle.in(language)));
+    SSTab1_->setTabText(1, toQString(kShoppingTabTitle.in(language)));
+    SSTab1_->tabBar()->setAccessibleName(toQString(kTabStripName.in(language)));
+    mvq::applyCaptions(controls_, language);
 }
 
 void SelectionPanel::fillAccentExplanation() {
@@ -226,23 +227,23 @@ void SelectionPanel::fillAccentExplanation() {
 }
 
 void SelectionPanel::exitClicked() {
-    if (state_.settings.german())
+    if (state_.settings.language() == Language::German)
         exitGerman();
     else
         exitEnglish();
 }
 
 void SelectionPanel::exitEnglish() {
-    leaveProgram(false);
+    leaveProgram(Language::English);
 }
 
 void SelectionPanel::exitGerman() {
-    leaveProgram(true);
+    leaveProgram(Language::German);
 }
 
-void SelectionPanel::leaveProgram(bool german) {
+void SelectionPanel::leaveProgram(Language language) {
     auto &run = state_.run;
-    auto decision = decideExit(german, state_.shoppingList.shoppingListLineCount, run.developerMode,
+    auto decision = decideExit(language, state_.shoppingList.shoppingListLineCount, run.developerMode,
                                run.privilegedUser, platform_.dialogs);
     if (decision != ExitDecision::End)
         return;

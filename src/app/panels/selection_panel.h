@@ -3,6 +3,7 @@
 // catalogue, hosts the browsing controls and the exit commands.
 #include "app/panels/selection_menus.h"
 #include "browse/panels/selection_controls.h"
+#include "platform/language.h"
 
 #include <QMainWindow>
 
@@ -39,7 +40,7 @@ public:
     void exitGerman();
     void minimizeClicked();
     // Captions and the menu bar in the language; the panel is designed in English.
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
 
     // The first tab's page, where the browsing controls live.
     QWidget *searchPage() const;
@@ -72,7 +73,7 @@ protected:
 private:
     void connectBrowsingToShopping();
     void connectCodeTableWords();
-    void leaveProgram(bool german);
+    void leaveProgram(Language language);
     // Once a run, after the first load: the catalogue compared with the one
     // loaded last from this folder, the new items offered above the result
     // columns and the repriced shopping list lines named.

@@ -145,7 +145,7 @@ StartPanel::StartPanel(AppState &state, Platform &platform, QWidget *parent)
     cmdNotAgree_ = new QPushButton(this);
     cmdNotAgree_->setObjectName(QStringLiteral("cmdNotAgree"));
     // The design captions, until a language option sets its own.
-    applyCaptionTable({this}, startPanelDesignCaptions(), false);
+    applyCaptionTable({this}, startPanelDesignCaptions(), Language::English);
 
     connect(cmdNotAgree_, &QPushButton::clicked, this, &StartPanel::continueClicked);
     connect(cmdAgree_, &QPushButton::clicked, this, &StartPanel::cancelClicked);
@@ -269,7 +269,7 @@ void StartPanel::selectLanguage(const std::string &language) {
     for (auto *option : {optEnglish_, optGerman_, optSpanish_})
         option->setAutoExclusive(true);
     state_.settings.Language = language;
-    emit languageSelected(state_.settings.german());
+    emit languageSelected(state_.settings.language());
     writeProgramProfile(state_, platform_);
     applyLanguageTexts();
 }
@@ -330,7 +330,7 @@ void StartPanel::logoDoubleClicked() {
 void StartPanel::screenClicked() {
     const auto screen = platform_.screen.fullScreenPixels();
     platform_.dialogs.inform(screenDimensionsMessage(twipsOf(screen.width), twipsOf(screen.height),
-                                                     state_.settings.german(),
+                                                     state_.settings.language(),
                                                      state_.settings.LastPanelSize));
 }
 

@@ -2,6 +2,7 @@
 // The start panel: address and logo, language choice, the agreement text,
 // the licensee, start-up choices, screen dimensions, Accept and Cancel.
 #include "app/start_panel_texts.h"
+#include "platform/language.h"
 
 #include <QWidget>
 
@@ -43,7 +44,7 @@ signals:
     void continueRequested();
     // A language was chosen (from the profile or an option), before any
     // message box of the load asks something.
-    void languageSelected(bool german);
+    void languageSelected(Language language);
 
 private:
     void selectLanguage(const std::string &language);

@@ -1,5 +1,6 @@
 #include "browse/panels/browse_controller.h"
 
+#include "browse/browse_texts.h"
 #include "browse/clipboard_copy.h"
 #include "browse/panels/contents_panel.h"
 #include "browse/panels/picture_panel.h"
@@ -425,7 +426,7 @@ void BrowseController::Image1_Click() {
     QPixmap picture = picture_;
     removePicture();
     auto *picturePanel = new PicturePanel(picture, pictureFileName_, pictureWidth_, pictureHeight_,
-                                          state_.settings.german(), panel_);
+                                          state_.settings.language(), panel_);
     picturePanel->open();
 }
 
@@ -434,7 +435,7 @@ void BrowseController::txtSelection_Click() {
     if (!opensContentsPanel(text))
         return;
     auto *contents = new ContentsPanel(c_.txtSelection->toPlainText(), c_.txtSelection->font(),
-                                       state_.settings.german(), panel_);
+                                       state_.settings.language(), panel_);
     contents->open();
 }
 
@@ -509,7 +510,7 @@ void BrowseController::alignTopRows(const std::vector<TextList *> &lists, int to
 
 void BrowseController::showNewItems(std::vector<std::string> sortedItemNumbers) {
     newItems_ = std::move(sortedItemNumbers);
-    const QString text = toQString(newItemsLinkText(newItems_.size(), state_.settings.german()));
+    const QString text = toQString(newItemsLinkText(newItems_.size(), state_.settings.language()));
     c_.lblNewItems->setText(QStringLiteral("<a href=\"new\">%1</a>").arg(text.toHtmlEscaped()));
     c_.lblNewItems->setAccessibleName(text);
     c_.lblNewItems->setVisible(!newItems_.empty());

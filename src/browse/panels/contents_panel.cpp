@@ -14,7 +14,8 @@
 
 namespace mvq {
 
-ContentsPanel::ContentsPanel(const QString &text, const QFont &font, bool german, QWidget *selectionPanel)
+ContentsPanel::ContentsPanel(const QString &text, const QFont &font, Language language,
+                             QWidget *selectionPanel)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("ContentsPanel"));
@@ -34,9 +35,9 @@ ContentsPanel::ContentsPanel(const QString &text, const QFont &font, bool german
     txtBigContents_->setPlainText(text);
     txtBigContents_->viewport()->installEventFilter(this);
 
-    applyCaptions(false);
-    if (german)
-        applyCaptions(true);
+    applyCaptions(Language::English);
+    if (language == Language::German)
+        applyCaptions(Language::German);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     makeKeyboardFriendly(this);
@@ -44,8 +45,8 @@ ContentsPanel::ContentsPanel(const QString &text, const QFont &font, bool german
     setWaysOut(this, nullptr);
 }
 
-void ContentsPanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, contentsPanelCaptions(), german);
+void ContentsPanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, contentsPanelCaptions(), language);
 }
 
 void ContentsPanel::open() {

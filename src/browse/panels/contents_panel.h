@@ -3,6 +3,8 @@
 // the text, Escape and the window's close return to the selection panel.
 #include <QWidget>
 
+#include "platform/language.h"
+
 class QPlainTextEdit;
 
 namespace mvq {
@@ -10,7 +12,7 @@ namespace mvq {
 class ContentsPanel : public QWidget {
     Q_OBJECT
 public:
-    ContentsPanel(const QString &text, const QFont &font, bool german, QWidget *selectionPanel);
+    ContentsPanel(const QString &text, const QFont &font, Language language, QWidget *selectionPanel);
 
     // Hides the selection panel and shows this one.
     void open();
@@ -19,7 +21,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
     QWidget *selectionPanel_;
     QPlainTextEdit *txtBigContents_;
 };

@@ -17,7 +17,7 @@
 namespace mvq {
 
 PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFileName,
-                           std::int32_t widthTwips, std::int32_t heightTwips, bool german,
+                           std::int32_t widthTwips, std::int32_t heightTwips, Language language,
                            QWidget *selectionPanel)
     : QDialog(selectionPanel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       selectionPanel_(selectionPanel) {
@@ -31,7 +31,7 @@ PicturePanel::PicturePanel(const QPixmap &picture, const std::string &pictureFil
     imaLargePicture_->setPixmap(
         pixmapForWidget(picture, imaLargePicture_->size(), imaLargePicture_, Qt::IgnoreAspectRatio));
     // Its hint is the same in both languages; a screen reader's name is not.
-    applyCaptionTable({this}, picturePanelCaptions(), german);
+    applyCaptionTable({this}, picturePanelCaptions(), language);
     imaLargePicture_->installEventFilter(this);
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/language.h"
+
 class QLabel;
 
 namespace mvq {
@@ -15,7 +17,7 @@ class PicturePanel : public QDialog {
     Q_OBJECT
 public:
     PicturePanel(const QPixmap &picture, const std::string &pictureFileName, std::int32_t widthTwips,
-                 std::int32_t heightTwips, bool german, QWidget *selectionPanel);
+                 std::int32_t heightTwips, Language language, QWidget *selectionPanel);
 
     // Shows the panel over the selection panel, which waits disabled.
     void open() override;

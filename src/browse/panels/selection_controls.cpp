@@ -245,7 +245,7 @@ SelectionControls buildSelectionControls(QWidget *searchPage, QWidget *panelArea
     buildLists(c, panelArea);
     buildDetail(c, panelArea);
     buildListHeadings(c, panelArea);
-    applyCaptions(c, false);
+    applyCaptions(c, Language::English);
     layOutFilterArea(c);
     return c;
 }
@@ -299,11 +299,11 @@ void layOutFilterArea(SelectionControls &c) {
     }
 }
 
-void applyCaptions(SelectionControls &c, bool german) {
+void applyCaptions(SelectionControls &c, Language language) {
     applyCaptionTable({c.fraSearchTextExpert->parentWidget(), c.fraSelection->parentWidget()},
-                      selectionControlsCaptions(), german);
+                      selectionControlsCaptions(), language);
     describeAnswers(c);
-    if (!german)
+    if (language != Language::German)
         return;
     // Room for the longer German caption: 50 twips further left, 100 wider
     // than designed. "Suchen" and the search text make way by as much, so

@@ -5,6 +5,8 @@
 // behaviour is wired by BrowseController.
 #include <array>
 
+#include "platform/language.h"
+
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -90,6 +92,6 @@ void layOutFilterArea(SelectionControls &controls);
 
 // Captions, hints and screen reader names in the language (the panel is
 // designed in English; German also widens the clear button).
-void applyCaptions(SelectionControls &controls, bool german);
+void applyCaptions(SelectionControls &controls, Language language);
 
 } // namespace mvq

@@ -1,5 +1,6 @@
 #include "orders/panels/history_panel.h"
 
+#include "orders/order_texts.h"
 #include "orders/panels/history_panel_texts.h"
 
 #include "orders/order_file_name.h"
@@ -44,9 +45,10 @@ void fill(QListWidget *list, const std::vector<std::string> &entries) {
 
 } // namespace
 
-HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel)
+HistoryPanel::HistoryPanel(std::string orderFolder, Language language, Platform &platform,
+                           QWidget *selectionPanel)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      orderFolder_(std::move(orderFolder)), german_(german), platform_(platform),
+      orderFolder_(std::move(orderFolder)), language_(language), platform_(platform),
       selectionPanel_(selectionPanel) {
     setObjectName(QStringLiteral("HistoryPanel"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -97,7 +99,7 @@ HistoryPanel::HistoryPanel(std::string orderFolder, bool german, Platform &platf
     cmdReturn_ = named(new QPushButton(this), "cmdReturn");
     cmdReturn_->setGeometry(twipsRect(6300, rowTop + 1080, 3960, 420));
 
-    applyCaptions(false);
+    applyCaptions(Language::English);
 
     connect(cmdOrderAgain_, &QPushButton::clicked, this, &HistoryPanel::orderAgainClicked);
     connect(cmdErase_, &QPushButton::clicked, this, &HistoryPanel::eraseClicked);
@@ -135,26 +137,26 @@ void HistoryPanel::highlightLine(int row) {
     }
 }
 
-void HistoryPanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, historyPanelCaptions(), german);
+void HistoryPanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, historyPanelCaptions(), language);
 }
 
 void HistoryPanel::load() {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    if (german_)
-        applyCaptions(true);
+    if (language_ == Language::German)
+        applyCaptions(Language::German);
     makeKeyboardFriendly(this);
     scan_ = scanOrderFolder(orderFolder_);
     txtFolderWhere_->setText(toQString(orderFolder_));
-    lblFilename_->setToolTip(toQString(kOrderFolderHint.in(german_) + orderFolder_));
+    lblFilename_->setToolTip(toQString(kOrderFolderHint.in(language_) + orderFolder_));
     txtNumber_->setText(QString::number(scan_.count));
     txtHighest_->setText(QString::number(scan_.highest));
     txtNext_->setText(QString::number(scan_.nextNumber()));
 
     auto history = loadOrderHistory(orderFolder_, scan_.names);
     fill(List1_, history.lists.fileNames);
-    fill(List2_, dateTimesShown(std::move(history.lists.dateTimes), german_));
+    fill(List2_, dateTimesShown(std::move(history.lists.dateTimes), language_));
     fill(List3_, history.lists.userOrders);
     fill(List4_, history.lists.totals);
     enableOrderAgain();
@@ -217,26 +219,26 @@ void HistoryPanel::fileNameMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers
     }
     // The highest number decides the next one: its file stays.
     if (QString::number(orderNumberOf(name)) == txtHighest_->text()) {
-        platform_.dialogs.inform(highestFileRefusal(german_));
+        platform_.dialogs.inform(highestFileRefusal(language_));
         return;
     }
-    if (platform_.dialogs.messageBox(deleteOrderFileQuestion(name, german_), MessageIcon::Warning,
+    if (platform_.dialogs.messageBox(deleteOrderFileQuestion(name, language_), MessageIcon::Warning,
                                      MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
     if (!deleteOrderFile(orderFolder_, name))
-        platform_.dialogs.inform(deleteFailedMessage({name}, german_));
+        platform_.dialogs.inform(deleteFailedMessage({name}, language_));
     backToSelection();
 }
 
 void HistoryPanel::eraseClicked() {
     if (scan_.count == 0)
         return;
-    if (platform_.dialogs.messageBox(eraseAllQuestion(scan_.count, german_), MessageIcon::Warning,
+    if (platform_.dialogs.messageBox(eraseAllQuestion(scan_.count, language_), MessageIcon::Warning,
                                      MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
     auto failed = eraseAllButLast(orderFolder_, scan_.names);
     if (!failed.empty())
-        platform_.dialogs.inform(deleteFailedMessage(failed, german_));
+        platform_.dialogs.inform(deleteFailedMessage(failed, language_));
     backToSelection();
 }
 

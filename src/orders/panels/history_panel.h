@@ -6,6 +6,7 @@
 // the arrows move one line through the lists, Enter shows its file, Delete
 // asks to delete it, Escape returns.
 #include "orders/order_scan.h"
+#include "platform/language.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ struct Platform;
 class HistoryPanel : public QWidget {
     Q_OBJECT
 public:
-    HistoryPanel(std::string orderFolder, bool german, Platform &platform, QWidget *selectionPanel);
+    HistoryPanel(std::string orderFolder, Language language, Platform &platform, QWidget *selectionPanel);
 
     // Scans the folder and fills the texts and the four lists.
     void load();
@@ -47,14 +48,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
     void highlightLine(int row);
     // "Add to shopping list" is usable while an order file is selected.
     void enableOrderAgain();
     void backToSelection();
 
     std::string orderFolder_;
-    bool german_;
+    Language language_;
     Platform &platform_;
     QWidget *selectionPanel_;
     OrderFolderScan scan_;

@@ -1,5 +1,6 @@
 #include "orders/panels/order_code_panel.h"
 
+#include "orders/order_texts.h"
 #include "orders/panels/order_code_panel_texts.h"
 
 #include "orders/order_codes.h"
@@ -59,9 +60,9 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
     connect(cmdAdd_, &QPushButton::clicked, this, &OrderCodePanel::addClicked);
     connect(cmdReturn_, &QPushButton::clicked, this, &OrderCodePanel::returnClicked);
 
-    applyCaptions(false);
-    if (state_.settings.german())
-        applyCaptions(true);
+    applyCaptions(Language::English);
+    if (state_.settings.language() == Language::German)
+        applyCaptions(Language::German);
     makeKeyboardFriendly(this);
     // Enter belongs to the text box (a new line); Escape adds nothing.
     setWaysOut(this, cmdReturn_);
@@ -69,8 +70,8 @@ OrderCodePanel::OrderCodePanel(AppState &state, Platform &platform)
         move(screen->geometry().center() - rect().center());
 }
 
-void OrderCodePanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, orderCodePanelCaptions(), german);
+void OrderCodePanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, orderCodePanelCaptions(), language);
 }
 
 char OrderCodePanel::decimalSeparator() const {
@@ -78,15 +79,15 @@ char OrderCodePanel::decimalSeparator() const {
 }
 
 void OrderCodePanel::codesChanged() {
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     const auto lines = readOrderCodes(fromQString(txtOrderCodes_->toPlainText()), index_);
     lstOrderCodes_->clear();
     for (const auto &line : lines)
         lstOrderCodes_->addItem(toQString(
-            line.code + ": " + orderCodeLineText(line, state_.catalogue, german, decimalSeparator())));
+            line.code + ": " + orderCodeLineText(line, state_.catalogue, language, decimalSeparator())));
     // All lines or none, as `mvqcat list paste` takes them.
     cmdAdd_->setEnabled(!lines.empty() && allOrderCodesUsable(lines));
-    lblCodeProblems_->setText(toQString(orderCodeProblemsText(lines, german)));
+    lblCodeProblems_->setText(toQString(orderCodeProblemsText(lines, language)));
 }
 
 void OrderCodePanel::addClicked() {
@@ -98,9 +99,9 @@ void OrderCodePanel::addClicked() {
         return;
     if (const auto added = appendDetailLines(state_.shoppingList, detail); added != ListAdd::Added) {
         // The text stays in the box for another try.
-        const bool german = state_.settings.german();
-        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(german)
-                                                            : linesAddFailedMessage(german));
+        const Language language = state_.settings.language();
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(language)
+                                                            : linesAddFailedMessage(language));
         return;
     }
     close();

@@ -7,6 +7,7 @@
 // window's close add nothing. Every way out goes back to the panel that
 // opened this one.
 #include "orders/order_code_index.h"
+#include "platform/language.h"
 
 #include <QWidget>
 
@@ -38,7 +39,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
     char decimalSeparator() const;
 
     AppState &state_;

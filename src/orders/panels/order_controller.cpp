@@ -4,6 +4,7 @@
 #include "orders/order_export.h"
 #include "orders/order_history.h"
 #include "orders/order_mail.h"
+#include "orders/order_texts.h"
 #include "orders/panels/history_panel.h"
 #include "orders/panels/shopping_controller.h"
 #include "orders/shopping_list.h"
@@ -35,24 +36,24 @@ HistoryPanel *OrderController::historyPanel() const {
 }
 
 void OrderController::scanOrderFolder() {
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     scan_ = mvq::scanOrderFolder(state_.settings.MyOrderFolder);
     auto &tab = shopping_.tab();
     tab.cmdHistory->setEnabled(historyButtonEnabled(scan_));
-    tab.cmdHistory->setToolTip(toQString(historyButtonHint(scan_, german)));
-    tab.cmdExportShoppingList->setToolTip(toQString(exportButtonHint(scan_, german)));
+    tab.cmdHistory->setToolTip(toQString(historyButtonHint(scan_, language)));
+    tab.cmdExportShoppingList->setToolTip(toQString(exportButtonHint(scan_, language)));
 }
 
 void OrderController::cmdHistory_Click() {
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     const std::string &folder = state_.settings.MyOrderFolder;
     if (folder.empty()) {
-        platform_.dialogs.inform(orderFolderUndefinedMessage(german));
+        platform_.dialogs.inform(orderFolderUndefinedMessage(language));
         return;
     }
     if (historyPanel_)
         return;
-    auto *panel = new HistoryPanel(folder, german, platform_, selectionPanel_);
+    auto *panel = new HistoryPanel(folder, language, platform_, selectionPanel_);
     historyPanel_ = panel;
     connect(panel, &HistoryPanel::closed, this, &OrderController::scanOrderFolder);
     connect(panel, &HistoryPanel::orderAgainRequested, this, &OrderController::orderAgain);
@@ -61,14 +62,14 @@ void OrderController::cmdHistory_Click() {
 }
 
 void OrderController::orderAgain(const std::string &orderFilePath) {
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     const char separator = state_.decimalComma() ? ',' : '.';
     if (holdsPastOrder(state_.shoppingList, orderFilePath) &&
         platform_.dialogs.messageBox(
-            orderAgainTwiceQuestion(orderFilePath.substr(orderFilePath.rfind('/') + 1), german),
+            orderAgainTwiceQuestion(orderFilePath.substr(orderFilePath.rfind('/') + 1), language),
             MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
-    const auto order = readPastOrderFile(orderFilePath, german);
+    const auto order = readPastOrderFile(orderFilePath, language);
     if (!order.lines) {
         platform_.dialogs.inform(order.message);
         return;
@@ -79,27 +80,27 @@ void OrderController::orderAgain(const std::string &orderFilePath) {
     const ListAdd added = appendDetailLines(state_.shoppingList, plan.detailLines);
     platform_.feedback.setBusy(false);
     if (added != ListAdd::Added) {
-        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(german)
-                                                            : linesAddFailedMessage(german));
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? linesWouldOverflowMessage(language)
+                                                            : linesAddFailedMessage(language));
         return;
     }
     notePastOrderAdded(state_.shoppingList, orderFilePath);
     shopping_.showCount();
     shopping_.setViewButton();
-    platform_.dialogs.inform(orderAgainMessage(plan, german, separator));
+    platform_.dialogs.inform(orderAgainMessage(plan, language, separator));
 }
 
 void OrderController::cmdExportShoppingList_Click() {
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     auto &tab = shopping_.tab();
     if (userOrderLine(fromQString(tab.txtUserOrder->text())).empty() &&
-        platform_.dialogs.messageBox(noUserOrderQuestion(german), MessageIcon::Warning, MessageButtons::YesNo,
-                                     {}) != MessageAnswer::Yes)
+        platform_.dialogs.messageBox(noUserOrderQuestion(language), MessageIcon::Warning,
+                                     MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
     // A list is only filled while the order folder is set; should it be
     // unset all the same, nothing is written anywhere else.
     if (state_.settings.MyOrderFolder.empty()) {
-        platform_.dialogs.inform(orderFolderUndefinedMessage(german));
+        platform_.dialogs.inform(orderFolderUndefinedMessage(language));
         return;
     }
 
@@ -110,7 +111,7 @@ void OrderController::cmdExportShoppingList_Click() {
     request.userOrderTyped = tab.txtUserOrder->text().toStdString();
     request.remarkTyped = tab.txtRemark->text().toStdString();
     request.now = platform_.clock.now();
-    request.german = german;
+    request.language = language;
     auto result = exportShoppingList(request, state_.user, platform_.secrets);
     if (result.status == ExportStatus::AlreadyExported) {
         // The newest order holds this list: an export cut short before it
@@ -138,7 +139,7 @@ void OrderController::cmdExportShoppingList_Click() {
     giveUpExportedList(state_.shoppingList);
     shopping_.showCount();
     shopping_.setViewButton();
-    if (platform_.dialogs.messageBox(orderSavedQuestion(result.orderFilePath, german), MessageIcon::Warning,
+    if (platform_.dialogs.messageBox(orderSavedQuestion(result.orderFilePath, language), MessageIcon::Warning,
                                      MessageButtons::YesNo, {}) == MessageAnswer::Yes)
         showInViewer(platform_, result.orderFilePath);
     offerEmail(result.orderFilePath);
@@ -154,15 +155,15 @@ void OrderController::offerEmail(const std::string &orderFilePath) {
     const std::string &address = state_.installation.orderEmail;
     if (!isUsableOrderEmail(address))
         return;
-    const bool german = state_.settings.german();
-    if (platform_.dialogs.messageBox(emailOfferQuestion(address, german), MessageIcon::Warning,
+    const Language language = state_.settings.language();
+    if (platform_.dialogs.messageBox(emailOfferQuestion(address, language), MessageIcon::Warning,
                                      MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
     // Only the publisher's address goes to the mail program, never the
     // customer's own, and the file under a path it cannot misread.
     const std::string attachment = attachmentForMail(orderFilePath);
     if (attachment.empty()) {
-        platform_.dialogs.inform(noMailCopyMessage(pathForMessage(orderFilePath), address, german));
+        platform_.dialogs.inform(noMailCopyMessage(pathForMessage(orderFilePath), address, language));
         platform_.processes.showFolder(state_.settings.MyOrderFolder);
         return;
     }
@@ -171,10 +172,10 @@ void OrderController::offerEmail(const std::string &orderFilePath) {
     case MailHandOff::Attached:
         return;
     case MailHandOff::WithoutAttachment:
-        platform_.dialogs.inform(attachYourselfMessage(address, orderFilePath, german));
+        platform_.dialogs.inform(attachYourselfMessage(address, orderFilePath, language));
         break;
     case MailHandOff::NoMailProgram:
-        platform_.dialogs.inform(noMailHandlerMessage(orderFilePath, german));
+        platform_.dialogs.inform(noMailHandlerMessage(orderFilePath, language));
         break;
     }
     platform_.processes.showFolder(state_.settings.MyOrderFolder);

@@ -1,6 +1,7 @@
 #include "orders/panels/postage_rules_panel.h"
 
 #include "orders/panels/postage_rules_panel_texts.h"
+#include "orders/shopping_texts.h"
 
 #include "orders/postage.h"
 #include "platform/platform.h"
@@ -69,7 +70,7 @@ PostageRulesPanel::PostageRulesPanel(AppState &state, Platform & /*platform*/, Q
     lblLastUpdated_->setGeometry(10, 516, 300, 24);
     cmdPostageReturn_ = named(new QPushButton(this), "cmdPostageReturn");
     cmdPostageReturn_->setGeometry(740, 512, 150, 32);
-    applyCaptions(false);
+    applyCaptions(Language::English);
     connect(cmdPostageReturn_, &QPushButton::clicked, this, &PostageRulesPanel::cmdPostageReturn_Click);
     makeKeyboardFriendly(this);
     // The panel only shows the rules: Enter and Escape both return.
@@ -86,25 +87,25 @@ void PostageRulesPanel::panelLoad() {
     loaded_ = true;
     if (auto *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    const bool german = state_.settings.german();
-    fraE_->setVisible(!german);
-    fraD_->setVisible(german);
-    lblE_->setText(labelText(joinLines(postageRulesLines(false))));
-    lblD_->setText(labelText(joinLines(postageRulesLines(true))));
+    const Language language = state_.settings.language();
+    fraE_->setVisible(language != Language::German);
+    fraD_->setVisible(language == Language::German);
+    lblE_->setText(labelText(joinLines(postageRulesLines(Language::English))));
+    lblD_->setText(labelText(joinLines(postageRulesLines(Language::German))));
 
-    applyCaptions(german);
+    applyCaptions(language);
     lstEU_->clear();
     for (const auto &country : state_.codeTables.euCountries)
         lstEU_->addItem(toQString(country.code + " - " + country.name));
     const std::string count =
         signedNumberText(static_cast<std::int64_t>(state_.codeTables.euCountries.size()));
-    lstEU_->setToolTip(toQString(kEntriesHint.in(german) + count));
+    lstEU_->setToolTip(toQString(kEntriesHint.in(language) + count));
     // The names for a screen reader follow the captions just set.
     makeKeyboardFriendly(this);
 }
 
-void PostageRulesPanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, postageRulesPanelCaptions(), german);
+void PostageRulesPanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, postageRulesPanelCaptions(), language);
 }
 
 void PostageRulesPanel::cmdPostageReturn_Click() {

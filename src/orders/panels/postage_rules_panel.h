@@ -4,6 +4,8 @@
 // the rules. Opened from the user information panel; "Return" closes it.
 #include <QWidget>
 
+#include "platform/language.h"
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -31,7 +33,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
 
     AppState &state_;
     bool loaded_ = false;

@@ -3,6 +3,7 @@
 #include "orders/exported_list.h"
 #include "orders/kept_list_prices.h"
 #include "orders/left_shopping_list.h"
+#include "orders/order_texts.h"
 #include "orders/panels/order_code_panel.h"
 #include "orders/panels/shopping_list_panel.h"
 #include "orders/panels/shopping_tab_texts.h"
@@ -60,9 +61,9 @@ bool ShoppingController::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ShoppingController::applyCaptions(bool german) {
-    mvq::applyCaptions(tab_, german);
-    tabs_->setTabText(1, toQString(kShoppingTabTitle.in(german)));
+void ShoppingController::applyCaptions(Language language) {
+    mvq::applyCaptions(tab_, language);
+    tabs_->setTabText(1, toQString(kShoppingTabTitle.in(language)));
 }
 
 bool ShoppingController::resetShoppingList() {
@@ -80,15 +81,15 @@ bool ShoppingController::keepLeftShoppingList() {
     const auto left = findLeftShoppingList(list.workFilePath);
     if (!left)
         return false;
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     // A list the newest order already holds was exported before its run
     // ended: the question is whether to empty it (Yes), not to keep it.
     if (const auto exported = findExportedList(list.workFilePath, state_.settings.MyOrderFolder)) {
-        if (platform_.dialogs.messageBox(leftListExportedQuestion(*exported, left->lineCount, german),
+        if (platform_.dialogs.messageBox(leftListExportedQuestion(*exported, left->lineCount, language),
                                          MessageIcon::Warning, MessageButtons::YesNo,
                                          {}) == MessageAnswer::Yes)
             return false;
-    } else if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, german), MessageIcon::Warning,
+    } else if (platform_.dialogs.messageBox(keepLeftListQuestion(*left, language), MessageIcon::Warning,
                                             MessageButtons::YesNo, {}) != MessageAnswer::Yes) {
         return false;
     }
@@ -114,17 +115,17 @@ void ShoppingController::setViewButton() {
 }
 
 void ShoppingController::addSelectedItem() {
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     if (state_.settings.MyOrderFolder.empty()) {
-        platform_.dialogs.critical(noOrderFolderMessage(german));
+        platform_.dialogs.critical(noOrderFolderMessage(language));
         platform_.programEnd.endProgram(1);
     }
     if (state_.selection.cataloguePosition == 0)
         return;
     if (const auto added = mvq::addSelectedItem(state_.shoppingList, state_.selection);
         added != ListAdd::Added) {
-        platform_.dialogs.inform(added == ListAdd::TooLarge ? listWouldOverflowMessage(german)
-                                                            : addFailedMessage(german));
+        platform_.dialogs.inform(added == ListAdd::TooLarge ? listWouldOverflowMessage(language)
+                                                            : addFailedMessage(language));
         return;
     }
     showCount();
@@ -148,13 +149,13 @@ void ShoppingController::cmdClearShoppingList_Click() {
     const auto count = state_.shoppingList.shoppingListLineCount;
     if (count == 0)
         return;
-    const bool german = state_.settings.german();
-    auto answer = platform_.dialogs.messageBox(clearListQuestion(count, german), MessageIcon::Warning,
+    const Language language = state_.settings.language();
+    auto answer = platform_.dialogs.messageBox(clearListQuestion(count, language), MessageIcon::Warning,
                                                MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
     if (!resetShoppingList())
-        platform_.dialogs.inform(clearFailedMessage(german));
+        platform_.dialogs.inform(clearFailedMessage(language));
 }
 
 void ShoppingController::cmdViewList_Click() {
@@ -175,24 +176,24 @@ void ShoppingController::bringKeptListToToday() {
     auto lines = readWorkFile(list.workFilePath);
     if (!lines)
         return; // the shopping list panel's load says so when it is opened
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     const char separator = state_.decimalComma() ? ',' : '.';
     const auto check = checkKeptList(*lines, state_.catalogue, separator);
     if (!check.anythingToSay())
         return;
     // Today's prices are in the file before the message says so.
     if (check.repriced() && !replaceShoppingList(list, platform_.clock.now(), check.lines)) {
-        platform_.dialogs.critical(keptListNotUpdatedMessage(german));
+        platform_.dialogs.critical(keptListNotUpdatedMessage(language));
         platform_.programEnd.endProgram(1);
         return;
     }
-    const auto message = keptListMessage(check, german, separator);
+    const auto message = keptListMessage(check, language, separator);
     if (check.gone.empty()) {
         platform_.dialogs.inform(message);
     } else if (platform_.dialogs.messageBox(message, MessageIcon::Warning, MessageButtons::YesNo, {}) ==
                    MessageAnswer::Yes &&
                !replaceShoppingList(list, platform_.clock.now(), withoutGoneItems(check))) {
-        platform_.dialogs.inform(goneItemsNotRemovedMessage(german));
+        platform_.dialogs.inform(goneItemsNotRemovedMessage(language));
     }
     showCount();
     setViewButton();
@@ -207,7 +208,7 @@ void ShoppingController::cmdAddByCode_Click() {
         return;
     if (state_.settings.MyOrderFolder.empty()) {
         // As for any add: without the order folder there is no ordering.
-        platform_.dialogs.critical(noOrderFolderMessage(state_.settings.german()));
+        platform_.dialogs.critical(noOrderFolderMessage(state_.settings.language()));
         platform_.programEnd.endProgram(1);
         return;
     }

@@ -4,6 +4,7 @@
 // list", "View shopping list", the count label and the enabling of the
 // shopping buttons.
 #include "orders/panels/shopping_tab.h"
+#include "platform/language.h"
 #include "run/selected_item.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ public:
 
     ShoppingTabControls &tab() { return tab_; }
     // Captions of the tab and its page in the language (built in English).
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
 
     // A fresh work file and count 0; false when the file could not be written.
     bool resetShoppingList();

@@ -44,13 +44,13 @@ ShoppingListPanel::ShoppingListPanel(AppState &state, Platform &platform, QWidge
     setAttribute(Qt::WA_DeleteOnClose);
     c_ = buildShoppingListControls(this);
     connectControls();
-    applyCaptions(false);
-    if (german())
-        applyCaptions(true);
+    applyCaptions(Language::English);
+    if (language() == Language::German)
+        applyCaptions(Language::German);
 }
 
-bool ShoppingListPanel::german() const {
-    return state_.settings.german();
+Language ShoppingListPanel::language() const {
+    return state_.settings.language();
 }
 
 char ShoppingListPanel::decimalSeparator() const {
@@ -128,8 +128,8 @@ bool ShoppingListPanel::eventFilter(QObject *watched, QEvent *event) {
     return true;
 }
 
-void ShoppingListPanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, shoppingListPanelCaptions(), german);
+void ShoppingListPanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, shoppingListPanelCaptions(), language);
 }
 
 void ShoppingListPanel::showUser() {
@@ -162,7 +162,7 @@ void ShoppingListPanel::panelLoad() {
     // Without the last list the scroll bar moves to the price list.
     c_.lists[5]->setVerticalScrollBarPolicy(eu ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 
-    auto label = postageLabel(customer_.postage, german());
+    auto label = postageLabel(customer_.postage, language());
     c_.lblPostage->setText(q(label.text));
     if (label.stopMessage) {
         view_.postageLabel = label.text;
@@ -173,10 +173,11 @@ void ShoppingListPanel::panelLoad() {
 
     auto lines = readWorkFile(state_.shoppingList.workFilePath);
     if (!lines) {
-        platform_.dialogs.critical(workFileReadFailedMessage(german()));
+        platform_.dialogs.critical(workFileReadFailedMessage(language()));
         platform_.programEnd.endProgram(1);
     }
-    view_ = loadShoppingListView(*lines, customer_.postage, customer_.licensee, german(), decimalSeparator());
+    view_ =
+        loadShoppingListView(*lines, customer_.postage, customer_.licensee, language(), decimalSeparator());
     // The lists go to their boxes as they are; the totals stay here.
     for (std::size_t i = 0; i < 7; ++i)
         c_.lists[i]->setLines(std::move(view_.lists[i]));
@@ -198,11 +199,11 @@ void ShoppingListPanel::List4_Click() {
         return;
     const std::string quantity = c_.lists[3]->line(row);
     auto answer = platform_.dialogs.messageBox(
-        quantityQuestion(quantity, c_.lists[0]->line(row), c_.lists[1]->line(row), german()),
+        quantityQuestion(quantity, c_.lists[0]->line(row), c_.lists[1]->line(row), language()),
         MessageIcon::Warning, MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
-    auto typed = platform_.dialogs.inputBoxProposing(quantityPrompt(german()), {}, trimBlanks(quantity));
+    auto typed = platform_.dialogs.inputBoxProposing(quantityPrompt(language()), {}, trimBlanks(quantity));
     if (!typed || !isAllDigits(*typed)) {
         platform_.dialogs.inform(kInputNotNumeric);
         return;
@@ -210,7 +211,7 @@ void ShoppingListPanel::List4_Click() {
     const bool zero = typed->find_first_not_of('0') == std::string::npos;
     if (zero && state_.shoppingList.shoppingListLineCount == 1) {
         if (!resetShoppingList(state_.shoppingList, platform_.clock.now())) {
-            platform_.dialogs.inform(quantityChangeFailedMessage(german()));
+            platform_.dialogs.inform(quantityChangeFailedMessage(language()));
             return;
         }
         cmdReturn_Click();
@@ -219,8 +220,9 @@ void ShoppingListPanel::List4_Click() {
     auto outcome =
         changeQuantity(state_.shoppingList, static_cast<std::size_t>(row), *typed, platform_.clock.now());
     if (outcome != QuantityChange::Rewritten) {
-        platform_.dialogs.inform(outcome == QuantityChange::TooLarge ? listWouldOverflowMessage(german())
-                                                                     : quantityChangeFailedMessage(german()));
+        platform_.dialogs.inform(outcome == QuantityChange::TooLarge
+                                     ? listWouldOverflowMessage(language())
+                                     : quantityChangeFailedMessage(language()));
         return;
     }
     panelLoad();
@@ -229,11 +231,11 @@ void ShoppingListPanel::List4_Click() {
 void ShoppingListPanel::cmdPrintShopList_Click() {
     auto lines = readWorkFile(state_.shoppingList.workFilePath);
     if (!lines) {
-        platform_.dialogs.critical(workFileReadFailedMessage(german()));
+        platform_.dialogs.critical(workFileReadFailedMessage(language()));
         platform_.programEnd.endProgram(1);
     }
     if (!sumDetailLines(*lines).fits()) {
-        platform_.dialogs.inform(listTooLargeMessage(german()));
+        platform_.dialogs.inform(listTooLargeMessage(language()));
         return;
     }
     Licensee shown{fromQString(c_.lblLine1->text()), fromQString(c_.lblLine2->text())};
@@ -251,12 +253,12 @@ void ShoppingListPanel::cmdClearTheList_Click() {
     const auto count = state_.shoppingList.shoppingListLineCount;
     if (count == 0)
         return;
-    auto answer = platform_.dialogs.messageBox(clearTheListQuestion(count, german()), MessageIcon::Warning,
+    auto answer = platform_.dialogs.messageBox(clearTheListQuestion(count, language()), MessageIcon::Warning,
                                                MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
     if (!resetShoppingList(state_.shoppingList, platform_.clock.now())) {
-        platform_.dialogs.inform(clearFailedMessage(german()));
+        platform_.dialogs.inform(clearFailedMessage(language()));
         return;
     }
     cmdReturn_Click();

@@ -8,6 +8,7 @@
 #include "orders/panels/shopping_list_panel_controls.h"
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list_view.h"
+#include "platform/language.h"
 
 #include <QWidget>
 
@@ -50,11 +51,11 @@ signals:
 private:
     void connectControls();
     void highlightLine(int row);
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
     void showUser();
     void clearShown();
     char decimalSeparator() const;
-    bool german() const;
+    Language language() const;
 
     AppState &state_;
     Platform &platform_;

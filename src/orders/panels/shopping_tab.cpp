@@ -69,12 +69,12 @@ ShoppingTabControls buildShoppingTab(QWidget *page) {
     c.lblPointTo->setGeometry(6, 66, 360, 18);
     c.cmdAddByCode = named(new QPushButton(page), "cmdAddByCode");
     c.cmdAddByCode->setGeometry(372, 62, 176, 26);
-    applyCaptions(c, false);
+    applyCaptions(c, Language::English);
     return c;
 }
 
-void applyCaptions(ShoppingTabControls &c, bool german) {
-    applyCaptionTable({c.cmdAddToList->parentWidget()}, shoppingTabCaptions(), german);
+void applyCaptions(ShoppingTabControls &c, Language language) {
+    applyCaptionTable({c.cmdAddToList->parentWidget()}, shoppingTabCaptions(), language);
 }
 
 void orderShoppingTabForExport(const ShoppingTabControls &c) {

@@ -9,6 +9,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct ShoppingTabControls {
@@ -44,6 +46,6 @@ ShoppingTabControls buildShoppingTab(QWidget *page);
 void orderShoppingTabForExport(const ShoppingTabControls &controls);
 
 // Captions and hints of the tab in the language.
-void applyCaptions(ShoppingTabControls &controls, bool german);
+void applyCaptions(ShoppingTabControls &controls, Language language);
 
 } // namespace mvq

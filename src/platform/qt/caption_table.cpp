@@ -60,10 +60,10 @@ bool setText(QWidget *widget, TextRole role, const QString &text) {
 } // namespace
 
 std::vector<std::string> applyCaptionTable(std::initializer_list<QWidget *> roots,
-                                           std::span<const CaptionRow> rows, bool german) {
+                                           std::span<const CaptionRow> rows, Language language) {
     std::vector<std::string> unplaced;
     for (const CaptionRow &row : rows) {
-        const char *text = german ? row.german : row.english;
+        const char *text = language == Language::German ? row.german : row.english;
         if (text == kAsEnglish)
             continue;
         QWidget *widget = onlyWidgetNamed(roots, QString::fromLatin1(row.objectName));

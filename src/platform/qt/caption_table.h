@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/language.h"
+
 class QWidget;
 
 namespace mvq {
@@ -33,7 +35,7 @@ struct CaptionRow {
 struct TextPair {
     const char *english;
     const char *german;
-    const char *in(bool german_) const { return german_ ? german : english; }
+    const char *in(Language language) const { return language == Language::German ? german : english; }
 };
 
 // Sets the text of each row in the language, on the one widget under the
@@ -41,6 +43,6 @@ struct TextPair {
 // that named no such widget, or more than one, so that tests can tell a table
 // that no longer fits its panel.
 std::vector<std::string> applyCaptionTable(std::initializer_list<QWidget *> roots,
-                                           std::span<const CaptionRow> rows, bool german);
+                                           std::span<const CaptionRow> rows, Language language);
 
 } // namespace mvq

@@ -28,9 +28,9 @@ InterfaceLanguage::~InterfaceLanguage() {
     remove();
 }
 
-void InterfaceLanguage::apply(bool german) {
+void InterfaceLanguage::apply(Language language) {
     remove();
-    if (!german)
+    if (language != Language::German)
         return;
     qtLoaded_ = qt_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (qtLoaded_)

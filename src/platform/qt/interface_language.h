@@ -6,6 +6,8 @@
 // viewer's own buttons. Otherwise everything stays English.
 #include <QTranslator>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 // The viewer's own button texts in German; Qt asks it for the texts of the
@@ -25,7 +27,7 @@ public:
     ~InterfaceLanguage();
 
     // Installs the German translations, or takes them away again.
-    void apply(bool german);
+    void apply(Language language);
     // True while Qt's own German translation is in use (false when the
     // package is missing: Qt's texts then stay English).
     bool qtGermanLoaded() const { return qtLoaded_; }

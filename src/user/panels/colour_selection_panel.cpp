@@ -1,6 +1,7 @@
 #include "user/panels/colour_selection_panel.h"
 
 #include "user/panels/colour_selection_panel_texts.h"
+#include "user/user_texts.h"
 
 #include "platform/qt/keyboard_access.h"
 #include "platform/qt/named_widget.h"
@@ -25,11 +26,11 @@ constexpr int kMargin = 16;
 
 } // namespace
 
-ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, bool german, QWidget *parent)
+ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, Language language, QWidget *parent)
     : ReturnOnceDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       sampleColour_(currentColour) {
     setObjectName(QStringLiteral("ColourSelectionPanel"));
-    const ColourPanelTexts texts = colourPanelTexts(german);
+    const ColourPanelTexts texts = colourPanelTexts(language);
     setWindowTitle(toQString(texts.caption));
 
     const int rowWidth = 6 * kFieldWidth + 5 * kFieldGap;
@@ -45,7 +46,7 @@ ColourSelectionPanel::ColourSelectionPanel(std::int32_t currentColour, bool germ
         box->setAutoFillBackground(true);
         box->setFocusPolicy(Qt::StrongFocus);
         // The fields show no text; a screen reader announces their names.
-        box->setAccessibleName(toQString(spokenColourNames()[i].in(german)));
+        box->setAccessibleName(toQString(spokenColourNames()[i].in(language)));
         box->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #606060; }"
                                           "QPushButton:focus { border: 2px solid #000000; }")
                                .arg(panelColour(field.value).name()));

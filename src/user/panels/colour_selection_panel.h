@@ -2,6 +2,7 @@
 // ColourSelectionPanel: twelve colour fields to pick the result lists'
 // background from, and a sample box showing the colour picked. Return hands
 // the sample's colour back; storing and applying it is the caller's.
+#include "platform/language.h"
 #include "user/panels/return_once_dialog.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace mvq {
 class ColourSelectionPanel : public ReturnOnceDialog {
     Q_OBJECT
 public:
-    ColourSelectionPanel(std::int32_t currentColour, bool german, QWidget *parent = nullptr);
+    ColourSelectionPanel(std::int32_t currentColour, Language language, QWidget *parent = nullptr);
 
     std::int32_t sampleColour() const { return sampleColour_; }
 

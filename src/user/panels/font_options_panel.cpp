@@ -5,6 +5,7 @@
 #include "platform/qt/qstring_convert.h"
 #include "user/panels/display_fonts.h"
 #include "user/panels/panel_colours.h"
+#include "user/user_texts.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -41,10 +42,10 @@ QLineEdit *sampleBox(const QString &text, const QFont &font, const QString &name
 
 } // namespace
 
-FontOptionsPanel::FontOptionsPanel(std::int32_t panelBackground, bool german, QWidget *parent)
+FontOptionsPanel::FontOptionsPanel(std::int32_t panelBackground, Language language, QWidget *parent)
     : ReturnOnceDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FontOptionsPanel"));
-    const FontPanelTexts texts = fontPanelTexts(german);
+    const FontPanelTexts texts = fontPanelTexts(language);
     setWindowTitle(toQString(texts.caption));
 
     // The design's panel font was the sans face at 8.25 points: "Default"

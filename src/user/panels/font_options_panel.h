@@ -5,6 +5,7 @@
 // selects. By keyboard the arrows move between the options, Space clicks
 // the one with the focus and Enter chooses it and returns. Storing and
 // applying the style is the caller's.
+#include "platform/language.h"
 #include "user/display_options.h"
 
 #include "user/panels/return_once_dialog.h"
@@ -21,7 +22,7 @@ namespace mvq {
 class FontOptionsPanel : public ReturnOnceDialog {
     Q_OBJECT
 public:
-    FontOptionsPanel(std::int32_t panelBackground, bool german, QWidget *parent = nullptr);
+    FontOptionsPanel(std::int32_t panelBackground, Language language, QWidget *parent = nullptr);
 
     FontStyle selectedStyle() const;
 

@@ -18,13 +18,13 @@ constexpr int kPanelWidthPx = 560;
 
 } // namespace
 
-PaymentInformationPanel::PaymentInformationPanel(bool german, Platform &platform, QWidget *parent)
+PaymentInformationPanel::PaymentInformationPanel(Language language, Platform &platform, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), platform_(platform) {
     setObjectName(QStringLiteral("PaymentInformationPanel"));
     auto *layout = new QVBoxLayout(this);
     int number = 1;
     for (const auto &paragraph : paymentParagraphs()) {
-        auto *label = new QLabel(toQString(paragraph.text.in(german)), this);
+        auto *label = new QLabel(toQString(paragraph.text.in(language)), this);
         label->setObjectName(QStringLiteral("lblPayment%1").arg(number++));
         label->setWordWrap(true);
         if (paragraph.heading) {
@@ -39,9 +39,9 @@ PaymentInformationPanel::PaymentInformationPanel(bool german, Platform &platform
     auto *cmdClose = new QPushButton(this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     // Before the height is taken: it follows the captions.
-    applyCaptions(false);
-    if (german)
-        applyCaptions(true);
+    applyCaptions(Language::English);
+    if (language == Language::German)
+        applyCaptions(Language::German);
     layout->addWidget(cmdClose, 0, Qt::AlignHCenter);
     setFixedWidth(kPanelWidthPx);
     setFixedHeight(layout->hasHeightForWidth() ? layout->totalHeightForWidth(kPanelWidthPx)
@@ -51,8 +51,8 @@ PaymentInformationPanel::PaymentInformationPanel(bool german, Platform &platform
     setWaysOut(this, cmdClose, cmdClose);
 }
 
-void PaymentInformationPanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, paymentInformationPanelCaptions(), german);
+void PaymentInformationPanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, paymentInformationPanelCaptions(), language);
 }
 
 void PaymentInformationPanel::openPanel(QWidget *opener) {

@@ -3,6 +3,8 @@
 // the user information panel, whose Return shows that panel again unchanged.
 #include <QWidget>
 
+#include "platform/language.h"
+
 namespace mvq {
 
 struct Platform;
@@ -10,13 +12,13 @@ struct Platform;
 class PaymentInformationPanel : public QWidget {
     Q_OBJECT
 public:
-    PaymentInformationPanel(bool german, Platform &platform, QWidget *parent = nullptr);
+    PaymentInformationPanel(Language language, Platform &platform, QWidget *parent = nullptr);
 
     // Centres the panel on the screen and shows it in the opener's place.
     void openPanel(QWidget *opener);
 
 private:
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
     Platform &platform_;
 };
 

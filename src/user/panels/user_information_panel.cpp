@@ -1,6 +1,7 @@
 #include "user/panels/user_information_panel.h"
 
 #include "user/panels/user_information_panel_controls.h"
+#include "user/user_texts.h"
 
 #include "platform/file_store.h"
 #include "platform/file_system.h"
@@ -53,7 +54,7 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
     setObjectName(QStringLiteral("UserInformationPanel"));
     c_ = buildUserInformationControls(this);
     connectControls();
-    applyCaptions(false);
+    applyCaptions(Language::English);
     setFixedSize(px(kNarrowTwips), kUserInformationPanelHeightPx);
     c_.List1->hide();
     c_.List2->hide();
@@ -64,7 +65,7 @@ UserInformationPanel::UserInformationPanel(AppState &state, Platform &platform, 
 }
 
 void UserInformationPanel::readingOrder() {
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     const auto caption = [](const QLabel *label) {
         QString text = label->text();
         text.remove(QLatin1Char('&'));
@@ -72,13 +73,14 @@ void UserInformationPanel::readingOrder() {
             text.chop(1);
         return text.simplified();
     };
-    const auto nameParts = [german](const QString &whole, std::initializer_list<QLineEdit *> parts) {
+    const auto nameParts = [language](const QString &whole, std::initializer_list<QLineEdit *> parts) {
         int i = 0;
         for (QLineEdit *part : parts)
-            part->setAccessibleName(toQString(kPartOfName.in(german)).arg(whole).arg(++i).arg(parts.size()));
+            part->setAccessibleName(
+                toQString(kPartOfName.in(language)).arg(whole).arg(++i).arg(parts.size()));
     };
     // The label beside the number says only "Number": the parts say whose.
-    nameParts(toQString(kCardNumberName.in(german)), {c_.txt361, c_.txt362, c_.txt363, c_.txt364});
+    nameParts(toQString(kCardNumberName.in(language)), {c_.txt361, c_.txt362, c_.txt363, c_.txt364});
     nameParts(caption(c_.lblValid), {c_.txt365, c_.txt366});
     c_.cmbMister->setAccessibleName(caption(c_.lblTitle));
     c_.cmbMister->lineEdit()->setAccessibleName(caption(c_.lblTitle));
@@ -128,8 +130,8 @@ void UserInformationPanel::connectControls() {
     connect(c_.cmdViewPostage, &QPushButton::clicked, this, &UserInformationPanel::viewPostageClicked);
 }
 
-void UserInformationPanel::applyCaptions(bool german) {
-    applyCaptionTable({this}, userInformationPanelCaptions(), german);
+void UserInformationPanel::applyCaptions(Language language) {
+    applyCaptionTable({this}, userInformationPanelCaptions(), language);
     c_.lblNotice->setToolTip(c_.lblNotice->text());
 }
 
@@ -147,8 +149,8 @@ void UserInformationPanel::fail(const std::string &message) {
 
 void UserInformationPanel::openPanel() {
     setWide(false);
-    if (state_.settings.german())
-        applyCaptions(true);
+    if (state_.settings.language() == Language::German)
+        applyCaptions(Language::German);
 
     const std::string path = userFilePath();
     if (!fileExists(path) && !createDefaultUserFile(path))
@@ -169,9 +171,9 @@ void UserInformationPanel::tellUnopenedPaymentValues() {
     const auto &lines = state_.user.lines;
     if (std::none_of(lines.begin(), lines.end(), [](const auto &line) { return line.unreadable; }))
         return;
-    const bool german = state_.settings.german();
-    const std::string problem = platform_.secrets.problem(german);
-    const std::string told = kPaymentNotOpened.in(german);
+    const Language language = state_.settings.language();
+    const std::string problem = platform_.secrets.problem(language);
+    const std::string told = kPaymentNotOpened.in(language);
     platform_.dialogs.inform(
         problem.empty() ? told : problem + std::string(kLineBreak) + std::string(kLineBreak) + told);
 }
@@ -179,14 +181,14 @@ void UserInformationPanel::tellUnopenedPaymentValues() {
 void UserInformationPanel::fillRawView() {
     c_.List1->clear();
     c_.List2->clear();
-    const bool german = state_.settings.german();
+    const Language language = state_.settings.language();
     for (const auto &line : state_.user.lines) {
         if (!line.hasValue)
             continue;
         c_.List1->addItem(toQString(line.key));
         std::string shown = line.storedValue;
         if (line.unreadable)
-            shown += kUnreadableValue.in(german);
+            shown += kUnreadableValue.in(language);
         c_.List2->addItem(toQString(shown));
     }
 }
@@ -261,7 +263,7 @@ std::optional<UserPanelValues> UserInformationPanel::typedValues() {
     for (const auto &[control, text] : texts) {
         auto stored = storableText(text.toStdString());
         if (!stored) {
-            platform_.dialogs.inform(unstorableFieldMessage(control, state_.settings.german()));
+            platform_.dialogs.inform(unstorableFieldMessage(control, state_.settings.language()));
             return std::nullopt;
         }
         *panelTextField(values, control) = std::move(*stored);
@@ -281,13 +283,13 @@ void UserInformationPanel::returnClicked() {
     auto values = typedValues();
     if (!values)
         return;
-    if (auto message = firstFailingCheck(*values, state_.settings.german())) {
+    if (auto message = firstFailingCheck(*values, state_.settings.language())) {
         platform_.dialogs.inform(*message);
         return;
     }
     if (!saveUserProfile(userFilePath(), *values, platform_.secrets, state_.user)) {
         // A key that cannot be used or made: say why and keep what was typed.
-        if (auto problem = platform_.secrets.problem(state_.settings.german()); !problem.empty()) {
+        if (auto problem = platform_.secrets.problem(state_.settings.language()); !problem.empty()) {
             platform_.dialogs.critical(problem);
             return;
         }
@@ -301,8 +303,8 @@ void UserInformationPanel::cancelClicked() {
 }
 
 void UserInformationPanel::clearClicked() {
-    const bool german = state_.settings.german();
-    auto answer = platform_.dialogs.messageBox(kClearQuestion.in(german), MessageIcon::Warning,
+    const Language language = state_.settings.language();
+    auto answer = platform_.dialogs.messageBox(kClearQuestion.in(language), MessageIcon::Warning,
                                                MessageButtons::YesNo, {});
     if (answer != MessageAnswer::Yes)
         return;
@@ -317,7 +319,7 @@ void UserInformationPanel::leavePanel() {
 
 void UserInformationPanel::paymentInfoClicked() {
     if (!paymentPanel_) {
-        paymentPanel_ = new PaymentInformationPanel(state_.settings.german(), platform_);
+        paymentPanel_ = new PaymentInformationPanel(state_.settings.language(), platform_);
     }
     paymentPanel_->openPanel(this);
 }

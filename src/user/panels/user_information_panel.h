@@ -4,6 +4,7 @@
 // file beside it in the wide form. Opened from the selection panel's "User"
 // menu; every way out closes it and emits finished(). Escape and the
 // window's close are its Return.
+#include "platform/language.h"
 #include "user/panels/user_information_panel_controls.h"
 #include "user/user_panel_values.h"
 
@@ -72,7 +73,7 @@ private:
     // foot of the panel and, in the wide form, the raw view.
     void readingOrder();
     void connectControls();
-    void applyCaptions(bool german);
+    void applyCaptions(Language language);
     void fillRawView();
     // Says why card and bank fields are empty when their saved values do
     // not open.

@@ -41,7 +41,7 @@ TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
         state.settings.Language = language;
         load();
         for (const auto &[table, rows] : tables)
-            EXPECT_EQ(applyCaptionTable({panel.get()}, rows(), state.settings.german()),
+            EXPECT_EQ(applyCaptionTable({panel.get()}, rows(), state.settings.language()),
                       std::vector<std::string>{})
                 << table << " in " << language;
     }
@@ -49,25 +49,27 @@ TEST_F(CaptionTablesTest, EveryRowNamesOneWidgetInBothLanguages) {
 
 TEST_F(CaptionTablesTest, TheStartPanelsDesignCaptionsNameOneWidgetEach) {
     StartPanel start(state, doubles.platform);
-    EXPECT_EQ(applyCaptionTable({&start}, startPanelDesignCaptions(), false), std::vector<std::string>{});
+    EXPECT_EQ(applyCaptionTable({&start}, startPanelDesignCaptions(), Language::English),
+              std::vector<std::string>{});
 }
 
 TEST_F(CaptionTablesTest, ThePanelsOpenedFromTheSelectionPanelFitTheirTables) {
-    for (bool german : {false, true}) {
-        state.settings.Language = german ? "Deutsch" : "English";
+    for (Language language : {Language::English, Language::German}) {
+        state.settings.Language = language == Language::German ? "Deutsch" : "English";
         PostageRulesPanel postage(state, doubles.platform);
         OrderCodePanel orderCode(state, doubles.platform);
-        ContentsPanel contents(QString(), QFont(), german, nullptr);
+        ContentsPanel contents(QString(), QFont(), language, nullptr);
         HelpTextPanel help(state, doubles.platform);
-        PaymentInformationPanel payment(german, doubles.platform);
+        PaymentInformationPanel payment(language, doubles.platform);
         const std::pair<QWidget *, std::span<const CaptionRow>> tables[] = {
             {&postage, postageRulesPanelCaptions()},       {&orderCode, orderCodePanelCaptions()},
             {&contents, contentsPanelCaptions()},          {&help, helpTextPanelCaptions()},
             {&payment, paymentInformationPanelCaptions()},
         };
         for (const auto &[panel, rows] : tables)
-            EXPECT_EQ(applyCaptionTable({panel}, rows, german), std::vector<std::string>{})
-                << panel->objectName().toStdString() << (german ? " in German" : " in English");
+            EXPECT_EQ(applyCaptionTable({panel}, rows, language), std::vector<std::string>{})
+                << panel->objectName().toStdString()
+                << (language == Language::German ? " in German" : " in English");
     }
 }
 
@@ -86,11 +88,13 @@ TEST(CaptionTable, ReportsRowsThatNameNoWidgetOrTwo) {
         {"cmdMissing", TextRole::Caption, "Missing", "Fehlt"},
         {"root", TextRole::WindowTitle, "Root", "Wurzel"},
     };
-    EXPECT_EQ(applyCaptionTable({&root}, rows, false), (std::vector<std::string>{"lblTwice", "cmdMissing"}));
+    EXPECT_EQ(applyCaptionTable({&root}, rows, Language::English),
+              (std::vector<std::string>{"lblTwice", "cmdMissing"}));
     EXPECT_EQ(button->text(), QStringLiteral("Once"));
     EXPECT_EQ(root.windowTitle(), QStringLiteral("Root"));
     // German leaves the English caption where the table says so.
-    EXPECT_EQ(applyCaptionTable({&root}, rows, true), (std::vector<std::string>{"lblTwice", "cmdMissing"}));
+    EXPECT_EQ(applyCaptionTable({&root}, rows, Language::German),
+              (std::vector<std::string>{"lblTwice", "cmdMissing"}));
     EXPECT_EQ(button->text(), QStringLiteral("Once"));
     EXPECT_EQ(root.windowTitle(), QStringLiteral("Wurzel"));
 }

@@ -89,24 +89,24 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              QPixmap picture(300, 420);
              picture.fill(Qt::darkBlue);
              return std::make_unique<PicturePanel>(picture, "MVA1.jpg", 300 * 15, 420 * 15,
-                                                   w.state.settings.german(), nullptr);
+                                                   w.state.settings.language(), nullptr);
          }},
         {"ContentsPanel",
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
              return std::make_unique<ContentsPanel>(QStringLiteral("Allegro and Adagio"), QFont(),
-                                                    w.state.settings.german(), nullptr);
+                                                    w.state.settings.language(), nullptr);
          }},
         {"ColourSelectionPanel",
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
              readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
              return std::make_unique<ColourSelectionPanel>(w.state.settings.PanelBackground,
-                                                           w.state.settings.german(), nullptr);
+                                                           w.state.settings.language(), nullptr);
          }},
         {"FontOptionsPanel",
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
              readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
              return std::make_unique<FontOptionsPanel>(w.state.settings.PanelBackground,
-                                                       w.state.settings.german(), nullptr);
+                                                       w.state.settings.language(), nullptr);
          }},
         {"UserInformationPanel",
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
@@ -118,7 +118,8 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
         {"PaymentInformationPanel",
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
              readProgramProfile(w.state.pathOf(kProfileFileName), w.state.settings);
-             return std::make_unique<PaymentInformationPanel>(w.state.settings.german(), w.doubles.platform);
+             return std::make_unique<PaymentInformationPanel>(w.state.settings.language(),
+                                                              w.doubles.platform);
          }},
         {"ShoppingListPanel",
          [](PanelWorld &w) -> std::unique_ptr<QWidget> {
@@ -155,7 +156,7 @@ inline const std::vector<PanelUnderTest> &everyPanel() {
              for (const char *name : {"MORVANTIQUE0003.VUZ", "MORVANTIQUE0004.VUZ"})
                  writeTextLines(orders + "/" + name, {"CartDate=09-14-2007", "CartTime=10:30",
                                                       "CartOrder=PO-17", "TotalSumme=25,00"});
-             auto panel = std::make_unique<HistoryPanel>(orders, w.state.settings.german(),
+             auto panel = std::make_unique<HistoryPanel>(orders, w.state.settings.language(),
                                                          w.doubles.platform, nullptr);
              panel->load();
              return panel;

@@ -134,19 +134,21 @@ TEST_F(MainPanelGermanTest, GermanCaptionsAndHints) {
     };
     for (const char *language : {"English", "Castellano", "Deutsch"}) {
         SCOPED_TRACE(language);
-        const bool german = std::string(language) == "Deutsch";
+        const Language shown = languageOfSetting(language);
         state.settings.Language = language;
         load();
         for (const auto &row : captions)
-            EXPECT_EQ(textOf(row.name), german ? row.german : row.english) << row.name;
+            EXPECT_EQ(textOf(row.name), shown == Language::German ? row.german : row.english) << row.name;
         for (const auto &row : hints)
-            EXPECT_EQ(hintOf(row.name), german ? row.german : row.english) << row.name;
+            EXPECT_EQ(hintOf(row.name), shown == Language::German ? row.german : row.english) << row.name;
         auto *tabs = widget<QTabWidget>("SSTab1");
-        EXPECT_EQ(fromQString(tabs->tabText(0)), german ? "Suchen und Filter" : "Search && Filter");
-        EXPECT_EQ(fromQString(tabs->tabText(1)), german ? "Einkaufsliste" : "Shopping list");
+        EXPECT_EQ(fromQString(tabs->tabText(0)),
+                  shown == Language::German ? "Suchen und Filter" : "Search && Filter");
+        EXPECT_EQ(fromQString(tabs->tabText(1)),
+                  shown == Language::German ? "Einkaufsliste" : "Shopping list");
         EXPECT_EQ(fromQString(widget<QWidget>("chkWholeWord")->toolTip())
                           .rfind("Nehmen Sie an, Ihr Suchwort sei 'sor'.", 0) == 0,
-                  german);
+                  shown == Language::German);
     }
 }
 

@@ -33,8 +33,8 @@ protected:
                                "\r\nAGBCommit=0\r\n");
     }
 
-    HistoryPanel *openPanel(bool german = false) {
-        panel = new HistoryPanel(folder.path(), german, doubles.platform, &selection);
+    HistoryPanel *openPanel(Language language = Language::English) {
+        panel = new HistoryPanel(folder.path(), language, doubles.platform, &selection);
         QObject::connect(panel, &HistoryPanel::closed, [this] { ++closedCalls; });
         panel->load();
         panel->open();
@@ -81,11 +81,11 @@ public:
 // A table row that names no widget of the panel, or two, would leave a
 // caption out.
 TEST_F(HistoryPanelTest, EveryCaptionRowNamesOneWidget) {
-    for (bool german : {false, true}) {
-        openPanel(german);
-        EXPECT_EQ(applyCaptionTable({panel.data()}, historyPanelCaptions(), german),
+    for (Language language : {Language::English, Language::German}) {
+        openPanel(language);
+        EXPECT_EQ(applyCaptionTable({panel.data()}, historyPanelCaptions(), language),
                   std::vector<std::string>{})
-            << german;
+            << static_cast<int>(language);
         delete panel.data();
     }
 }
@@ -115,7 +115,7 @@ TEST_F(HistoryPanelTest, ListsTheOrderFilesInStep) {
 
     // German shows the day first.
     delete panel.data();
-    openPanel(true);
+    openPanel(Language::German);
     EXPECT_EQ(entries("List2"), (Lines{"14.09.2007 - 10:33", "14.09.2007 - 10:39", "01.01.2008 - 09:00"}));
 }
 
@@ -137,17 +137,17 @@ TEST_F(HistoryPanelTest, CaptionsInBothLanguages) {
         {"cmdErase", "Erase all shopping lists", "Entfernen aller Einkaufslistedateien"},
         {"cmdReturn", "Return", "Zur\u00FCck"},
     };
-    for (bool german : {false, true}) {
-        openPanel(german);
+    for (Language language : {Language::English, Language::German}) {
+        openPanel(language);
         for (const auto &c : cases) {
             QWidget *widget = find<QWidget>(c.name);
             QString text = widget->property("text").toString();
-            EXPECT_EQ(text, QString::fromUtf8(german ? c.german : c.english)) << c.name;
+            EXPECT_EQ(text, QString::fromUtf8(language == Language::German ? c.german : c.english)) << c.name;
         }
-        EXPECT_EQ(
-            find<QLabel>("lblFilename")->toolTip().toStdString(),
-            (german ? "Pfad f\u00FCr Einkaufslistedateien: " : "Directory path for Shopping list files: ") +
-                folder.path());
+        EXPECT_EQ(find<QLabel>("lblFilename")->toolTip().toStdString(),
+                  (language == Language::German ? "Pfad f\u00FCr Einkaufslistedateien: "
+                                                : "Directory path for Shopping list files: ") +
+                      folder.path());
         EXPECT_EQ(find<QPushButton>("cmdErase")->toolTip(),
                   "The last entry will be kept for numbering purposes.");
         EXPECT_EQ(find<QListWidget>("List1")->toolTip(),
@@ -209,7 +209,7 @@ TEST_F(HistoryPanelTest, ClickShowsAltClickDeletesOtherCombinationsAreRefused) {
 
 TEST_F(HistoryPanelTest, GermanRefusalOfTheHighestFile) {
     writeOrder(2, "A", "1,00");
-    openPanel(true);
+    openPanel(Language::German);
     clickFile(0, Qt::LeftButton, Qt::AltModifier);
     EXPECT_EQ(doubles.dialogs.texts(), Lines{"Datei mit h\xF6"
                                              "chste Nummer kann nicht entfernt werden. Es "

@@ -368,7 +368,7 @@ TEST_F(ShoppingListPanelTest, PrintWritesTheFileAndShowsIt) {
 TEST_F(ShoppingListPanelTest, EveryCaptionRowNamesOneWidget) {
     for (const char *language : {"English", "Deutsch"}) {
         open(language);
-        EXPECT_EQ(applyCaptionTable({panel}, shoppingListPanelCaptions(), state.settings.german()),
+        EXPECT_EQ(applyCaptionTable({panel}, shoppingListPanelCaptions(), state.settings.language()),
                   std::vector<std::string>{})
             << language;
         delete panel.data();

@@ -206,26 +206,31 @@ TEST_F(ShoppingTabTest, CaptionsAndHintsInBothLanguages) {
     };
     for (const char *language : {"English", "Deutsch"}) {
         openPanel(language);
-        const bool german = std::string(language) == "Deutsch";
+        const Language shown = languageOfSetting(language);
         for (const auto &r : rows)
-            EXPECT_EQ(fromQString(widget<QPushButton>(r.name)->text()), german ? r.german : r.english);
+            EXPECT_EQ(fromQString(widget<QPushButton>(r.name)->text()),
+                      shown == Language::German ? r.german : r.english);
         for (const auto &l : labels)
-            EXPECT_EQ(fromQString(widget<QLabel>(l.name)->text()), german ? l.german : l.english);
+            EXPECT_EQ(fromQString(widget<QLabel>(l.name)->text()),
+                      shown == Language::German ? l.german : l.english);
         EXPECT_EQ(fromQString(widget<QGroupBox>("fraUseTheseFields")->title()),
-                  german ? "Freie Felder" : "Use these fields to add info to your email order");
+                  shown == Language::German ? "Freie Felder"
+                                            : "Use these fields to add info to your email order");
         EXPECT_EQ(fromQString(widget<QLabel>("lblHintViewList")->toolTip()),
-                  german ? "L\xE4\xDFt zu Anzahl zu setzen. Taste aktiv wenn eine Einkaufsliste besteht."
-                         : "This button is disabled when there are no items in the shopping list.");
+                  shown == Language::German
+                      ? "L\xE4\xDFt zu Anzahl zu setzen. Taste aktiv wenn eine Einkaufsliste besteht."
+                      : "This button is disabled when there are no items in the shopping list.");
         // The keyboard reaches the same hint through the button.
         EXPECT_EQ(widget<QPushButton>("cmdViewList")->accessibleDescription(),
                   widget<QLabel>("lblHintViewList")->toolTip());
         EXPECT_EQ(widget<QPushButton>("cmdViewList")->whatsThis(),
                   widget<QLabel>("lblHintViewList")->toolTip());
         EXPECT_EQ(fromQString(widget<QPushButton>("cmdHistory")->toolTip()),
-                  german ? "Zeigt eine Liste von fr\xFChere Bestellungen in MyMorvantiqueOrders."
-                         : "See which orders have been stored previously.");
+                  shown == Language::German
+                      ? "Zeigt eine Liste von fr\xFChere Bestellungen in MyMorvantiqueOrders."
+                      : "See which orders have been stored previously.");
         EXPECT_EQ(fromQString(widget<QTabWidget>("SSTab1")->tabText(1)),
-                  german ? "Einkaufsliste" : "Shopping list");
+                  shown == Language::German ? "Einkaufsliste" : "Shopping list");
         // Every caption fits its control.
         for (const auto &r : rows) {
             auto *button = widget<QPushButton>(r.name);

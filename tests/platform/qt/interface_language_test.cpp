@@ -21,18 +21,19 @@ QString buttonText(QWidget &window, const char *name) {
 TEST(InterfaceLanguage, QtsButtonsAndTheViewersFollowTheLanguage) {
     test::ScriptedDialogs dialogs;
     struct Expected {
-        bool german;
+        Language language;
         const char *yes, *no, *print, *pdf, *editor, *textName;
     } cases[] = {
-        {true, "&Ja", "&Nein", "Drucken\u2026", "Als PDF speichern\u2026", "Im Texteditor \u00F6ffnen",
-         "Text von PRNTFILE.TXT"},
-        {false, "&Yes", "&No", "Print\u2026", "Save as PDF\u2026", "Open in text editor",
+        {Language::German, "&Ja", "&Nein", "Drucken\u2026", "Als PDF speichern\u2026",
+         "Im Texteditor \u00F6ffnen", "Text von PRNTFILE.TXT"},
+        {Language::English, "&Yes", "&No", "Print\u2026", "Save as PDF\u2026", "Open in text editor",
          "Text of PRNTFILE.TXT"},
     };
     InterfaceLanguage language;
     for (const auto &c : cases) {
-        language.apply(c.german);
-        EXPECT_EQ(language.qtGermanLoaded(), c.german) << "qtbase_de.qm from qt6-translations-l10n";
+        language.apply(c.language);
+        EXPECT_EQ(language.qtGermanLoaded(), c.language == Language::German)
+            << "qtbase_de.qm from qt6-translations-l10n";
 
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -47,7 +48,7 @@ TEST(InterfaceLanguage, QtsButtonsAndTheViewersFollowTheLanguage) {
                   QString::fromUtf8(c.textName));
         EXPECT_EQ(buttonText(viewer, "cmdClose") != QStringLiteral("&Close") &&
                       buttonText(viewer, "cmdClose") != QStringLiteral("Close"),
-                  c.german)
+                  c.language == Language::German)
             << buttonText(viewer, "cmdClose").toStdString();
     }
 }

@@ -295,7 +295,7 @@ TEST_F(UserPanelTest, EveryCaptionRowNamesOneWidget) {
     for (const char *language : {"English", "Deutsch"}) {
         state.settings.Language = language;
         open();
-        EXPECT_EQ(applyCaptionTable({panel.get()}, userInformationPanelCaptions(), state.settings.german()),
+        EXPECT_EQ(applyCaptionTable({panel.get()}, userInformationPanelCaptions(), state.settings.language()),
                   std::vector<std::string>{})
             << language;
     }
@@ -353,7 +353,7 @@ TEST_F(UserPanelTest, PaymentInformationReturnsToThePanelWithEverythingTyped) {
 
 TEST(PaymentInformationPanel, GermanTexts) {
     test::TestPlatform doubles;
-    PaymentInformationPanel payment(true, doubles.platform);
+    PaymentInformationPanel payment(Language::German, doubles.platform);
     EXPECT_EQ(payment.findChild<QLabel *>("lblPayment2")->text(), "Kunden in Deutschland");
     EXPECT_EQ(payment.findChild<QLabel *>("lblPayment5")->text(),
               QString::fromUtf8("D\xC3\xBCrfen ebenfalls per Bankbelastung bezahlen."));
