@@ -11,8 +11,12 @@ QFont desktopFont(const FontChoice &choice) {
     QFont font;
     if (choice.name == kDesignNarrowFont) {
         // Metric twins of the narrow face first; DejaVu ships a condensed cut
-        // with the desktop's own sans-serif.
-        font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+        // with the desktop's own sans-serif. Fontconfig names that cut a
+        // family of its own; Windows files it under DejaVu Sans as its
+        // condensed width, which the stretch picks.
+        font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+                          QStringLiteral("DejaVu Sans")});
+        font.setStretch(QFont::Condensed);
         font.setStyleHint(QFont::SansSerif);
     } else {
         font = designSansFont(choice.points);

@@ -8,6 +8,7 @@
 #include "user/panels/font_options_panel.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPalette>
 
 using namespace mvq;
@@ -249,8 +250,13 @@ TEST_F(DisplayOptionsPanel, TheLoadAppliesTheStoredColourAndTheLaterOfTwoFontFla
     QFont narrow = list("shoTit")->font();
     EXPECT_EQ(narrow.pointSizeF(), 8);
     EXPECT_FALSE(narrow.bold());
-    EXPECT_TRUE(QFontInfo(narrow).family().contains(QStringLiteral("Condensed")) ||
-                QFontInfo(narrow).family().contains(QStringLiteral("Narrow")))
+    // A narrow face, whatever the system calls it: the same words take less
+    // room than in the upright face of the same size.
+    QFont upright(QStringLiteral("DejaVu Sans"));
+    upright.setPointSizeF(narrow.pointSizeF());
+    const QString words = QStringLiteral("Morvantique Offline Catalogue");
+    EXPECT_LT(QFontMetrics(narrow).horizontalAdvance(words),
+              QFontMetrics(upright).horizontalAdvance(words) * 0.95)
         << QFontInfo(narrow).family().toStdString();
     expectFontControls(8, false);
     EXPECT_NE(list("lstCri")->font(), narrow) << "the criterion list keeps its own font";
