@@ -46,7 +46,8 @@ export QT_QPA_PLATFORM=xcb
 start_program "$out" "$out/app.log" "$program" "$out/folder" --screenshots "$out/shots" ||
   fail "the program could not reach the virtual display"
 
-focused() { tail -1 "$out/shots/focus.txt" 2>/dev/null || true; }
+# The Windows program writes the file with its own line ends.
+focused() { tail -1 "$out/shots/focus.txt" 2>/dev/null | tr -d '\r' || true; }
 # Tab until the focus stands on the control ("Panel control").
 tab_to() { # window "Panel control"
   local window=$1 want=$2
