@@ -128,6 +128,17 @@ void BM_ItemNumberSearch(benchmark::State &state) {
     runSearch(state, "=MV1234", false);
 }
 
+// The search's normalised texts of one load, as the first search of a run
+// makes them.
+void BM_BuildSearchIndex(benchmark::State &state) {
+    Loaded &data = loaded(static_cast<int>(state.range(0)));
+    const SearchOptions options;
+    for (auto _ : state) {
+        data.session->searchIndex().invalidate();
+        data.session->searchIndex().prepare(options);
+    }
+}
+
 // The suggestion index of one load, made from the search's normalised texts
 // (made beforehand, as the search that missed has made them).
 void BM_BuildSuggestionIndex(benchmark::State &state) {
@@ -212,6 +223,7 @@ BENCHMARK(BM_SearchSubstring)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillise
 BENCHMARK(BM_ItemNumberSearch)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareWithLastLoad)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareAndRecordChanged)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildSearchIndex)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSuggestionIndex)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuggestGermanSpelling)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuggestTypingSlip)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "catalogue/search_form.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,21 +39,27 @@ public:
     std::array<std::string_view, 3> normalisedTexts(const SearchOptions &options, std::size_t item);
 
 private:
-    // Fields one after the other, each followed by a separator byte; a match
-    // counts only when it lies inside one field.
+    // A run of items' fields one after the other, each followed by a
+    // separator byte; a match counts only when it lies inside one field. A
+    // large catalogue is cut into one run per core, built side by side.
     struct Corpus {
-        std::string bytes;
-        std::vector<std::size_t> fieldStarts; // one per field, then bytes.size()
-        std::size_t fieldsPerItem = 1;
+        std::size_t firstItem = 0; // 0-based index of the run's first item
+        // Room for the longest normalised form, written once and never
+        // zero-filled first; only the pages written are ever touched.
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+        std::vector<std::size_t> fieldStarts; // one per field, then size
     };
     struct Normalised {
-        Corpus texts;
-        Corpus itemNumbers;
+        std::vector<Corpus> texts; // title, contents and name of each item
+        std::vector<Corpus> itemNumbers;
     };
 
     const Normalised &normalised(const SearchOptions &options);
-    std::vector<std::int32_t> find(const Corpus &corpus, std::string_view needle,
-                                   const CatalogueFilter &filter) const;
+    void find(const Corpus &corpus, std::size_t fieldsPerItem, std::string_view needle,
+              const CatalogueFilter &filter, std::vector<std::int32_t> &positions) const;
+    std::vector<std::int32_t> findInRuns(const std::vector<Corpus> &runs, std::size_t fieldsPerItem,
+                                         std::string_view needle, const CatalogueFilter &filter) const;
 
     const Catalogue &catalogue_;
     std::array<std::unique_ptr<Normalised>, 16> built_;

@@ -2,6 +2,7 @@
 // The form in which the search compares a text: accents folded, signs
 // dropped for whole words, upper case, each unless the options say not.
 // Item numbers typed as order codes are matched in the same form.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,18 @@ struct SearchOptions {
 // sensitive).
 std::string normaliseForSearch(std::string_view text, const SearchOptions &options);
 
+// The most bytes the normalised form of a text of textBytes bytes can take:
+// a folded letter takes two, and whole words add a framing blank each side.
+constexpr std::size_t mostNormalisedBytes(std::size_t textBytes) {
+    return textBytes * 2 + 2;
+}
+
+// Writes the text's normalised form at `to`, which has room for
+// mostNormalisedBytes(text.size()), and returns the end of what it wrote.
+char *writeNormalised(char *to, std::string_view text, const SearchOptions &options);
+
 // Appends the text's normalised form to out, in place: a search index makes
-// no string per text. scratch holds the folded text between the two steps.
-void appendNormalised(std::string &out, std::string_view text, const SearchOptions &options,
-                      std::string &scratch);
+// no string per text.
+void appendNormalised(std::string &out, std::string_view text, const SearchOptions &options);
 
 } // namespace mvq
