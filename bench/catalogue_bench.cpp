@@ -7,6 +7,7 @@
 #include "bench_data.h"
 
 #include "browse/browse_session.h"
+#include "browse/catalogue_columns.h"
 #include "catalogue/catalogue_changes.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
@@ -88,6 +89,14 @@ void BM_DisplayCatalogue(benchmark::State &state) {
     filters.criterion = Criterion::Ins;
     for (auto _ : state)
         benchmark::DoNotOptimize(data.session->displayCatalogue(filters));
+}
+
+// The per-load columns the lists and list clicks walk, made once after each
+// load before the lists are first shown.
+void BM_BuildCatalogueColumns(benchmark::State &state) {
+    Loaded &data = loaded(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CatalogueColumns(data.catalogue));
 }
 
 void BM_ListClickName(benchmark::State &state) {
@@ -217,6 +226,7 @@ void BM_CompareAndRecordChanged(benchmark::State &state) {
 
 BENCHMARK(BM_LoadCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCatalogueColumns)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListClickName)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchWholeWord)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchSubstring)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -72,5 +72,5 @@ void BM_FirstSearchShown(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_SelectionPanelLoad)->Arg(32700)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SelectionPanelLoad)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstSearchShown)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -157,7 +157,8 @@ class BlockLoad {
 public:
     BlockLoad(const std::string &logFilePath, const CatalogueLoadOptions &options, Catalogue &catalogue)
         : options_(options), catalogue_(catalogue), log_(logFilePath) {
-        logOpen_ = !logFilePath.empty() && log_.open();
+        logFileOpen_ = !logFilePath.empty() && log_.open();
+        logOpen_ = logFileOpen_ || options.logText != nullptr;
     }
 
     CatalogueLoadResult run(BlockSource &source, int threads) {
@@ -165,7 +166,7 @@ public:
             runOnThreads(source, threads);
         else
             runHere(source);
-        if (logOpen_)
+        if (logFileOpen_)
             log_.commit();
         CatalogueLoadResult result;
         result.dataFileOpened = !source.failed(); // a read error part way counts as unreadable
@@ -278,8 +279,10 @@ private:
             catalogue_.append(items);
         }
         logLines_ += block.logLines;
-        if (logOpen_)
+        if (logFileOpen_)
             log_.write(block.log);
+        if (options_.logText)
+            options_.logText->append(block.log);
         if (pending.buffer)
             spareBuffers_.emplace_back(std::move(pending.buffer), pending.capacity);
     }
@@ -287,7 +290,8 @@ private:
     const CatalogueLoadOptions &options_;
     Catalogue &catalogue_;
     AtomicTextFile log_;
-    bool logOpen_ = false;
+    bool logFileOpen_ = false;
+    bool logOpen_ = false; // the blocks keep their log lines
     std::int64_t linesRead_ = 0;
     std::int64_t logLines_ = 0;
     std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> spareBuffers_;

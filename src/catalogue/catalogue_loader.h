@@ -26,6 +26,9 @@ struct CatalogueLoadOptions {
     // machine. The outcome is the same for every choice.
     std::size_t blockBytes = 0;
     int threads = 0;
+    // When set, the load log's lines are also appended here, for a load
+    // whose log is written later (a load made ahead of its use).
+    std::string *logText = nullptr;
 };
 
 struct CatalogueLoadResult {

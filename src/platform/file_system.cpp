@@ -29,4 +29,19 @@ std::string pathText(const std::filesystem::path &path) {
     return std::string(text.begin(), text.end());
 }
 
+FileStamp fileStamp(const std::string &path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(fsPath(path), error);
+    if (error || !std::filesystem::is_regular_file(status))
+        return {};
+    const auto size = std::filesystem::file_size(fsPath(path), error);
+    if (error)
+        return {};
+    const auto changed = std::filesystem::last_write_time(fsPath(path), error);
+    if (error)
+        return {};
+    return {static_cast<std::uint64_t>(size), static_cast<std::int64_t>(changed.time_since_epoch().count()),
+            true};
+}
+
 } // namespace mvq

@@ -20,6 +20,17 @@ bool fileExists(const std::string &path);
 // which would hang a read or never end it). size: its length when opened.
 std::FILE *openRegularFileForReading(const std::string &path, std::uint64_t &size);
 
+// What tells one version of a file from another without reading it: its
+// size and its last change. Equal stamps: the same file, as far as a
+// reader can know; an empty stamp for a file that is not there.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t changed = 0; // the file system's own clock ticks
+    bool exists = false;
+    bool operator==(const FileStamp &) const = default;
+};
+FileStamp fileStamp(const std::string &path);
+
 bool pathExists(const std::string &path);
 // Whether anything has the name, a link itself counted (not followed).
 bool nameExists(const std::string &path);

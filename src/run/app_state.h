@@ -3,6 +3,7 @@
 // catalogue. One instance lives from start to end; panels get a reference.
 #include "catalogue/catalogue.h"
 #include "catalogue/code_tables.h"
+#include "run/catalogue_preload.h"
 #include "run/installation_settings.h"
 #include "run/program_settings.h"
 #include "run/run_values.h"
@@ -38,10 +39,12 @@ struct AppState {
     // Shapes the names while the catalogue loads (family-name case); empty
     // leaves them as read.
     std::function<std::string(const std::string &)> nameNormaliser;
+    // The catalogue loaded ahead while the start panel is shown.
+    CataloguePreload preload;
 
     std::string pathOf(const std::string &fileName) const;
     std::string orderFolderPath() const { return defaultOrderFolder(installation); }
-    bool decimalComma() const { return run.decimalSample.find(',') != std::string::npos; }
+    bool decimalComma() const { return writesDecimalComma(run.decimalSample); }
 };
 
 } // namespace mvq

@@ -54,13 +54,22 @@ DataFileRead loadCodeTables(AppState &state, Platform &platform) {
 }
 
 DataFileRead readEncryptedDB(AppState &state, Platform &platform) {
+    platform.feedback.setBusy(true);
+    if (auto preloaded = state.preload.take(preloadKeyOf(state, state.decimalComma()))) {
+        state.catalogue = std::move(preloaded->catalogue);
+        // Written as the load writes it; a log that cannot be written is
+        // gone without, as there.
+        replaceFile(state.pathOf(kLoadLogFileName), preloaded->logText);
+        platform.feedback.setBusy(false);
+        return {{}, preloaded->logLines};
+    }
+
     CatalogueLoadOptions options;
     options.decimalComma = state.decimalComma();
     options.afterTwentiethLine = [&platform] { platform.feedback.processPendingEvents(); };
     if (state.nameNormaliser)
         options.normaliseName = state.nameNormaliser;
 
-    platform.feedback.setBusy(true);
     DataFileRead read = readCatalogueFile(workingFolderFile(state, state.run.catalogueFileName),
                                           state.pathOf(kLoadLogFileName), options, state.catalogue);
     platform.feedback.setBusy(false);

@@ -27,4 +27,8 @@ std::string makeDecimalSample(const std::string &decimalSeparator) {
     return std::string("12") + decimalSeparator + "34";
 }
 
+bool writesDecimalComma(const std::string &decimalSample) {
+    return decimalSample.find(',') != std::string::npos;
+}
+
 } // namespace mvq

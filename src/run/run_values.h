@@ -34,5 +34,7 @@ std::string makeRevisionText(int revision);
 std::string makeBuildDateText(int year, int month, int day, Language language = Language::English);
 // "12.34" written with the machine's decimal separator.
 std::string makeDecimalSample(const std::string &decimalSeparator);
+// Whether the regional settings' sample number writes a decimal comma.
+bool writesDecimalComma(const std::string &decimalSample);
 
 } // namespace mvq

@@ -21,6 +21,10 @@ void Application::start() {
     connect(startPanel_, &StartPanel::languageSelected, this,
             [this](Language language) { interfaceLanguage_.apply(language); });
     startPanel_->startPanelLoad();
+    // While the customer reads the start panel, the catalogue loads on
+    // threads of its own; Accept then finds it ready.
+    state_.preload.start(state_,
+                         writesDecimalComma(makeDecimalSample(platform_.regional.decimalSeparator())));
     startPanel_->show();
     shots_.capture(startPanel_, QStringLiteral("start-panel"));
 }

@@ -220,9 +220,10 @@ TEST_F(StartAndExit, TheStartPanelsButtonsWaitWhileTheSelectionPanelLoads) {
                                             {12, "1.00"},
                                             {26, "1"},
                                             {28, "CZERNY, Carl"}}));
-    folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
-
     application.start();
+    // Written once the start panel shows: the catalogue loaded ahead is then
+    // of a file since replaced, so Accept loads it itself, passing events on.
+    folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
     StartPanel *start = application.startPanel();
     auto *accept = start->findChild<QPushButton *>("cmdNotAgree");
     auto *cancel = start->findChild<QPushButton *>("cmdAgree");

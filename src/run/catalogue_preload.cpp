@@ -1,0 +1,55 @@
+#include "run/catalogue_preload.h"
+
+#include "catalogue/catalogue_loader.h"
+#include "run/app_state.h"
+#include "run/name_normaliser.h"
+
+namespace mvq {
+
+PreloadKey preloadKeyOf(const AppState &state, bool decimalComma) {
+    PreloadKey key;
+    key.dataFilePath = state.pathOf(state.run.catalogueFileName);
+    key.dataFile = fileStamp(key.dataFilePath);
+    key.decimalComma = decimalComma;
+    key.upperCaseFamilyName = state.settings.UpperCaseFamilyName;
+    key.shapesNames = static_cast<bool>(state.nameNormaliser);
+    return key;
+}
+
+CataloguePreload::~CataloguePreload() = default;
+
+void CataloguePreload::start(const AppState &state, bool decimalComma) {
+    if (started_)
+        return;
+    started_ = true;
+    key_ = preloadKeyOf(state, decimalComma);
+    key_.shapesNames = true; // the selection panel's load shapes the names
+    if (!key_.dataFile.exists)
+        return;
+    // Everything the load reads is copied here: the run's settings may
+    // change on this thread meanwhile.
+    CatalogueLoadOptions options;
+    options.decimalComma = decimalComma;
+    options.normaliseName = makeNameNormaliser(key_.upperCaseFamilyName, state.installation.nameExceptions);
+    loading_ = std::jthread([this, options = std::move(options)]() mutable {
+        options.logText = &loaded_.logText;
+        const CatalogueLoadResult result = loadCatalogue(key_.dataFilePath, {}, options, loaded_.catalogue);
+        opened_ = result.dataFileOpened && !result.tooLarge;
+        loaded_.logLines = result.logLines;
+    });
+}
+
+std::optional<PreloadedCatalogue> CataloguePreload::take(const PreloadKey &key) {
+    if (!started_)
+        return std::nullopt;
+    if (loading_.joinable())
+        loading_.join();
+    // The key holds the file's stamp now: a file replaced while the start
+    // panel was open is loaded anew.
+    if (!opened_ || !(key_ == key))
+        return std::nullopt;
+    opened_ = false; // handed over once
+    return std::move(loaded_);
+}
+
+} // namespace mvq
