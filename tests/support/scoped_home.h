@@ -1,20 +1,13 @@
 #pragma once
-// Makes a folder the user's home folder while it lives ($HOME; on Windows
-// %USERPROFILE%, where the program looks for it), then the one before.
-#include <optional>
-#include <string>
+// Makes a folder the user's home folder while it lives, where the program
+// looks for it on this system, then the one before.
+#include "scoped_environment_variable.h"
 
 namespace mvq::test {
 
-class ScopedHome {
+class ScopedHome : public ScopedEnvironmentVariable {
 public:
-    explicit ScopedHome(const std::string &folder);
-    ~ScopedHome();
-    ScopedHome(const ScopedHome &) = delete;
-    ScopedHome &operator=(const ScopedHome &) = delete;
-
-private:
-    std::optional<std::string> previous_;
+    explicit ScopedHome(const std::string &folder) : ScopedEnvironmentVariable(kHomeVariable, folder) {}
 };
 
 } // namespace mvq::test
