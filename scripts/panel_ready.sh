@@ -17,10 +17,11 @@ runs=${3:-5}
 here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
+# shellcheck source=scripts/xvfb_display.sh
 source "$here/xvfb_display.sh"
 app_pid=""
 cleanup() {
-  [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+  if [[ -n "$app_pid" ]]; then kill "$app_pid" 2>/dev/null || true; fi
   stop_display
   rm -rf "$work"
 }
@@ -29,8 +30,8 @@ trap cleanup EXIT
 start_display "$work" || { echo "panel_ready: no virtual display" >&2; exit 1; }
 export QT_QPA_PLATFORM=xcb
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME"
-mkdir -m 0700 -p "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 0700 "$XDG_RUNTIME_DIR"
 ticks=$(getconf CLK_TCK)
 message_box='^Morvantique Offline Catalogue$'
 

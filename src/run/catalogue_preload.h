@@ -46,6 +46,7 @@ public:
     // Waits for the load, then hands it over when it was made for the key;
     // nothing when it was not, or failed, or was handed over before.
     std::optional<PreloadedCatalogue> take(const PreloadKey &key);
+    bool started() const { return started_; }
 
 private:
     PreloadKey key_;

@@ -6,6 +6,9 @@
 #include "platform/platform.h"
 #include "run/app_state.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace mvq {
 
 Application::Application(AppState &state, Platform &platform, PanelShots &shots)
@@ -21,12 +24,27 @@ void Application::start() {
     connect(startPanel_, &StartPanel::languageSelected, this,
             [this](Language language) { interfaceLanguage_.apply(language); });
     startPanel_->startPanelLoad();
-    // While the customer reads the start panel, the catalogue loads on
-    // threads of its own; Accept then finds it ready.
-    state_.preload.start(state_,
-                         writesDecimalComma(makeDecimalSample(platform_.regional.decimalSeparator())));
+    startPanel_->installEventFilter(this);
     startPanel_->show();
     shots_.capture(startPanel_, QStringLiteral("start-panel"));
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == startPanel_ && event->type() == QEvent::Paint) {
+        startPanel_->removeEventFilter(this);
+        // Once the panel has painted, so that its first look waits for nothing.
+        QTimer::singleShot(0, this, &Application::startPreload);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// While the customer reads the start panel, the catalogue loads on threads
+// of its own; Accept then finds it ready. An Accept before it started loads
+// as it always did.
+void Application::startPreload() {
+    if (!selectionPanel_)
+        state_.preload.start(state_,
+                             writesDecimalComma(makeDecimalSample(platform_.regional.decimalSeparator())));
 }
 
 void Application::openSelectionPanel() {

@@ -29,7 +29,13 @@ public:
     // Loads and shows the selection panel, then closes the start panel.
     void openSelectionPanel();
 
+protected:
+    // The start panel's first paint starts the catalogue's load ahead.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void startPreload();
+
     AppState &state_;
     Platform &platform_;
     PanelShots &shots_;

@@ -73,6 +73,24 @@ TEST_F(StartAndExit, AcceptLoadsTheCatalogueIntoTheSelectionPanel) {
     EXPECT_EQ(doubles.feedback.eventPasses, 0) << "fewer than 20 lines: no pass of pending events";
 }
 
+TEST_F(StartAndExit, TheCatalogueLoadedWhileTheStartPanelShowsIsTheOneAcceptShows) {
+    createOrderFolder();
+    application.start();
+    // The start panel's first paint starts the load ahead.
+    for (int wait = 0; wait < 500 && !state.preload.started(); ++wait)
+        QTest::qWait(10);
+    ASSERT_TRUE(state.preload.started());
+    folder.write("MVQCATLOG.TXT", "from the run before");
+
+    QTest::mouseClick(application.startPanel()->findChild<QPushButton *>("cmdNotAgree"), Qt::LeftButton);
+    ASSERT_NE(application.selectionPanel(), nullptr);
+    EXPECT_EQ(state.catalogue.itemCount(), 3);
+    EXPECT_EQ(state.catalogue.item(1).name, "Bach Johann Sebastian");
+    EXPECT_EQ(state.catalogue.item(3).price, "19.90");
+    EXPECT_EQ(folder.read("MVQCATLOG.TXT"),
+              "Article with non-numeric catalog. Record number = 4  X0||bad|\r\n");
+}
+
 TEST_F(StartAndExit, ExitIsRefusedWhileTheShoppingListHasLines) {
     struct Case {
         const char *language;
