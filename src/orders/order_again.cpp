@@ -1,6 +1,5 @@
 #include "orders/order_again.h"
 
-#include "orders/order_texts.h"
 #include "orders/shopping_list.h"
 #include "platform/amount_format.h"
 #include "platform/file_system.h"
@@ -123,18 +122,16 @@ std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view content
     return lines;
 }
 
-PastOrderFile readPastOrderFile(const std::string &path, Language language) {
+PastOrderFile readPastOrderFile(const std::string &path) {
     PastOrderFile order;
     std::string contents;
     const FileRead read = readDataFile(path, kOrderFileLimit, contents);
     if (read.tooLarge) {
-        order.message = orderTooLargeMessage(pathForMessage(path), language);
+        order.refusal = PastOrderRefusal::TooLarge;
         return order;
     }
     if (read.ok())
         order.lines = readPastOrder(contents);
-    if (!order.lines)
-        order.message = unreadableOrderMessage(pathForMessage(path), language);
     return order;
 }
 

@@ -7,7 +7,6 @@
 #include "catalogue/catalogue.h"
 #include "orders/money.h"
 #include "orders/order_code_index.h"
-#include "platform/language.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,13 +31,18 @@ struct PastOrderLine {
 // another number of them.
 std::optional<std::vector<PastOrderLine>> readPastOrder(std::string_view contents);
 
-// An order file read from disk for ordering again: its lines, or the
-// message that says why not (unreadable, not an order, or too large).
+// Why an order file cannot be ordered again.
+enum class PastOrderRefusal {
+    Unreadable, // not there, not readable, or not an order
+    TooLarge,   // beyond kOrderFileLimit: not read at all
+};
+// An order file read from disk for ordering again: its lines, or why not
+// (order_texts puts it into words).
 struct PastOrderFile {
     std::optional<std::vector<PastOrderLine>> lines;
-    std::string message;
+    PastOrderRefusal refusal = PastOrderRefusal::Unreadable; // when there are no lines
 };
-PastOrderFile readPastOrderFile(const std::string &path, Language language);
+PastOrderFile readPastOrderFile(const std::string &path);
 
 struct OrderPriceChange {
     std::string itemNumber;

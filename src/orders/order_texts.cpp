@@ -214,6 +214,11 @@ std::string orderTooLargeMessage(const std::string &path, Language language) {
                : "The order " + path + " is larger than " + limit + " and is not read; nothing was added.";
 }
 
+std::string pastOrderRefusalText(PastOrderRefusal refusal, const std::string &path, Language language) {
+    return refusal == PastOrderRefusal::TooLarge ? orderTooLargeMessage(path, language)
+                                                 : unreadableOrderMessage(path, language);
+}
+
 std::vector<std::string> dateTimesShown(std::vector<std::string> dateTimes, Language language) {
     if (language == Language::German)
         for (auto &entry : dateTimes) {

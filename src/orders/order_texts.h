@@ -14,6 +14,7 @@ struct ExportedList;
 struct OrderAgainPlan;
 struct OrderCodeLine;
 struct OrderFolderScan;
+enum class PastOrderRefusal;
 
 // The export's refusals.
 std::string noUserInformationMessage(Language language);
@@ -50,6 +51,8 @@ std::string orderAgainTwiceQuestion(const std::string &orderFileName, Language l
 std::string unreadableOrderMessage(const std::string &path, Language language);
 // An order file beyond kOrderFileLimit, which is not read.
 std::string orderTooLargeMessage(const std::string &path, Language language);
+// Why the order file at path (as a message names it) cannot be ordered again.
+std::string pastOrderRefusalText(PastOrderRefusal refusal, const std::string &path, Language language);
 
 // List2's entries as the panel shows them in the language: German ones
 // with the day first ("17.12.2026 - 10:31").

@@ -2,7 +2,6 @@
 
 #include "platform/cp1252.h"
 #include "platform/text_util.h"
-#include "user/user_texts.h"
 
 namespace mvq {
 namespace {
@@ -46,12 +45,6 @@ std::optional<UserCheckFailure> firstFailingCheck(const UserPanelValues &v) {
     }
     if (v.txtEmail.find('@') == std::string::npos)
         return UserCheckFailure::EmailWithoutAt;
-    return std::nullopt;
-}
-
-std::optional<std::string> firstFailingCheck(const UserPanelValues &values, Language language) {
-    if (auto failure = firstFailingCheck(values))
-        return userCheckText(*failure, language);
     return std::nullopt;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The checks Return runs on the user information panel before anything is
 // written, and the refusal of text the file cannot hold.
-#include "platform/language.h"
 #include "user/user_panel_values.h"
 
 #include <optional>
@@ -30,8 +29,6 @@ enum class UserCheckFailure {
 };
 // The first check that fails, or nothing when all pass.
 std::optional<UserCheckFailure> firstFailingCheck(const UserPanelValues &values);
-// Its message in the panel's language (user_texts).
-std::optional<std::string> firstFailingCheck(const UserPanelValues &values, Language language);
 
 // A field of the panel as typed (UTF-8 from the screen or the console).
 struct TypedField {

@@ -175,14 +175,16 @@ TEST(OrderAgain, AnOrderFileBeyondItsLimitIsRefusedUnread) {
     test::TempFolder folder;
     folder.write("big.VUZ", "OrderNr1=MV1\r\nOrderAnz1=1\r\nOrderPreis1=1,00\r\n");
     std::filesystem::resize_file(folder.file("big.VUZ"), kOrderFileLimit + 1);
-    const auto big = readPastOrderFile(folder.file("big.VUZ"), Language::English);
+    const auto big = readPastOrderFile(folder.file("big.VUZ"));
     EXPECT_FALSE(big.lines);
-    EXPECT_EQ(big.message, "The order " + folder.file("big.VUZ") +
-                               " is larger than 128 MB and is not read; "
-                               "nothing was added.");
-    const auto missing = readPastOrderFile(folder.file("none.VUZ"), Language::English);
+    EXPECT_EQ(big.refusal, PastOrderRefusal::TooLarge);
+    EXPECT_EQ(pastOrderRefusalText(big.refusal, folder.file("big.VUZ"), Language::English),
+              "The order " + folder.file("big.VUZ") +
+                  " is larger than 128 MB and is not read; "
+                  "nothing was added.");
+    const auto missing = readPastOrderFile(folder.file("none.VUZ"));
     EXPECT_FALSE(missing.lines);
-    EXPECT_EQ(missing.message,
+    EXPECT_EQ(pastOrderRefusalText(missing.refusal, folder.file("none.VUZ"), Language::English),
               "The order " + folder.file("none.VUZ") + " cannot be read; nothing was added.");
 }
 

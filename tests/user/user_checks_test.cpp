@@ -44,8 +44,12 @@ TEST_P(ReturnChecks, FirstFailingCheckGivesItsMessage) {
     const auto &c = GetParam();
     auto values = goodIndividual();
     c.change(values);
-    auto english = firstFailingCheck(values, Language::English);
-    auto german = firstFailingCheck(values, Language::German);
+    const auto failure = firstFailingCheck(values);
+    auto inWords = [&failure](Language language) {
+        return failure ? std::optional(userCheckText(*failure, language)) : std::nullopt;
+    };
+    auto english = inWords(Language::English);
+    auto german = inWords(Language::German);
     if (!c.english) {
         EXPECT_FALSE(english) << c.what << ": " << english.value_or("");
         return;

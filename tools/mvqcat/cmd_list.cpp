@@ -8,6 +8,7 @@
 #include "orders/kept_list_prices.h"
 #include "orders/order_again.h"
 #include "orders/order_codes.h"
+#include "orders/order_texts.h"
 #include "orders/print_file.h"
 #include "orders/shopping_customer.h"
 #include "orders/shopping_list.h"
@@ -160,9 +161,10 @@ int listAddOrder(const ListArguments &a) {
         return usageError();
     const std::string &orderFile = a.positions[0];
     // The order is read before anything else, so an unreadable one changes nothing.
-    const auto order = mvq::readPastOrderFile(orderFile, mvq::Language::English);
+    const auto order = mvq::readPastOrderFile(orderFile);
     if (!order.lines) {
-        reportMessage(order.message);
+        reportMessage(
+            mvq::pastOrderRefusalText(order.refusal, mvq::pathForMessage(orderFile), mvq::Language::English));
         return 2;
     }
     LoadedFolder folder;

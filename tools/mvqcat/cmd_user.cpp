@@ -152,8 +152,8 @@ int save(const std::string &folder, mvq::Language language) {
         }
     }
 
-    if (auto message = mvq::firstFailingCheck(values, language)) {
-        reportCp1252(*message);
+    if (auto failure = mvq::firstFailingCheck(values)) {
+        reportCp1252(mvq::userCheckText(*failure, language));
         return 2;
     }
     if (!mvq::saveUserProfile(path, values, secrets, profile)) {

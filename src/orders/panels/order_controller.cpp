@@ -69,9 +69,10 @@ void OrderController::orderAgain(const std::string &orderFilePath) {
             orderAgainTwiceQuestion(orderFilePath.substr(orderFilePath.rfind('/') + 1), language),
             MessageIcon::Warning, MessageButtons::YesNo, {}) != MessageAnswer::Yes)
         return;
-    const auto order = readPastOrderFile(orderFilePath, language);
+    const auto order = readPastOrderFile(orderFilePath);
     if (!order.lines) {
-        platform_.dialogs.inform(order.message);
+        platform_.dialogs.inform(
+            pastOrderRefusalText(order.refusal, pathForMessage(orderFilePath), language));
         return;
     }
     platform_.feedback.setBusy(true);

@@ -283,8 +283,8 @@ void UserInformationPanel::returnClicked() {
     auto values = typedValues();
     if (!values)
         return;
-    if (auto message = firstFailingCheck(*values, state_.settings.language())) {
-        platform_.dialogs.inform(*message);
+    if (auto failure = firstFailingCheck(*values)) {
+        platform_.dialogs.inform(userCheckText(*failure, state_.settings.language()));
         return;
     }
     if (!saveUserProfile(userFilePath(), *values, platform_.secrets, state_.user)) {
