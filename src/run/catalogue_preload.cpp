@@ -44,12 +44,16 @@ std::optional<PreloadedCatalogue> CataloguePreload::take(const PreloadKey &key) 
         return std::nullopt;
     if (loading_.joinable())
         loading_.join();
-    // The key holds the file's stamp now: a file replaced while the start
-    // panel was open is loaded anew.
-    if (!opened_ || !(key_ == key))
-        return std::nullopt;
+    // Taken or not, it is let go now: a load that does not fit would only
+    // hold its memory. The key holds the file's stamp now, so a file
+    // replaced while the start panel was open is loaded anew.
+    PreloadedCatalogue preloaded = std::move(loaded_);
+    loaded_ = PreloadedCatalogue{};
+    const bool fits = opened_ && key_ == key;
     opened_ = false; // handed over once
-    return std::move(loaded_);
+    if (!fits)
+        return std::nullopt;
+    return preloaded;
 }
 
 } // namespace mvq
