@@ -32,11 +32,16 @@ export QT_QPA_PLATFORM=xcb
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 0700 "$XDG_RUNTIME_DIR"
-ticks=$(getconf CLK_TCK)
 message_box='^Morvantique Offline Catalogue$'
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app_pid/stat" 2>/dev/null || echo 0; }
+# The CPU time of all the program's threads in ms, from the scheduler's own
+# count (the tick-based times of /proc/PID/stat come in lumps).
+cpu_ms() { cat /proc/"$app_pid"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d", ns / 1e6 }'; }
+# The same summed over every thread the program ever ran, finished ones
+# too, in the kernel's ticks.
+ticks=$(getconf CLK_TCK)
+total_cpu_ms() { awk -v t="$ticks" '{ printf "%d", ($14 + $15) * 1000 / t }' "/proc/$app_pid/stat"; }
 visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true; }
 
 one_run() {
@@ -56,18 +61,24 @@ one_run() {
   sleep 1 # the start panel settles
   eval "$(xdotool getwindowgeometry --shell "$start")"
   xdotool mousemove --window "$start" 420 $((HEIGHT - 52))
-  local before clicked shown="" last_rise cpu previous
-  before=$(cpu_ticks)
-  xdotool click 1
+  local before before_total clicked shown="" last_rise cpu previous
+  before=$(cpu_ms)
+  before_total=$(total_cpu_ms)
+  # Pressed and released apart (xdotool's click waits 100 ms between the
+  # two), timed from before the press: a few ms of xdotool's own start count
+  # against the program.
   clicked=$(now_ms)
+  xdotool mousedown 1
+  xdotool mouseup 1
   previous=$before
   last_rise=$clicked
   while true; do
-    cpu=$(cpu_ticks)
-    if [[ "$cpu" != "$previous" ]]; then
-      previous=$cpu
-      last_rise=$(now_ms)
-    fi
+    cpu=$(cpu_ms)
+    # Three milliseconds or more since the last look (every 10 to 15 ms)
+    # count as working; a blink of the text cursor or answering the poll's
+    # own window queries costs less.
+    ((cpu - previous >= 3)) && last_rise=$(now_ms)
+    previous=$cpu
     if [[ -z "$shown" && -n "$(visible 'Selection panel')" ]]; then
       shown=$(now_ms)
     fi
@@ -75,7 +86,7 @@ one_run() {
     (($(now_ms) - clicked > 30000)) && { echo "panel_ready: no idle selection panel after 30 s" >&2; exit 1; }
     sleep 0.01
   done
-  local used=$(((previous - before) * 1000 / ticks))
+  local used=$(($(total_cpu_ms) - before_total))
   echo "$((shown - clicked)) $((last_rise - clicked)) $used"
   # File > Exit, and its confirmation.
   xdotool windowfocus --sync "$(visible 'Selection panel')" key alt+f
