@@ -16,6 +16,9 @@ Application::Application(AppState &state, Platform &platform, PanelShots &shots)
 
 Application::~Application() {
     delete startPanel_;
+    // A start panel left for deletion goes with the run, not after it: its
+    // timers would otherwise still call on the run's state.
+    delete leavingStartPanel_;
 }
 
 void Application::start() {
@@ -60,6 +63,7 @@ void Application::openSelectionPanel() {
         // Hidden, not closed: a close of the start panel is its Cancel.
         startPanel_->hide();
         startPanel_->deleteLater();
+        leavingStartPanel_ = startPanel_;
         startPanel_ = nullptr;
     }
 }

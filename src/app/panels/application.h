@@ -3,6 +3,7 @@
 #include "platform/qt/interface_language.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ private:
     Platform &platform_;
     PanelShots &shots_;
     StartPanel *startPanel_ = nullptr;
+    QPointer<StartPanel> leavingStartPanel_; // hidden after Accept, deleted later
+
     std::unique_ptr<SelectionPanel> selectionPanel_;
     // Qt's own texts in the chosen language.
     InterfaceLanguage interfaceLanguage_;
