@@ -27,11 +27,12 @@ protected:
         installNameNormaliser(state);
     }
 
-    // The names, prices and log as the run holds them after its load.
-    std::vector<std::string> loaded() {
+    // The numbers, names and prices as the run holds them after its load,
+    // and the load log it wrote.
+    std::vector<std::string> loaded(const AppState &run) {
         std::vector<std::string> seen;
-        for (std::int32_t p = 1; p <= state.catalogue.itemCount(); ++p) {
-            const CatalogueItemView item = state.catalogue.item(p);
+        for (std::int32_t p = 1; p <= run.catalogue.itemCount(); ++p) {
+            const CatalogueItemView item = run.catalogue.item(p);
             seen.push_back(std::string(item.itemNumber) + " " + std::string(item.name) + " " +
                            std::string(item.price));
         }
@@ -45,14 +46,7 @@ protected:
         plain.settings = state.settings;
         installNameNormaliser(plain);
         EXPECT_TRUE(readEncryptedDB(plain, platform.platform).ok());
-        std::vector<std::string> seen;
-        for (std::int32_t p = 1; p <= plain.catalogue.itemCount(); ++p) {
-            const CatalogueItemView item = plain.catalogue.item(p);
-            seen.push_back(std::string(item.itemNumber) + " " + std::string(item.name) + " " +
-                           std::string(item.price));
-        }
-        seen.push_back(folder.read(kLoadLogFileName));
-        return seen;
+        return loaded(plain);
     }
 
     test::TempFolder folder;
@@ -70,7 +64,7 @@ TEST_F(CataloguePreloadTest, TheLoadMadeAheadIsTheLoadAndItsLogAsAcceptMakesThem
 
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.logLines, 1);
-    EXPECT_EQ(loaded(), expected);
+    EXPECT_EQ(loaded(state), expected);
     EXPECT_NE(expected.back(), ""); // the mini folder's rejected record is in the log
     EXPECT_EQ(platform.feedback.busyCalls, (std::vector<bool>{true, false}));
 }
