@@ -45,11 +45,12 @@ std::optional<PreloadedCatalogue> CataloguePreload::take(const PreloadKey &key) 
     if (loading_.joinable())
         loading_.join();
     // Taken or not, it is let go now: a load that does not fit would only
-    // hold its memory. The key holds the file's stamp now, so a file
-    // replaced while the start panel was open is loaded anew.
+    // hold its memory. The file is stamped again once the load has closed
+    // it, so a file replaced or removed while the start panel was open is
+    // loaded anew (Windows shows a file removed while open until then).
     PreloadedCatalogue preloaded = std::move(loaded_);
     loaded_ = PreloadedCatalogue{};
-    const bool fits = opened_ && key_ == key;
+    const bool fits = opened_ && key_ == key && fileStamp(key_.dataFilePath) == key_.dataFile;
     opened_ = false; // handed over once
     if (!fits)
         return std::nullopt;
