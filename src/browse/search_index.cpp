@@ -16,11 +16,6 @@ constexpr std::size_t kTextFields = 3;
 constexpr std::size_t kItemsPerThreadFrom = 20000;
 constexpr std::size_t kMostThreads = 8;
 
-std::size_t optionKey(const SearchOptions &o) {
-    return (o.wholeWord ? 1u : 0u) | (o.accentSensitive ? 2u : 0u) | (o.extendedRules ? 4u : 0u) |
-           (o.caseSensitive ? 8u : 0u);
-}
-
 std::size_t runCount(std::size_t itemCount) {
     const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
     return std::clamp<std::size_t>(itemCount / kItemsPerThreadFrom, 1, cores);
@@ -38,7 +33,7 @@ void SearchIndex::prepare(const SearchOptions &options) {
 }
 
 const SearchIndex::Normalised &SearchIndex::normalised(const SearchOptions &options) {
-    auto &slot = built_[optionKey(options)];
+    auto &slot = built_[searchOptionsKey(options)];
     if (slot)
         return *slot;
 

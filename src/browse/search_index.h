@@ -62,7 +62,7 @@ private:
                                          std::string_view needle, const CatalogueFilter &filter) const;
 
     const Catalogue &catalogue_;
-    std::array<std::unique_ptr<Normalised>, 16> built_;
+    std::array<std::unique_ptr<Normalised>, kSearchOptionCombinations> built_;
 };
 
 } // namespace mvq

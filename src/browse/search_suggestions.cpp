@@ -8,11 +8,6 @@
 namespace mvq {
 namespace {
 
-std::size_t optionKey(const SearchOptions &o) {
-    return (o.wholeWord ? 1u : 0u) | (o.accentSensitive ? 2u : 0u) | (o.extendedRules ? 4u : 0u) |
-           (o.caseSensitive ? 8u : 0u);
-}
-
 // The words of a typed text: what stands between blanks and the signs that
 // whole-word matching reads as blanks.
 std::vector<std::string> typedWords(std::string_view text) {
@@ -47,7 +42,7 @@ void SearchSuggestions::invalidate() {
 }
 
 const SuggestionIndex &SearchSuggestions::prepare(const SearchOptions &options) {
-    auto &slot = built_[optionKey(options)];
+    auto &slot = built_[searchOptionsKey(options)];
     if (!slot)
         slot = std::make_unique<SuggestionIndex>(catalogue_, search_, options);
     return *slot;

@@ -44,7 +44,7 @@ private:
     const Catalogue &catalogue_;
     SearchIndex &search_;
     LatinFolding folding_;
-    std::array<std::unique_ptr<SuggestionIndex>, 16> built_;
+    std::array<std::unique_ptr<SuggestionIndex>, kSearchOptionCombinations> built_;
 };
 
 } // namespace mvq

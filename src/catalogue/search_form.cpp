@@ -37,27 +37,25 @@ FormTable makeFormTable(const SearchOptions &options) {
     return table;
 }
 
-constexpr std::size_t kOptionCombinations = 16;
-
-std::size_t optionKey(const SearchOptions &o) {
-    return (o.wholeWord ? 1u : 0u) | (o.accentSensitive ? 2u : 0u) | (o.extendedRules ? 4u : 0u) |
-           (o.caseSensitive ? 8u : 0u);
-}
-
 const FormTable &formTable(const SearchOptions &options) {
     static const auto tables = [] {
-        std::array<FormTable, kOptionCombinations> all{};
-        for (std::size_t key = 0; key < kOptionCombinations; ++key)
+        std::array<FormTable, kSearchOptionCombinations> all{};
+        for (std::size_t key = 0; key < kSearchOptionCombinations; ++key)
             all[key] = makeFormTable(SearchOptions{.wholeWord = (key & 1u) != 0,
                                                    .accentSensitive = (key & 2u) != 0,
                                                    .extendedRules = (key & 4u) != 0,
                                                    .caseSensitive = (key & 8u) != 0});
         return all;
     }();
-    return tables[optionKey(options)];
+    return tables[searchOptionsKey(options)];
 }
 
 } // namespace
+
+std::size_t searchOptionsKey(const SearchOptions &o) {
+    return (o.wholeWord ? 1u : 0u) | (o.accentSensitive ? 2u : 0u) | (o.extendedRules ? 4u : 0u) |
+           (o.caseSensitive ? 8u : 0u);
+}
 
 char *writeNormalised(char *to, std::string_view text, const SearchOptions &options) {
     const FormTable &table = formTable(options);

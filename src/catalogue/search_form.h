@@ -17,6 +17,11 @@ struct SearchOptions {
     bool caseSensitive = false;   // chkSearchTitleCaseSensitive: case is ignored unless ticked
 };
 
+// Each combination of the options numbered from 0 to
+// kSearchOptionCombinations - 1, for what is made once per combination.
+constexpr std::size_t kSearchOptionCombinations = 16;
+std::size_t searchOptionsKey(const SearchOptions &options);
+
 // One field's copy as the search compares it: noAccents (unless accent
 // sensitive), noSigns with whole words, then upper case (unless case
 // sensitive).
