@@ -11,11 +11,14 @@
 #include "catalogue/catalogue_changes.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
+#include "catalogue/scrambling.h"
 #include "platform/dialogs.h"
 #include "run/name_normaliser.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -70,6 +73,29 @@ Loaded &loaded(int items) {
             }
     }
     return *slot;
+}
+
+// Unscrambling alone, over the first lines of the 200 000-item sample (its
+// line mix, held in memory): the load's largest single step.
+void BM_UnscrambleLines(benchmark::State &state) {
+    std::ifstream file(bench::sampleFolder(200000) + "/MVQCATD.TXT", std::ios::binary);
+    std::string head(16u << 20, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    head.resize(head.rfind('\n') + 1);
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0, end; (end = head.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.emplace_back(head.data() + start, end - start);
+    std::string plain;
+    for (auto _ : state) {
+        std::int64_t k = 0;
+        for (std::string_view line : lines) {
+            unscrambleInto(line, ++k, plain);
+            benchmark::DoNotOptimize(plain.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(head.size()));
 }
 
 void BM_LoadCatalogue(benchmark::State &state) {
@@ -224,6 +250,7 @@ void BM_CompareAndRecordChanged(benchmark::State &state) {
     }
 }
 
+BENCHMARK(BM_UnscrambleLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCatalogueColumns)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);

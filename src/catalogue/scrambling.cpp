@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
 
 namespace mvq {
@@ -30,18 +32,22 @@ std::optional<char> characterOf(std::int64_t d) {
 }
 
 // The character of every three-digit group, on even and on odd lines; -1
-// where there is none.
+// where there is none. A group is looked up by its digits' low four bits,
+// the first digit's highest: three digits are twelve bits of the index.
 struct ThreeDigitGroups {
-    std::array<std::array<std::int16_t, 1000>, 2> characterOf{};
+    std::array<std::array<std::int16_t, 4096>, 2> characterOf{};
 };
 
 const ThreeDigitGroups &threeDigitGroups() {
     static const ThreeDigitGroups groups = [] {
         ThreeDigitGroups made;
+        for (auto &table : made.characterOf)
+            table.fill(-1);
         for (int oddness = 0; oddness < 2; ++oddness)
             for (int a = 0; a < 1000; ++a) {
                 const auto c = characterOf(a - oddness);
-                made.characterOf[oddness][a] =
+                const int index = (a / 100) << 8 | (a / 10 % 10) << 4 | a % 10;
+                made.characterOf[oddness][index] =
                     c ? static_cast<std::int16_t>(static_cast<unsigned char>(*c)) : -1;
             }
         return made;
@@ -50,10 +56,26 @@ const ThreeDigitGroups &threeDigitGroups() {
 }
 
 bool allDigits(std::string_view text) {
-    unsigned notDigit = 0;
+    // Byte arithmetic the compiler can do sixteen bytes at a time.
+    std::uint8_t notDigit = 0;
     for (char ch : text)
-        notDigit |= static_cast<unsigned>(static_cast<unsigned char>(ch) - '0') >= 10 ? 1u : 0u;
+        notDigit |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(ch) - '0') > 9 ? 1 : 0;
     return notDigit == 0;
+}
+
+// The index of the group of three digits at `p`: each digit's low four bits
+// moved next to each other by one multiplication. Reads the group and the
+// byte after it in one load (several times faster than three byte loads);
+// a line always has that byte, the first of its two-character tail.
+std::uint32_t groupIndex(const char *p) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, p, sizeof word);
+    std::uint32_t digits = 0; // the first digit's bits lowest
+    if constexpr (std::endian::native == std::endian::little)
+        digits = word & 0x000f0f0fu;
+    else
+        digits = (word >> 24 & 0x0fu) | (word >> 8 & 0x0f00u) | (word << 8 & 0x0f0000u);
+    return (digits * 0x1001001u) >> 16 & 0xfffu;
 }
 
 } // namespace
@@ -72,14 +94,21 @@ bool unscrambleInto(std::string_view line, std::int64_t k, std::string &plain) {
     // through a table, without a check per digit.
     const std::size_t whole = body.size() / 3 * 3;
     if ((oddness == 0 || oddness == 1) && allDigits(body.substr(0, whole))) {
-        const auto &table = threeDigitGroups().characterOf[oddness];
+        const std::int16_t *const table = threeDigitGroups().characterOf[oddness].data();
         std::int16_t bad = 0;
-        const char *p = body.data();
-        for (; pos < whole; pos += 3) {
-            const std::int16_t c = table[(p[pos] - '0') * 100 + (p[pos + 1] - '0') * 10 + (p[pos + 2] - '0')];
+        // The last group first, so the record is written forward: stores
+        // running backward against loads running forward were a third slower.
+        const std::size_t groups = whole / 3;
+        const char *group = body.data() + whole;
+        char *to = plain.data() + (plain.size() - groups); // local: stores through char may alias the string
+        for (std::size_t g = 0; g < groups; ++g) {
+            group -= 3;
+            const std::int16_t c = table[groupIndex(group)];
             bad |= c;
-            plain[--out] = static_cast<char>(c);
+            *to++ = static_cast<char>(c);
         }
+        pos = whole;
+        out -= groups;
         if (bad < 0) {
             plain.assign(line);
             return false;
