@@ -1,8 +1,15 @@
 # The seam's sources for the system built for: a folder's posix_*.cpp are
 # the POSIX side; on Windows they give way to the files of its windows/
-# folder. Nothing else in the sources differs between systems.
+# folder. Nothing else in the sources differs between systems. Apart from the
+# system, the processor: a *_x86.cpp serves x86-64 (vector instructions
+# chosen at run time) and its *_portable.cpp every other processor.
 function(mvq_system_sources out dir)
   file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+    list(FILTER _sources EXCLUDE REGEX "_portable\\.cpp$")
+  else()
+    list(FILTER _sources EXCLUDE REGEX "_x86\\.cpp$")
+  endif()
   if(WIN32)
     list(FILTER _sources EXCLUDE REGEX "/posix_[^/]*\\.cpp$")
     file(GLOB _windows CONFIGURE_DEPENDS ${dir}/windows/*.cpp)

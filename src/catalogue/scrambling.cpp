@@ -1,5 +1,7 @@
 #include "catalogue/scrambling.h"
 
+#include "catalogue/unscramble_vector.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -91,27 +93,32 @@ bool unscrambleInto(std::string_view line, std::int64_t k, std::string &plain) {
     std::size_t out = plain.size();
     std::size_t pos = 0;
     // The publisher writes three digits per character: those groups go
-    // through a table, without a check per digit.
+    // through vector instructions and a table, without a check per digit.
+    // The last group first, so the record is written forward: stores
+    // running backward against loads running forward were a third slower.
     const std::size_t whole = body.size() / 3 * 3;
-    if ((oddness == 0 || oddness == 1) && allDigits(body.substr(0, whole))) {
-        const std::int16_t *const table = threeDigitGroups().characterOf[oddness].data();
-        std::int16_t bad = 0;
-        // The last group first, so the record is written forward: stores
-        // running backward against loads running forward were a third slower.
-        const std::size_t groups = whole / 3;
-        const char *group = body.data() + whole;
+    const std::size_t groups = whole / 3;
+    if (oddness == 0 || oddness == 1) {
         char *to = plain.data() + (plain.size() - groups); // local: stores through char may alias the string
-        for (std::size_t g = 0; g < groups; ++g) {
-            group -= 3;
-            const std::int16_t c = table[groupIndex(group)];
-            bad |= c;
-            *to++ = static_cast<char>(c);
-        }
-        pos = whole;
-        out -= groups;
-        if (bad < 0) {
-            plain.assign(line);
-            return false;
+        const std::size_t done = unscrambleGroupsVector(body.data(), groups, static_cast<int>(oddness), to);
+        const std::size_t left = groups - done;
+        if (allDigits(body.substr(0, 3 * left))) {
+            const std::int16_t *const table = threeDigitGroups().characterOf[oddness].data();
+            std::int16_t bad = 0;
+            to += done;
+            const char *group = body.data() + 3 * left;
+            for (std::size_t g = 0; g < left; ++g) {
+                group -= 3;
+                const std::int16_t c = table[groupIndex(group)];
+                bad |= c;
+                *to++ = static_cast<char>(c);
+            }
+            if (bad < 0) {
+                plain.assign(line);
+                return false;
+            }
+            pos = whole;
+            out -= groups;
         }
     }
     // Anything else takes the general reading.

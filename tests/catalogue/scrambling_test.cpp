@@ -47,6 +47,36 @@ TEST(Unscramble, TableOfLines) {
     }
 }
 
+// Long lines are read many groups at a time; any group, at any place in
+// them, must read as it reads on a line of its own, and one group that
+// gives no character must pass the whole line on as read.
+TEST(Unscramble, LongLinesReadEveryGroupAsAShortLineDoes) {
+    const std::string specialGroups[] = {" 36", "  4", "3 6", "x12", "02:", "0:0",
+                                         "000", "999", "256", "271", "020", "255"};
+    for (std::int64_t k : {std::int64_t{1}, std::int64_t{2}}) {
+        const std::string base = scramble("Sonatas and partitas for violin, BWV 1001-1006", k, "", "");
+        const std::size_t groups = base.size() / 3;
+        for (const std::string &special : specialGroups) {
+            const std::string alone = unscramble("0000" + special + "00", k);
+            const bool givesCharacter = alone.size() == 1;
+            for (std::size_t at = 0; at < groups; ++at) {
+                std::string body = base;
+                body.replace(3 * at, 3, special);
+                const std::string line = "1000" + body + "00";
+                SCOPED_TRACE(testing::Message() << "line " << k << ", group \"" << special << "\" at " << at);
+                std::string expected;
+                if (givesCharacter) {
+                    for (std::size_t g = groups; g-- > 0;)
+                        expected += unscramble("0000" + body.substr(3 * g, 3) + "00", k);
+                } else {
+                    expected = line;
+                }
+                EXPECT_EQ(unscramble(line, k), expected);
+            }
+        }
+    }
+}
+
 TEST(Scramble, WritesThreeDigitsPerCharacterInReverse) {
     // Lead-in, then one group per character from the last to the first, then the tail.
     EXPECT_EQ(scramble("AB", 2, "4711", "93"), "4711" + "036020"s + "93");
