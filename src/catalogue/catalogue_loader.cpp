@@ -193,8 +193,9 @@ private:
 
     void runHere(BlockSource &source) {
         TextArena texts;
+        NameShapes names;
         while (auto pending = nextBlock(source)) {
-            loadDataBlock(pending->block, texts, options_, logOpen_);
+            loadDataBlock(pending->block, texts, names, options_, logOpen_);
             join(*pending);
         }
         catalogue_.keepTexts(std::move(texts));
@@ -214,6 +215,7 @@ private:
         workers.reserve(static_cast<std::size_t>(threads));
         for (int t = 0; t < threads; ++t)
             workers.emplace_back([&, &arena = texts[static_cast<std::size_t>(t)]] {
+                NameShapes names;
                 std::unique_lock lock(mutex);
                 while (true) {
                     changed.wait(lock, [&] { return noMore || !waiting.empty(); });
@@ -222,7 +224,7 @@ private:
                     PendingBlock *pending = waiting.front();
                     waiting.pop_front();
                     lock.unlock();
-                    loadDataBlock(pending->block, arena, options_, logOpen_);
+                    loadDataBlock(pending->block, arena, names, options_, logOpen_);
                     lock.lock();
                     pending->done = true;
                     changed.notify_all();

@@ -15,7 +15,9 @@ namespace mvq {
 
 struct CatalogueLoadOptions {
     bool decimalComma = false;
-    // Shapes each name except "(no author)"; empty leaves names as read.
+    // Shapes each name except "(no author)"; empty leaves names as read. The
+    // same name must always get the same shape: the load keeps the shapes
+    // it made.
     std::function<std::string(const std::string &)> normaliseName;
     // Runs once after the 20th line, so the visible panel can repaint. It
     // runs on the calling thread, as normaliseName may not: that one must be

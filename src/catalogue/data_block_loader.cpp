@@ -17,7 +17,22 @@ void appendLogLine(std::string &log, RecordOutcome outcome, std::int64_t k, std:
     log += "\r\n";
 }
 
+// Beyond this many different names the rest are shaped each time.
+constexpr std::size_t kMostNameShapes = 1u << 15;
+
 } // namespace
+
+std::string_view NameShapes::shape(std::string_view name,
+                                   const std::function<std::string(const std::string &)> &normalise) {
+    if (auto found = shapes_.find(name); found != shapes_.end())
+        return found->second;
+    name_.assign(name);
+    if (shapes_.size() >= kMostNameShapes) {
+        unstored_ = normalise(name_);
+        return unstored_;
+    }
+    return shapes_.emplace(name_, normalise(name_)).first->second;
+}
 
 std::int64_t countLines(std::string_view text) {
     // memchr from line end to line end: several times faster than a byte
@@ -33,12 +48,12 @@ std::int64_t countLines(std::string_view text) {
     return lineEnds + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
-void loadDataBlock(DataBlock &block, TextArena &texts, const CatalogueLoadOptions &options, bool keepLog) {
+void loadDataBlock(DataBlock &block, TextArena &texts, NameShapes &names, const CatalogueLoadOptions &options,
+                   bool keepLog) {
     block.items.reserve(static_cast<std::size_t>(block.lineCount));
     block.itemsThroughLineTwenty = 0;
 
-    std::string record;      // reused from line to line
-    std::string nameToShape; // the same for the name handed to the shaper
+    std::string record; // reused from line to line
     const std::string_view text = block.text;
     std::int64_t k = block.firstLine - 1;
     for (std::string_view line : TextLines(text)) {
@@ -54,12 +69,8 @@ void loadDataBlock(DataBlock &block, TextArena &texts, const CatalogueLoadOption
         }
         if (parsed.outcome == RecordOutcome::Accepted ||
             parsed.outcome == RecordOutcome::AcceptedWithoutPrice) {
-            std::string shapedName;
-            if (options.normaliseName && parsed.item.name != "(no author)") {
-                nameToShape.assign(parsed.item.name);
-                shapedName = options.normaliseName(nameToShape);
-                parsed.item.name = shapedName;
-            }
+            if (options.normaliseName && parsed.item.name != "(no author)")
+                parsed.item.name = names.shape(parsed.item.name, options.normaliseName);
             block.items.push_back(storeItem(parsed.item, texts, options.decimalComma));
         }
         if (k <= 20)

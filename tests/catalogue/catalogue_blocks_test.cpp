@@ -3,11 +3,14 @@
 // them, the catalogue, the counts and the log must be those of one block.
 #include "catalogue/catalogue_loader.h"
 
+#include "catalogue/data_block_loader.h"
+
 #include "catalogue/scrambling.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,24 @@ TEST_F(CatalogueBlocksTest, AnEmptyFileAndOneLineLoadAlike) {
             EXPECT_EQ(catalogue.itemCount(), 0);
         }
     }
+}
+
+// Each thread keeps the shapes of the names it met: a name is shaped once,
+// and names beyond what the memo holds are shaped every time, never mixed up.
+TEST(NameShapes, ShapesEachNameOnceAndEveryNameRightBeyondTheMemo) {
+    std::map<std::string, int> calls;
+    const std::function<std::string(const std::string &)> shaper = [&calls](const std::string &name) {
+        ++calls[name];
+        return "<" + name + ">";
+    };
+    NameShapes names;
+    for (int round = 0; round < 2; ++round)
+        for (int n = 0; n < 40000; ++n) {
+            const std::string name = "Composer " + std::to_string(n);
+            ASSERT_EQ(names.shape(name, shaper), "<" + name + ">");
+        }
+    EXPECT_EQ(calls["Composer 0"], 1);
+    EXPECT_EQ(calls["Composer 39999"], 2); // past the memo: shaped again
 }
 
 } // namespace
