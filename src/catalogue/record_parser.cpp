@@ -3,21 +3,55 @@
 #include "platform/text_util.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace mvq {
 namespace {
 
 using FieldViews = std::array<std::string_view, kDataFieldCount>;
 
+// The first "|" in [from, end), or end. Eight bytes at a time: fields are
+// short, and a library search per field cost more in its set-up than in
+// its search.
+const char *findBar(const char *from, const char *end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kBars = kOnes * '|';
+    constexpr std::uint64_t kHighBits = kOnes * 0x80;
+    while (end - from >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from, sizeof word);
+        const std::uint64_t x = word ^ kBars; // a zero byte where a bar is
+        // The lowest flagged byte is the first bar; flags above it may be false.
+        if (const std::uint64_t flags = (x - kOnes) & ~x & kHighBits; flags != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(flags)
+                                                                       : std::countl_zero(flags);
+            return from + bit / 8;
+        }
+        from += 8;
+    }
+    while (from < end && *from != '|')
+        ++from;
+    return from;
+}
+
+std::string_view withoutTrailingBlanks(const char *begin, const char *end) {
+    while (end > begin && end[-1] == ' ')
+        --end;
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
 // Hands each field to take, trailing blanks removed, until `limit` fields
 // were taken; text after the last "|" is not a field.
 template <typename Take> void eachField(std::string_view record, std::size_t limit, Take take) {
-    std::size_t start = 0;
+    const char *start = record.data();
+    const char *const end = record.data() + record.size();
     for (std::size_t n = 0; n < limit; ++n) {
-        std::size_t bar = record.find('|', start);
-        if (bar == std::string_view::npos)
+        const char *bar = findBar(start, end);
+        if (bar == end)
             break;
-        take(n, trimRightBlanksView(record.substr(start, bar - start)));
+        take(n, withoutTrailingBlanks(start, bar));
         start = bar + 1;
     }
 }
@@ -68,10 +102,16 @@ const char *loadLogMessage(RecordOutcome outcome) {
 std::int16_t numberField(std::string_view field) {
     // Digits beyond the 16-bit range cannot be held; such a field counts as
     // no number, like one with a letter in it.
-    auto value = digitsValue(field);
-    if (!value || *value > 32767)
-        return 0;
-    return static_cast<std::int16_t>(*value);
+    std::int32_t value = 0;
+    for (char c : field) {
+        const auto digit = static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) - '0');
+        if (digit > 9)
+            return 0;
+        value = value * 10 + digit;
+        if (value > 32767)
+            return 0;
+    }
+    return static_cast<std::int16_t>(value);
 }
 
 bool isValidPrice(std::string_view field) {

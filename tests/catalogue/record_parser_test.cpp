@@ -51,6 +51,29 @@ TEST(SplitDataRecord, KeepsFieldsBeyond28) {
     EXPECT_EQ(f[27], "28");
 }
 
+TEST(SplitDataRecord, EveryFieldLengthAndBytesNextToABar) {
+    // Fields of every length up to 19 are read eight bytes at a time and
+    // then byte by byte; bytes a bit away from "|", high bytes and zero
+    // bytes must never pass for one.
+    const std::string fillers[] = {
+        "}}}}}}}}}}}}}}}}}}}", "\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC\xFC",
+        std::string(19, '\0'),
+        "\xFF\x7D\x7E\x7B\x3C\xFC\x6C\x01\x80\xFF\x7D\x7E\x7B\x3C\xFC\x6C\x01\x80\xFF"};
+    for (const std::string &filler : fillers) {
+        std::vector<std::string> expected;
+        std::string record;
+        for (std::size_t length = 0; length < 20; ++length) {
+            expected.push_back(filler.substr(0, length));
+            record += expected.back() + "|";
+        }
+        const auto fields = splitDataRecord(record + filler);
+        ASSERT_EQ(fields.size(), 28u);
+        for (std::size_t n = 0; n < expected.size(); ++n)
+            EXPECT_EQ(fields[n], expected[n]) << "field " << n;
+        EXPECT_EQ(fields[20], ""); // the text after the last bar is no field
+    }
+}
+
 TEST(NumberField, DigitsAloneWithin16Bits) {
     const struct {
         const char *field;
