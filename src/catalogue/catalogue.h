@@ -10,8 +10,10 @@
 namespace mvq {
 
 // An item as the catalogue keeps it: its numbers, and its texts one after
-// the other in the load's text arena (a third of the size of an item of
-// separate strings, and no allocation per text).
+// the other in the load's text arena (no allocation per text). 48 bytes: the
+// ends of the texts are 16-bit, with the long contents last, whose end is
+// the texts' size. An item whose other texts do not fit 16 bits (never in a
+// real catalogue) keeps 32-bit ends in the arena before its texts.
 struct StoredItem {
     enum Text {
         ItemNumber,
@@ -22,13 +24,15 @@ struct StoredItem {
         Price,
         Publisher,
         Weight,
-        Contents,
-        Name
+        Name,
+        Contents
     };
-    static constexpr int kTextCount = Name + 1;
+    static constexpr int kTextCount = Contents + 1;
+    // In ends[0]: the ends are in the arena.
+    static constexpr std::uint16_t kLongForm = 0xffff;
 
     const char *texts = nullptr;
-    std::array<std::uint32_t, kTextCount> ends{}; // where each text ends, from `texts`
+    std::array<std::uint16_t, kTextCount - 1> ends{}; // where each text but the last ends, from `texts`
     std::int16_t catalogueCode = 0;
     std::int16_t productCode = 0;
     std::int16_t subjectCode = 0;
@@ -38,12 +42,19 @@ struct StoredItem {
     std::int16_t styleCode = 0;
     std::int16_t gradeCode = 0;
     std::int16_t vatClass = 0;
+    std::uint32_t size = 0; // all texts' bytes
 
     std::string_view text(Text which) const {
-        std::uint32_t begin = which == 0 ? 0 : ends[which - 1];
-        return {texts + begin, ends[which] - begin};
+        if (ends[0] == kLongForm) [[unlikely]]
+            return longFormText(which);
+        const std::uint32_t begin = which == 0 ? 0 : ends[which - 1];
+        const std::uint32_t end = which == Contents ? size : ends[which];
+        return {texts + begin, end - begin};
     }
     CatalogueItemView view() const;
+
+private:
+    std::string_view longFormText(Text which) const;
 };
 
 // Copies the item's texts into the arena, the price with its first period

@@ -17,8 +17,10 @@ namespace mvq {
 namespace {
 
 // Large enough that handing a block to a thread costs nothing against its
-// load, small enough that both cores get many blocks to share.
-constexpr std::size_t kDefaultBlockBytes = 2u << 20;
+// load, small enough that it is still in the core's cache when its lines
+// are unscrambled (2 MB blocks took a tenth longer) and that the blocks in
+// flight hold little memory.
+constexpr std::size_t kDefaultBlockBytes = 256u << 10;
 // Below this a load runs on the calling thread: starting threads would cost
 // more than they save.
 constexpr std::size_t kThreadsFrom = 4 * kDefaultBlockBytes;
