@@ -1,6 +1,7 @@
 #include "catalogue/unscramble_vector.h"
 
 #include <array>
+#include <cstddef>
 
 #include <tmmintrin.h>
 
@@ -31,8 +32,9 @@ struct ShuffleMask {
 constexpr ShuffleMask digitMask(bool pairs, bool fromHigh) {
     ShuffleMask mask;
     for (int lane = 0; lane < 8; ++lane) {
-        mask.bytes[2 * lane] = pick(lane, pairs ? 0 : 2, fromHigh);
-        mask.bytes[2 * lane + 1] = pairs ? pick(lane, 1, fromHigh) : kNone;
+        const std::size_t at = 2 * static_cast<std::size_t>(lane);
+        mask.bytes[at] = pick(lane, pairs ? 0 : 2, fromHigh);
+        mask.bytes[at + 1] = pairs ? pick(lane, 1, fromHigh) : kNone;
     }
     return mask;
 }
