@@ -208,7 +208,10 @@ private:
         std::deque<PendingBlock *> waiting;                // read, not yet taken by a thread
         bool noMore = false;
         std::mutex mutex;
-        std::condition_variable changed;
+        // Two signals, so that a block read wakes one worker and a block
+        // loaded wakes only the reading thread.
+        std::condition_variable blockWaiting;
+        std::condition_variable blockDone;
 
         // Each thread stores its blocks' texts in an arena of its own; the
         // catalogue takes them over once every thread has finished.
@@ -220,7 +223,7 @@ private:
                 NameShapes names;
                 std::unique_lock lock(mutex);
                 while (true) {
-                    changed.wait(lock, [&] { return noMore || !waiting.empty(); });
+                    blockWaiting.wait(lock, [&] { return noMore || !waiting.empty(); });
                     if (waiting.empty())
                         return;
                     PendingBlock *pending = waiting.front();
@@ -229,7 +232,7 @@ private:
                     loadDataBlock(pending->block, arena, names, options_, logOpen_);
                     lock.lock();
                     pending->done = true;
-                    changed.notify_all();
+                    blockDone.notify_one();
                 }
             });
 
@@ -239,7 +242,7 @@ private:
         auto joinFront = [&](bool wait) {
             std::unique_lock lock(mutex);
             if (wait)
-                changed.wait(lock, [&] { return inOrder.front()->done; });
+                blockDone.wait(lock, [&] { return inOrder.front()->done; });
             if (!inOrder.front()->done)
                 return false;
             lock.unlock();
@@ -256,12 +259,12 @@ private:
             std::lock_guard lock(mutex);
             waiting.push_back(pending.get());
             inOrder.push_back(std::move(pending));
-            changed.notify_all();
+            blockWaiting.notify_one();
         }
         {
             std::lock_guard lock(mutex);
             noMore = true;
-            changed.notify_all();
+            blockWaiting.notify_all();
         }
         while (!inOrder.empty())
             joinFront(true);

@@ -10,8 +10,6 @@
 namespace mvq {
 namespace {
 
-using FieldViews = std::array<std::string_view, kDataFieldCount>;
-
 // The first "|" in [from, end), or end. Eight bytes at a time: fields are
 // short, and a library search per field cost more in its set-up than in
 // its search.
@@ -56,12 +54,30 @@ template <typename Take> void eachField(std::string_view record, std::size_t lim
     }
 }
 
-// The first 28 fields as views into the record; missing fields are empty.
-FieldViews splitFieldViews(std::string_view record) {
-    FieldViews fields{};
-    eachField(record, fields.size(), [&fields](std::size_t n, std::string_view field) { fields[n] = field; });
-    return fields;
-}
+// The first 28 fields of a record as views into it; missing fields are
+// empty. Only the fields found are written: clearing all 28 first was a
+// tenth of the record's reading.
+class RecordFields {
+public:
+    explicit RecordFields(std::string_view record) {
+        eachField(record, spans_.size(), [this](std::size_t, std::string_view field) {
+            spans_[count_++] = {field.data(), field.size()};
+        });
+    }
+    // Field n, counted from 1.
+    std::string_view operator()(int n) const {
+        const auto at = static_cast<std::size_t>(n - 1);
+        return at < count_ ? std::string_view(spans_[at].data, spans_[at].size) : std::string_view();
+    }
+
+private:
+    struct Span {
+        const char *data;
+        std::size_t size;
+    };
+    std::array<Span, kDataFieldCount> spans_; // the first count_ are set
+    std::size_t count_ = 0;
+};
 
 bool isBlank(std::string_view field) {
     return field.find_first_not_of(' ') == std::string_view::npos;
@@ -144,8 +160,7 @@ std::string regional(std::string price, bool decimalComma) {
 
 ParsedRecordView parseDataRecordView(std::string_view record) {
     ParsedRecordView parsed;
-    const FieldViews f = splitFieldViews(record);
-    auto field = [&f](int n) { return f[static_cast<std::size_t>(n - 1)]; };
+    const RecordFields field(record);
 
     if (!isAllDigits(field(1))) {
         parsed.outcome = RecordOutcome::NonNumericCatalogue;
