@@ -76,10 +76,12 @@ Loaded &loaded(int items) {
 }
 
 // Unscrambling alone, over the first lines of the 200 000-item sample (its
-// line mix, held in memory): the load's largest single step.
+// line mix, held in memory): the load's largest single step. 1 MB, so the
+// lines are in the cache as a loaded block's are; 16 MB measured the
+// memory's speed instead.
 void BM_UnscrambleLines(benchmark::State &state) {
     std::ifstream file(bench::sampleFolder(200000) + "/MVQCATD.TXT", std::ios::binary);
-    std::string head(16u << 20, '\0');
+    std::string head(1u << 20, '\0');
     file.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(file.gcount()));
     head.resize(head.rfind('\n') + 1);
