@@ -7,8 +7,8 @@
 #include "bench_data.h"
 
 #include "browse/browse_session.h"
-#include "browse/catalogue_columns.h"
 #include "catalogue/catalogue_changes.h"
+#include "catalogue/catalogue_columns.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
 #include "catalogue/scrambling.h"

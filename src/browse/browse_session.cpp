@@ -101,10 +101,10 @@ BrowseSession::BrowseSession(const Catalogue &catalogue, const CodeTables &table
     : catalogue_(catalogue), tables_(tables), index_(catalogue), suggestions_(catalogue, index_),
       titleOrder_(catalogue) {}
 
-void BrowseSession::catalogueReloaded() {
+void BrowseSession::catalogueReloaded(std::unique_ptr<CatalogueColumns> columnsAhead) {
     index_.invalidate();
     suggestions_.invalidate();
-    columns_.reset();
+    columns_ = std::move(columnsAhead);
     titleOrder_.invalidate();
     rowsFromThisLoad_ = false;
     // The same file gives the same positions; rows of a shorter catalogue

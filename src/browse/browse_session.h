@@ -4,7 +4,6 @@
 // item. The panel reads its filter controls into BrowseFilters, calls one
 // operation per event and shows what comes back.
 #include "browse/browse_filters.h"
-#include "browse/catalogue_columns.h"
 #include "browse/display_lists.h"
 #include "browse/item_detail.h"
 #include "browse/result_set.h"
@@ -13,6 +12,7 @@
 #include "browse/search_suggestions.h"
 #include "browse/title_order.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_columns.h"
 #include "catalogue/code_tables.h"
 
 #include <cstdint>
@@ -111,8 +111,9 @@ public:
     // After the catalogue was read again, before anything else is asked of
     // the session: the search copies and the columns (which point into the
     // old items) are dropped, and result rows that no longer name an item are
-    // removed.
-    void catalogueReloaded();
+    // removed. Columns built with the new catalogue by the load ahead are
+    // taken instead of being built again.
+    void catalogueReloaded(std::unique_ptr<CatalogueColumns> columnsAhead = nullptr);
 
     // displayCatalogue: rebuilds the lists and remembers them for the
     // refills of unfocusPreviousList.

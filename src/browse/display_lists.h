@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "browse/catalogue_columns.h"
+#include "catalogue/catalogue_columns.h"
 
 namespace mvq {
 

@@ -12,6 +12,7 @@
 #include "run/user_profile.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace mvq {
@@ -27,6 +28,10 @@ struct AppState {
     RunValues run;
     CodeTables codeTables;
     Catalogue catalogue;
+    // The catalogue's columns for the lists when the load ahead built them
+    // with it; the browse session takes them over (and builds its own after
+    // any other load).
+    std::unique_ptr<CatalogueColumns> catalogueColumnsAhead;
     // The shopping list and its work file; its line count governs the exit.
     ShoppingList shoppingList;
     // The item the selection frame shows, which "Add selection to list"

@@ -36,6 +36,9 @@ void CataloguePreload::start(const AppState &state, bool decimalComma) {
         const CatalogueLoadResult result = loadCatalogue(key_.dataFilePath, {}, options, loaded_.catalogue);
         opened_ = result.dataFileOpened && !result.tooLarge;
         loaded_.logLines = result.logLines;
+        // The first thing the selection panel builds from the catalogue.
+        if (opened_)
+            loaded_.columns = std::make_unique<CatalogueColumns>(loaded_.catalogue);
     });
 }
 

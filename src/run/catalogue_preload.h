@@ -5,9 +5,11 @@
 // load takes it over only when it was made from the same data file, unchanged
 // since, with the same options; otherwise it loads as it always did.
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogue_columns.h"
 #include "platform/file_system.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,11 +28,13 @@ struct PreloadKey {
     bool operator==(const PreloadKey &) const = default;
 };
 
-// A load made ahead: the catalogue, its load log and the log's line count.
+// A load made ahead: the catalogue, its load log and the log's line count,
+// and the catalogue's columns for the lists, built on the same thread.
 struct PreloadedCatalogue {
     Catalogue catalogue;
     std::string logText;
     std::int64_t logLines = 0;
+    std::unique_ptr<CatalogueColumns> columns; // views into the catalogue's texts
 };
 
 class CataloguePreload {

@@ -55,8 +55,11 @@ DataFileRead loadCodeTables(AppState &state, Platform &platform) {
 
 DataFileRead readEncryptedDB(AppState &state, Platform &platform) {
     platform.feedback.setBusy(true);
+    state.catalogueColumnsAhead.reset();
     if (auto preloaded = state.preload.take(preloadKeyOf(state, state.decimalComma()))) {
-        state.catalogue = std::move(preloaded->catalogue);
+        state.catalogue =
+            std::move(preloaded->catalogue); // the columns' views stay valid: the texts do not move
+        state.catalogueColumnsAhead = std::move(preloaded->columns);
         // Written as the load writes it; a log that cannot be written is
         // gone without, as there.
         replaceFile(state.pathOf(kLoadLogFileName), preloaded->logText);

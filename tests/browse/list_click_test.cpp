@@ -248,5 +248,26 @@ TEST(CatalogueReload, ListsAndClicksFollowTheNewItemsAfterAReloadOfTheSameSize) 
     EXPECT_TRUE(session.clickList(ListId::Com, std::string("Mozart"), filters).columns.empty());
 }
 
+// Columns built with the new catalogue ahead of time are the ones the
+// lists and clicks then use.
+TEST(CatalogueReload, ColumnsBuiltAheadWithTheNewCatalogueServeTheLists) {
+    CodeTables tables = test::sampleTables();
+    Catalogue catalogue;
+    catalogue.add(test::makeItem(10, "Bach", "Suite"));
+    BrowseSession session{catalogue, tables};
+    BrowseFilters filters;
+    EXPECT_EQ(session.displayCatalogue(filters).names, std::vector<std::string>{"Bach"});
+
+    catalogue.clear();
+    catalogue.add(test::makeItem(10, "Mozart", "Sonata"));
+    catalogue.add(test::makeItem(10, "Bach", "Partita"));
+    session.catalogueReloaded(std::make_unique<CatalogueColumns>(catalogue));
+    BrowseSession building{catalogue, tables}; // builds its own
+    EXPECT_EQ(session.displayCatalogue(filters).names, building.displayCatalogue(filters).names);
+    EXPECT_EQ(session.displayCatalogue(filters).names.size(), 2u);
+    EXPECT_EQ(session.clickList(ListId::Com, std::string("Bach"), filters).columns.tit(),
+              std::vector<std::string>{"Partita"});
+}
+
 } // namespace
 } // namespace mvq

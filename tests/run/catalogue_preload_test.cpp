@@ -40,12 +40,25 @@ protected:
         return seen;
     }
 
+    // What the lists are built from: each item's name, publisher and codes
+    // through the columns.
+    static std::string describe(const CatalogueColumns &columns) {
+        std::string out;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            out += std::string(columns.names.text(columns.nameId[i])) + "/" +
+                   std::string(columns.publishers.text(columns.publisherId[i])) + "/" +
+                   std::to_string(columns.catalogueCode[i]) + "/" + std::to_string(columns.productCode[i]) +
+                   "\n";
+        return out;
+    }
+
     std::vector<std::string> loadedWithoutPreload() {
         AppState plain;
         plain.workingFolder = state.workingFolder;
         plain.settings = state.settings;
         installNameNormaliser(plain);
         EXPECT_TRUE(readEncryptedDB(plain, platform.platform).ok());
+        EXPECT_EQ(plain.catalogueColumnsAhead, nullptr); // no load ahead, no columns ahead
         return loaded(plain);
     }
 
@@ -67,6 +80,13 @@ TEST_F(CataloguePreloadTest, TheLoadMadeAheadIsTheLoadAndItsLogAsAcceptMakesThem
     EXPECT_EQ(loaded(state), expected);
     EXPECT_NE(expected.back(), ""); // the mini folder's rejected record is in the log
     EXPECT_EQ(platform.feedback.busyCalls, (std::vector<bool>{true, false}));
+
+    // The columns came with it, as the taken catalogue gives them.
+    ASSERT_NE(state.catalogueColumnsAhead, nullptr);
+    EXPECT_EQ(describe(*state.catalogueColumnsAhead), describe(CatalogueColumns(state.catalogue)));
+    // A second load (the case setting changed) leaves none behind for it.
+    ASSERT_TRUE(readEncryptedDB(state, platform.platform).ok());
+    EXPECT_EQ(state.catalogueColumnsAhead, nullptr);
 }
 
 // A run on a fresh mini folder whose catalogue is loaded ahead; then the

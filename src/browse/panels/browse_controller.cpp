@@ -185,7 +185,7 @@ bool BrowseController::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void BrowseController::catalogueReloaded() {
-    session_.catalogueReloaded();
+    session_.catalogueReloaded(std::move(state_.catalogueColumnsAhead));
 }
 
 void BrowseController::displayCatalogue() {

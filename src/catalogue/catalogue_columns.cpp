@@ -1,4 +1,4 @@
-#include "browse/catalogue_columns.h"
+#include "catalogue/catalogue_columns.h"
 
 #include "platform/case_map.h"
 
