@@ -34,12 +34,6 @@ const char *findBar(const char *from, const char *end) {
     return from;
 }
 
-std::string_view withoutTrailingBlanks(const char *begin, const char *end) {
-    while (end > begin && end[-1] == ' ')
-        --end;
-    return {begin, static_cast<std::size_t>(end - begin)};
-}
-
 // Hands each field to take, trailing blanks removed, until `limit` fields
 // were taken; text after the last "|" is not a field.
 template <typename Take> void eachField(std::string_view record, std::size_t limit, Take take) {
@@ -49,7 +43,7 @@ template <typename Take> void eachField(std::string_view record, std::size_t lim
         const char *bar = findBar(start, end);
         if (bar == end)
             break;
-        take(n, withoutTrailingBlanks(start, bar));
+        take(n, trimRightBlanksView({start, static_cast<std::size_t>(bar - start)}));
         start = bar + 1;
     }
 }

@@ -13,13 +13,6 @@ bool isAllDigits(std::string_view text) {
     return true;
 }
 
-std::string_view trimRightBlanksView(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && text[end - 1] == ' ')
-        --end;
-    return text.substr(0, end);
-}
-
 std::string trimRightBlanks(std::string_view text) {
     return std::string(trimRightBlanksView(text));
 }

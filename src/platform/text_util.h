@@ -12,8 +12,14 @@ namespace mvq {
 bool isAllDigits(std::string_view text);
 
 std::string trimRightBlanks(std::string_view text);
-// The same as a view into the text.
-std::string_view trimRightBlanksView(std::string_view text);
+// The same as a view into the text. Inline: the load trims every field of
+// every record with it.
+inline std::string_view trimRightBlanksView(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0 && text[end - 1] == ' ')
+        --end;
+    return text.substr(0, end);
+}
 std::string trimBlanks(std::string_view text);
 
 // The value of a text of digits alone, or nothing when it does not fit.
