@@ -45,6 +45,8 @@ endforeach()
 add_custom_target(mvq_package_docs ALL DEPENDS ${_compressed})
 
 install(TARGETS morvantique mvqcat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# mvqcat runs it for the commands that draw; no one else does.
+install(TARGETS mvqcat-render RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/morvantique)
 install(FILES ${_docs}/morvantique.1.gz ${_docs}/mvqcat.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES debian/copyright ${_docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvantique)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${MVQ_APP_ID}.desktop

@@ -22,7 +22,7 @@ out=$build/Morvantique
 rm -rf "$out"
 plugins=$out/plugins
 mkdir -p "$plugins"/{platforms,styles,imageformats} "$out"/{translations,fonts,licences}
-cp "$build/src/morvantique.exe" "$build/tools/mvqcat.exe" "$out/"
+cp "$build/src/morvantique.exe" "$build/tools/mvqcat.exe" "$build/tools/mvqcat-render.exe" "$out/"
 # The program's platform; mvqcat draws its PDF pages offscreen.
 cp "$cache/qt/plugins/platforms/qwindows.dll" "$cache/qt/plugins/platforms/qoffscreen.dll" "$plugins/platforms/"
 cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$plugins/styles/"

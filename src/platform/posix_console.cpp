@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <climits>
 #include <cstdio>
 #include <iostream>
 #include <termios.h>
@@ -32,6 +33,30 @@ std::optional<std::string> readSecretLine(const char *prompt) {
     if (!read && line.empty())
         return std::nullopt;
     return line;
+}
+
+std::string ownProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path)
+        return {};
+    std::string folder(path, static_cast<std::size_t>(length));
+    folder.erase(folder.rfind('/') + 1);
+    return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+int runOnSameStreams(const std::string &program, const std::vector<std::string> &arguments) {
+    std::vector<char *> argv;
+    argv.reserve(arguments.size() + 2);
+    std::string name = program;
+    argv.push_back(name.data());
+    std::vector<std::string> copies(arguments);
+    for (auto &argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr); // what this program printed comes first
+    ::execv(program.c_str(), argv.data());
+    return -1; // execv returns only when it failed
 }
 
 } // namespace mvq

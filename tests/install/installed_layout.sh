@@ -59,6 +59,10 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/morv
   fail "morvantique --version printed: $version"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/morvantique" --help | grep -q -- '--screenshots' ||
   fail "morvantique --help does not list its options"
+# The installed mvqcat finds the program it runs for the drawing commands.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$prefix/bin/mvqcat" icon --out "$prefix/icon" --name mark \
+  >/dev/null || fail "the installed mvqcat icon failed"
+compgen -G "$prefix/icon/*" >/dev/null || fail "the installed mvqcat icon wrote no file"
 tool_version=$("$prefix/bin/mvqcat" --version)
 [[ $tool_version == "mvqcat ${version#Morvantique Offline Catalogue }" ]] ||
   fail "mvqcat --version printed: $tool_version (the program: $version)"

@@ -26,10 +26,10 @@ done
 dpkg-deb -x "$deb" "$work/root"
 newest=$(zcat "$work/root/usr/share/doc/$package/changelog.gz" | head -1)
 [[ $newest == "$package ($version) "* ]] || fail "the newest changelog entry is not $version: $newest"
-for program in morvantique mvqcat; do
-  file "$work/root/usr/bin/$program" | grep -q ', stripped' || fail "$program is not stripped in the package"
+for program in bin/morvantique bin/mvqcat libexec/morvantique/mvqcat-render; do
+  file "$work/root/usr/$program" | grep -q ', stripped' || fail "$program is not stripped in the package"
   if [[ $debug_info == yes ]]; then
-    file "$build/$(cd "$build" && find . -name "$program" -type f -perm -u+x | head -1)" | grep -q 'with debug_info' ||
+    file "$build/$(cd "$build" && find . -name "$(basename "$program")" -type f -perm -u+x | head -1)" | grep -q 'with debug_info' ||
       fail "the build folder's $program lost its debugging information"
   fi
 done

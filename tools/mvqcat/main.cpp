@@ -1,108 +1,41 @@
-#include "commands.h"
+// mvqcat: every command runs here but those that draw, which run in
+// mvqcat-render: Qt Gui's libraries alone took ten times as long to start
+// as the rest of the tool, on every command.
+#include "command_line.h"
+#include "output.h"
 
-#include "app/version.h"
 #include "platform/console.h"
+#include "platform/file_system.h"
 
-#include <cstdio>
 #include <string>
 
 namespace {
 
-struct Command {
-    const char *name;
-    int (*run)(const mvqcat::Arguments &);
-    const char *usage;
-};
-
-const Command kCommands[] = {
-    {"sample", mvqcat::runSample, "sample --out DIR [--items N] [--seed S]"},
-    {"scramble", mvqcat::runScramble, "scramble [FILE]"},
-    {"unscramble", mvqcat::runUnscramble, "unscramble [FILE]"},
-    {"load", mvqcat::runLoad, "load [DIR] [--upper-case-names] [--decimal-comma] [--count]"},
-    {"hash-password", mvqcat::runHashPassword, "hash-password"},
-    {"lists", mvqcat::runLists,
-     "lists [DIR] [--catalogues LIST|none] [--letter X] [--criterion none|ins|pub|edi|gra|sty] [--language "
-     "L]"},
-    {"select", mvqcat::runSelect,
-     "select [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
-    {"search", mvqcat::runSearch,
-     "search [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
-    {"suggest", mvqcat::runSuggest,
-     "suggest [DIR] [--whole-word on|off] [--criterion C] [--catalogues LIST] [--language L] [--] TEXT"},
-    {"icon", mvqcat::runIcon, "icon --out DIR --name NAME"},
-    {"list", mvqcat::runList,
-     "list new DIR | list add DIR [--decimal-comma] [--upper-case-names] POSITION... | "
-     "list show DIR [--language L] [--decimal-comma] | list print DIR [--decimal-comma] | "
-     "list add-order DIR ORDERFILE [--decimal-comma] [--upper-case-names] | "
-     "list paste DIR [--decimal-comma] [--upper-case-names] < CODES | "
-     "list refresh DIR [--language L] [--decimal-comma] [--upper-case-names] [--remove-gone]"},
-    {"postage", mvqcat::runPostage,
-     "postage VALUE --area germany|eu|non-eu|outside|none --delivery airmail|surface|both|none [--dealer] "
-     "[--other-goods]"},
-    {"user", mvqcat::runUser,
-     "user show DIR | user save DIR [--language English|Deutsch|Castellano] < FIELDS"},
-    {"copy", mvqcat::runCopy,
-     "copy [DIR] --list com|pro|sub|cri --text TEXT [--criterion C] [--catalogues LIST] [--language L]"},
-    {"history", mvqcat::runHistory, "history FOLDER"},
-    {"changes", mvqcat::runChanges, "changes DIR [--record]"},
-    {"export", mvqcat::runExport,
-     "export DIR [--orders FOLDER] [--user-order TEXT] [--remark TEXT] [--again]"},
-    {"pdf", mvqcat::runPdf, "pdf FILE OUT.pdf"},
-};
-
-void printUsage(std::FILE *stream) {
-    std::fputs("usage: mvqcat COMMAND ...\n", stream);
-    for (const auto &c : kCommands)
-        std::fprintf(stream, "  mvqcat %s\n", c.usage);
-    std::fputs("  mvqcat COMMAND --help | mvqcat --version\n", stream);
-}
-
-int usage() {
-    printUsage(stderr);
-    return 64;
-}
-
-bool isHelp(const std::string &argument) {
-    return argument == "--help" || argument == "-h";
-}
-
-// A help option before a "--" asks for the command's usage; after it, it is
-// a text like any other (a search for "--help").
-bool asksForHelp(const mvqcat::Arguments &args) {
-    for (const auto &a : args) {
-        if (a == "--")
-            return false;
-        if (isHelp(a))
-            return true;
+// mvqcat-render beside this program (the build, the Windows folder) or
+// where the package installs it.
+std::string renderProgram() {
+    const std::string folder = mvq::ownProgramFolder();
+    for (const std::string place : {"", "/" MVQ_RENDER_FOLDER_FROM_BIN}) {
+        const std::string program = folder + place + "/mvqcat-render";
+        if (mvq::fileExists(program) || mvq::fileExists(program + ".exe"))
+            return program;
     }
-    return false;
+    return folder + "/mvqcat-render";
+}
+
+int runInRenderer(const mvqcat::Arguments &arguments) {
+    const std::string program = renderProgram();
+    const int code = mvq::runOnSameStreams(program, arguments);
+    if (code < 0) {
+        mvqcat::reportError("mvqcat: " + arguments.front() + " runs in " + program +
+                            ", which could not be started");
+        return 69; // EX_UNAVAILABLE
+    }
+    return code;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    mvq::useByteStreams();
-    const std::vector<std::string> arguments = mvq::commandLineArguments(argc, argv);
-    if (arguments.empty())
-        return usage();
-    const std::string &first = arguments.front();
-    if (first == "--version") {
-        std::printf("mvqcat %d.%02d (revision %03d)\n", MVQ_VERSION_MAJOR, MVQ_VERSION_MINOR, MVQ_REVISION);
-        return 0;
-    }
-    if (isHelp(first) || first == "help") {
-        printUsage(stdout);
-        return 0;
-    }
-    mvqcat::Arguments args(arguments.begin() + 1, arguments.end());
-    for (const auto &c : kCommands) {
-        if (first != c.name)
-            continue;
-        if (asksForHelp(args)) {
-            std::printf("usage: mvqcat %s\n", c.usage);
-            return 0;
-        }
-        return c.run(args);
-    }
-    return usage();
+    return mvqcat::runCommandLine(argc, argv, runInRenderer);
 }
