@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_columns.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/code_table_reader.h"
+#include "catalogue/record_parser.h"
 #include "catalogue/scrambling.h"
 #include "platform/dialogs.h"
 #include "run/name_normaliser.h"
@@ -98,6 +99,29 @@ void BM_UnscrambleLines(benchmark::State &state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(head.size()));
+}
+
+// Checking and splitting the same lines' records, unscrambled beforehand:
+// the load's second step.
+void BM_ParseRecords(benchmark::State &state) {
+    std::ifstream file(bench::sampleFolder(200000) + "/MVQCATD.TXT", std::ios::binary);
+    std::string head(1u << 20, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(head.rfind('\n') + 1);
+    std::vector<std::string> records;
+    std::int64_t k = 0;
+    for (std::size_t start = 0, end; (end = head.find('\n', start)) != std::string::npos; start = end + 1) {
+        unscrambleInto(std::string_view(head).substr(start, end - start), ++k, records.emplace_back());
+        records.back() += '|';
+    }
+    CatalogueItemView item;
+    for (auto _ : state)
+        for (const std::string &record : records) {
+            benchmark::DoNotOptimize(parseDataRecordInto(record, item));
+            benchmark::DoNotOptimize(item);
+        }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(records.size()));
 }
 
 void BM_LoadCatalogue(benchmark::State &state) {
@@ -253,6 +277,7 @@ void BM_CompareAndRecordChanged(benchmark::State &state) {
 }
 
 BENCHMARK(BM_UnscrambleLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DisplayCatalogue)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildCatalogueColumns)->Arg(32700)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -24,14 +24,27 @@ constexpr std::size_t kMostNameShapes = 1u << 15;
 
 std::string_view NameShapes::shape(std::string_view name,
                                    const std::function<std::string(const std::string &)> &normalise) {
-    if (auto found = shapes_.find(name); found != shapes_.end())
-        return found->second;
+    // Catalogues list a composer's works one after the other: most names
+    // are the previous item's.
+    if (haveLast_ && name == lastName_)
+        return lastShape_;
+    haveLast_ = true;
+    if (auto found = shapes_.find(name); found != shapes_.end()) {
+        lastName_ = found->first;
+        lastShape_ = found->second;
+        return lastShape_;
+    }
     name_.assign(name);
     if (shapes_.size() >= kMostNameShapes) {
         unstored_ = normalise(name_);
-        return unstored_;
+        lastName_ = name_;
+        lastShape_ = unstored_;
+        return lastShape_;
     }
-    return shapes_.emplace(name_, normalise(name_)).first->second;
+    const auto stored = shapes_.emplace(name_, normalise(name_)).first;
+    lastName_ = stored->first;
+    lastShape_ = stored->second;
+    return lastShape_;
 }
 
 std::int64_t countLines(std::string_view text) {
@@ -53,7 +66,8 @@ void loadDataBlock(DataBlock &block, TextArena &texts, NameShapes &names, const 
     block.items.reserve(static_cast<std::size_t>(block.lineCount));
     block.itemsThroughLineTwenty = 0;
 
-    std::string record; // reused from line to line
+    std::string record;     // reused from line to line
+    CatalogueItemView item; // the same
     const std::string_view text = block.text;
     std::int64_t k = block.firstLine - 1;
     for (std::string_view line : TextLines(text)) {
@@ -61,17 +75,16 @@ void loadDataBlock(DataBlock &block, TextArena &texts, NameShapes &names, const 
         unscrambleInto(line, k, record);
         record += '|';
 
-        ParsedRecordView parsed = parseDataRecordView(record);
-        if (parsed.outcome != RecordOutcome::Accepted) {
+        const RecordOutcome outcome = parseDataRecordInto(record, item);
+        if (outcome != RecordOutcome::Accepted) {
             ++block.logLines;
             if (keepLog)
-                appendLogLine(block.log, parsed.outcome, k, record);
+                appendLogLine(block.log, outcome, k, record);
         }
-        if (parsed.outcome == RecordOutcome::Accepted ||
-            parsed.outcome == RecordOutcome::AcceptedWithoutPrice) {
-            if (options.normaliseName && parsed.item.name != "(no author)")
-                parsed.item.name = names.shape(parsed.item.name, options.normaliseName);
-            block.items.push_back(storeItem(parsed.item, texts, options.decimalComma));
+        if (outcome == RecordOutcome::Accepted || outcome == RecordOutcome::AcceptedWithoutPrice) {
+            if (options.normaliseName && item.name != "(no author)")
+                item.name = names.shape(item.name, options.normaliseName);
+            block.items.push_back(storeItem(item, texts, options.decimalComma));
         }
         if (k <= 20)
             block.itemsThroughLineTwenty = block.items.size();

@@ -46,6 +46,11 @@ private:
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> shapes_;
     std::string name_;     // the name handed to the shaper
     std::string unstored_; // a shape made once the memo is full
+    // The last name and its shape: views of a memo entry (which stays in
+    // place) or of name_ and unstored_.
+    bool haveLast_ = false;
+    std::string_view lastName_;
+    std::string_view lastShape_;
 };
 
 // The number of lines in whole-line text: LF-ended lines, and a last line

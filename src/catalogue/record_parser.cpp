@@ -1,7 +1,9 @@
 #include "catalogue/record_parser.h"
 
+#include "catalogue/bar_mask.h"
 #include "platform/text_util.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -49,14 +51,17 @@ template <typename Take> void eachField(std::string_view record, std::size_t lim
 }
 
 // The first 28 fields of a record as views into it; missing fields are
-// empty. Only the fields found are written: clearing all 28 first was a
-// tenth of the record's reading.
+// empty. The bars of 64 bytes are found at once and then taken one by one,
+// so that a field's length is no branch to mispredict; only the fields
+// found are written (clearing all 28 first was a tenth of the record's
+// reading).
 class RecordFields {
 public:
     explicit RecordFields(std::string_view record) {
-        eachField(record, spans_.size(), [this](std::size_t, std::string_view field) {
-            spans_[count_++] = {field.data(), field.size()};
-        });
+        const char *const data = record.data();
+        const std::size_t size = record.size();
+        for (std::size_t chunk = 0; chunk < size && count_ < spans_.size(); chunk += 64)
+            takeBars(data, chunk, barMask(data + chunk, std::min<std::size_t>(64, size - chunk)));
     }
     // Field n, counted from 1.
     std::string_view operator()(int n) const {
@@ -65,12 +70,29 @@ public:
     }
 
 private:
+    void takeBars(const char *data, std::size_t chunk, std::uint64_t bars) {
+        std::size_t count = count_;
+        std::size_t start = start_;
+        while (bars != 0 && count < spans_.size()) {
+            const std::size_t bar = chunk + static_cast<std::size_t>(std::countr_zero(bars));
+            bars &= bars - 1;
+            std::size_t end = bar;
+            if (end > start && data[end - 1] == ' ') [[unlikely]] // fields seldom end in blanks
+                end = start + trimRightBlanksView({data + start, end - start}).size();
+            spans_[count++] = {data + start, end - start};
+            start = bar + 1;
+        }
+        count_ = count;
+        start_ = start;
+    }
+
     struct Span {
         const char *data;
         std::size_t size;
     };
     std::array<Span, kDataFieldCount> spans_; // the first count_ are set
     std::size_t count_ = 0;
+    std::size_t start_ = 0; // where the next field starts
 };
 
 bool isBlank(std::string_view field) {
@@ -152,21 +174,15 @@ std::string regional(std::string price, bool decimalComma) {
     return price;
 }
 
-ParsedRecordView parseDataRecordView(std::string_view record) {
-    ParsedRecordView parsed;
+RecordOutcome parseDataRecordInto(std::string_view record, CatalogueItemView &item) {
     const RecordFields field(record);
 
-    if (!isAllDigits(field(1))) {
-        parsed.outcome = RecordOutcome::NonNumericCatalogue;
-        return parsed;
-    }
+    if (!isAllDigits(field(1)))
+        return RecordOutcome::NonNumericCatalogue;
     auto code = digitsValue(field(1));
-    if (!code || !isCatalogueCode(*code)) {
-        parsed.outcome = RecordOutcome::InvalidCatalogue;
-        return parsed;
-    }
+    if (!code || !isCatalogueCode(*code))
+        return RecordOutcome::InvalidCatalogue;
 
-    CatalogueItemView &item = parsed.item;
     item.catalogueCode = static_cast<std::int16_t>(*code);
     item.itemNumber = field(3);
     item.nameSupplement = field(4);
@@ -190,12 +206,17 @@ ParsedRecordView parseDataRecordView(std::string_view record) {
     // is the one that gets the substitute.
     if (field(12).empty()) {
         item.price = "0";
-        parsed.outcome = RecordOutcome::AcceptedWithoutPrice;
-    } else if (isValidPrice(field(12))) {
-        item.price = field(12);
-    } else {
-        parsed.outcome = RecordOutcome::InvalidPrice;
+        return RecordOutcome::AcceptedWithoutPrice;
     }
+    if (!isValidPrice(field(12)))
+        return RecordOutcome::InvalidPrice;
+    item.price = field(12);
+    return RecordOutcome::Accepted;
+}
+
+ParsedRecordView parseDataRecordView(std::string_view record) {
+    ParsedRecordView parsed;
+    parsed.outcome = parseDataRecordInto(record, parsed.item);
     return parsed;
 }
 

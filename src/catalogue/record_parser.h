@@ -55,6 +55,10 @@ struct ParsedRecordView {
     CatalogueItemView item; // valid unless the record was dropped
 };
 ParsedRecordView parseDataRecordView(std::string_view record);
+// The same into a view the caller keeps from record to record, so that
+// nothing is cleared per record: every member is set when the record is
+// taken in, and the view is of no use when it is dropped.
+RecordOutcome parseDataRecordInto(std::string_view record, CatalogueItemView &item);
 
 // The checks and field rules for one record (with the "|" the reader
 // appends). The name is taken as it stands; normalising it is the caller's.

@@ -176,5 +176,27 @@ TEST(NameShapes, ShapesEachNameOnceAndEveryNameRightBeyondTheMemo) {
     EXPECT_EQ(calls["Composer 39999"], 2); // past the memo: shaped again
 }
 
+// A composer's works come one after the other: a name repeated item after
+// item keeps its shape, within the memo and beyond it, and an empty first
+// name is shaped too.
+TEST(NameShapes, ANameRepeatedItemAfterItemKeepsItsShape) {
+    std::map<std::string, int> calls;
+    const std::function<std::string(const std::string &)> shaper = [&calls](const std::string &name) {
+        ++calls[name];
+        return "<" + name + ">";
+    };
+    NameShapes names;
+    EXPECT_EQ(names.shape("", shaper), "<>");
+    for (int n = 0; n < 40000; ++n)
+        for (int item = 0; item < 3; ++item) {
+            const std::string name = "Composer " + std::to_string(n);
+            ASSERT_EQ(names.shape(name, shaper), "<" + name + ">");
+        }
+    EXPECT_EQ(names.shape("", shaper), "<>");
+    EXPECT_EQ(calls[""], 1);
+    EXPECT_EQ(calls["Composer 0"], 1);
+    EXPECT_EQ(calls["Composer 39999"], 1); // beyond the memo: once for its three items
+}
+
 } // namespace
 } // namespace mvq

@@ -180,6 +180,46 @@ TEST(ParseDataRecord, FieldsGoWhereTheyBelong) {
     EXPECT_EQ(item.name, "f28");
 }
 
+TEST(ParseDataRecord, FieldsAreFoundWhereverTheirBarsFall) {
+    // The bars are found 64 bytes at a time and the record's last bytes on
+    // their own: a first text of every length from 0 to 130 moves every
+    // later bar across those steps. Bytes near "|", high bytes, zero bytes
+    // and trailing blanks must be read as the plain split reads them.
+    const std::string fillers[] = {
+        "}}}}}}}}}}}}}}}}}}}}}}}", std::string(23, '\xFC'), std::string(23, '\0'),
+        "\xFF\x7D\x7E\x7B\x3C\xFC\x6C\x01\x80\xFF\x7D\x7E\x7B\x3C\xFC\x6C\x01\x80\xFF  "};
+    CatalogueItemView item; // kept from record to record, as the load keeps it
+    for (const std::string &filler : fillers)
+        for (std::size_t shift = 0; shift <= 130; ++shift) {
+            std::string first;
+            for (std::size_t i = 0; i < shift; ++i)
+                first += filler[i % filler.size()];
+            const std::string r = record({{3, first},
+                                          {4, filler.substr(0, shift % 7)},
+                                          {5, "t" + filler.substr(0, shift % 11)},
+                                          {9, "i" + filler.substr(0, shift % 5) + "  "},
+                                          {21, filler + filler.substr(0, shift % 23)},
+                                          {28, "n" + filler.substr(0, shift % 3)}});
+            const auto fields = splitDataRecord(r);
+            ASSERT_EQ(parseDataRecordInto(r, item), RecordOutcome::Accepted) << shift;
+            EXPECT_EQ(item.itemNumber, fields[2]) << shift;
+            EXPECT_EQ(item.nameSupplement, fields[3]) << shift;
+            EXPECT_EQ(item.title, fields[4]) << shift;
+            EXPECT_EQ(item.instrumentation, fields[8]) << shift;
+            EXPECT_EQ(item.edition, fields[9]) << shift;
+            EXPECT_EQ(item.price, fields[11]) << shift;
+            EXPECT_EQ(item.publisher, fields[13]) << shift;
+            EXPECT_EQ(item.weight, fields[18]) << shift;
+            EXPECT_EQ(item.contents, fields[20]) << shift;
+            EXPECT_EQ(item.name, fields[27]) << shift;
+            // Without the "|" the reader appends, the name is text after the
+            // last bar: no field.
+            ASSERT_EQ(parseDataRecordInto(std::string_view(r).substr(0, r.size() - 1), item),
+                      RecordOutcome::Accepted);
+            EXPECT_EQ(item.name, "") << shift;
+        }
+}
+
 TEST(ParseDataRecord, EmptyOrBlankTextsGetTheirPlaceholders) {
     for (const char *empty : {"", "   "}) {
         SCOPED_TRACE(std::string("'") + empty + "'");
