@@ -11,13 +11,13 @@ namespace {
 // A record of 28 fields as the reader passes it on: field n holds "fn",
 // except the catalogue (10), the price (3.50) and those given, and the "|"
 // the reader appends ends it.
-std::string record(std::vector<std::pair<int, std::string>> fields) {
+std::string record(const std::vector<std::pair<int, std::string>> &fields) {
     std::vector<std::string> f(28);
     for (int n = 1; n <= 28; ++n)
         f[n - 1] = "f" + std::to_string(n);
     f[0] = "10";
     f[11] = "3.50";
-    for (auto &[n, text] : fields)
+    for (const auto &[n, text] : fields)
         f[n - 1] = text;
     std::string r;
     for (const auto &field : f)

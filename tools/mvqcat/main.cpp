@@ -16,7 +16,7 @@ namespace {
 std::string renderProgram() {
     const std::string folder = mvq::ownProgramFolder();
     for (const std::string place : {"", "/" MVQ_RENDER_FOLDER_FROM_BIN}) {
-        const std::string program = folder + place + "/mvqcat-render";
+        std::string program = folder + place + "/mvqcat-render";
         if (mvq::fileExists(program) || mvq::fileExists(program + ".exe"))
             return program;
     }
