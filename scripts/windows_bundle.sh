@@ -23,7 +23,7 @@ rm -rf "$out"
 plugins=$out/plugins
 mkdir -p "$plugins"/{platforms,styles,imageformats} "$out"/{translations,fonts,licences}
 cp "$build/src/morvantique.exe" "$build/tools/mvqcat.exe" "$build/tools/mvqcat-render.exe" "$out/"
-# The program's platform; mvqcat draws its PDF pages offscreen.
+# The program's platform; mvqcat-render draws its PDF pages offscreen.
 cp "$cache/qt/plugins/platforms/qwindows.dll" "$cache/qt/plugins/platforms/qoffscreen.dll" "$plugins/platforms/"
 cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$plugins/styles/"
 cp "$cache/qt/plugins/imageformats/qjpeg.dll" "$plugins/imageformats/"
@@ -31,7 +31,7 @@ cp "$cache/qt/plugins/imageformats/qjpeg.dll" "$plugins/imageformats/"
 cp /usr/share/qt6/translations/qtbase_de.qm "$out/translations/"
 # Qt takes the folder of a Qt6Core.dll without its import library beside
 # it for its prefix, so plugins/ and translations/ are found there even
-# where no application object is made (mvqcat writing JPEG pictures);
+# where no application object is made (mvqcat-render writing JPEG pictures);
 # qt.conf says the same for the program.
 printf '[Paths]\nPrefix = .\nPlugins = plugins\nTranslations = translations\n' >"$out/qt.conf"
 

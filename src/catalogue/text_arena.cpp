@@ -1,7 +1,5 @@
 #include "catalogue/text_arena.h"
 
-#include "platform/memory_advice.h"
-
 #include <algorithm>
 
 namespace mvq {
@@ -17,11 +15,9 @@ constexpr std::size_t kLargestChunk = 8u << 20;
 } // namespace
 
 void TextArena::newChunk(std::size_t bytes) {
-    // Left uninitialised on purpose: untouched pages cost no memory.
-    chunks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+    chunks_.push_back(allocateLargeBlock(bytes));
     free_ = chunks_.back().get();
     left_ = bytes;
-    adviseHugePages(free_, bytes);
 }
 
 char *TextArena::allocate(std::size_t bytes) {

@@ -3,6 +3,8 @@
 // allocation per text. A text stays where it was put until the arena is
 // cleared, so items can point into it. The chunks grow from small ones, so a
 // small catalogue (a test's, a fuzz input's) takes little memory.
+#include "platform/memory_advice.h"
+
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -27,7 +29,7 @@ public:
 private:
     void newChunk(std::size_t bytes);
 
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::vector<LargeBlock> chunks_;
     char *free_ = nullptr;
     std::size_t left_ = 0;
     std::size_t nextChunk_ = 0; // 0: the first chunk's size
