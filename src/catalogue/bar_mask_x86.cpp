@@ -20,12 +20,13 @@ std::uint64_t barMask(const char *p, std::size_t size) {
     std::size_t i = 0;
     for (; i + 16 <= size; i += 16)
         bars |= barsInSixteen(p + i) << i;
-    if (i < size) { // the last bytes, read from a copy: the record may end at a page's end
-        char last[16] = {};
-        std::memcpy(last, p + i, size - i);
-        bars |= barsInSixteen(last) << i;
-    }
-    return bars;
+    if (i == size)
+        return bars;
+    if (size >= 16) // the last sixteen bytes, of which the first were seen
+        return bars | (barsInSixteen(p + size - 16) >> (16 - (size - i)) << i);
+    char last[16] = {}; // a short record, read from a copy: it may end at a page's end
+    std::memcpy(last, p, size);
+    return barsInSixteen(last);
 }
 
 } // namespace mvq
