@@ -6,7 +6,7 @@
 namespace mvq {
 namespace {
 
-constexpr std::uint64_t byteSwapped(std::uint64_t word) {
+[[maybe_unused]] constexpr std::uint64_t byteSwapped(std::uint64_t word) {
     std::uint64_t swapped = 0;
     for (int i = 0; i < 8; ++i, word >>= 8)
         swapped = (swapped << 8) | (word & 0xff);
