@@ -26,7 +26,8 @@ std::string item(const std::string &catalogue, const std::string &number, const 
 
 class CatalogueLoaderTest : public ::testing::Test {
 protected:
-    CatalogueLoadResult load(const std::vector<std::string> &records, CatalogueLoadOptions options = {}) {
+    CatalogueLoadResult load(const std::vector<std::string> &records,
+                             const CatalogueLoadOptions &options = {}) {
         folder.write("MVQCATD.TXT", test::scrambledDataFile(records));
         return loadCatalogue(folder.file("MVQCATD.TXT"), folder.file("MVQCATLOG.TXT"), options, catalogue);
     }
