@@ -158,14 +158,23 @@ TEST_F(CatalogueBlocksTest, AnEmptyFileAndOneLineLoadAlike) {
     }
 }
 
+// A shaper that puts a name in angle brackets and counts its calls by name.
+struct CountingShaper {
+    std::map<std::string, int> calls;
+    std::function<std::string(const std::string &)> shaper() {
+        return [this](const std::string &name) {
+            ++calls[name];
+            return "<" + name + ">";
+        };
+    }
+};
+
 // Each thread keeps the shapes of the names it met: a name is shaped once,
 // and names beyond what the memo holds are shaped every time, never mixed up.
 TEST(NameShapes, ShapesEachNameOnceAndEveryNameRightBeyondTheMemo) {
-    std::map<std::string, int> calls;
-    const std::function<std::string(const std::string &)> shaper = [&calls](const std::string &name) {
-        ++calls[name];
-        return "<" + name + ">";
-    };
+    CountingShaper counting;
+    const auto shaper = counting.shaper();
+    auto &calls = counting.calls;
     NameShapes names;
     for (int round = 0; round < 2; ++round)
         for (int n = 0; n < 40000; ++n) {
@@ -180,11 +189,9 @@ TEST(NameShapes, ShapesEachNameOnceAndEveryNameRightBeyondTheMemo) {
 // item keeps its shape, within the memo and beyond it, and an empty first
 // name is shaped too.
 TEST(NameShapes, ANameRepeatedItemAfterItemKeepsItsShape) {
-    std::map<std::string, int> calls;
-    const std::function<std::string(const std::string &)> shaper = [&calls](const std::string &name) {
-        ++calls[name];
-        return "<" + name + ">";
-    };
+    CountingShaper counting;
+    const auto shaper = counting.shaper();
+    auto &calls = counting.calls;
     NameShapes names;
     EXPECT_EQ(names.shape("", shaper), "<>");
     for (int n = 0; n < 40000; ++n)
