@@ -7,61 +7,44 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace mvq {
 namespace {
 
-// The first "|" in [from, end), or end. Eight bytes at a time: fields are
-// short, and a library search per field cost more in its set-up than in
-// its search.
-const char *findBar(const char *from, const char *end) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kBars = kOnes * '|';
-    constexpr std::uint64_t kHighBits = kOnes * 0x80;
-    while (end - from >= 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, from, sizeof word);
-        const std::uint64_t x = word ^ kBars; // a zero byte where a bar is
-        // The lowest flagged byte is the first bar; flags above it may be false.
-        if (const std::uint64_t flags = (x - kOnes) & ~x & kHighBits; flags != 0) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(flags)
-                                                                       : std::countl_zero(flags);
-            return from + bit / 8;
-        }
-        from += 8;
-    }
-    while (from < end && *from != '|')
-        ++from;
-    return from;
-}
-
 // Hands each field to take, trailing blanks removed, until `limit` fields
-// were taken; text after the last "|" is not a field.
-template <typename Take> void eachField(std::string_view record, std::size_t limit, Take take) {
-    const char *start = record.data();
-    const char *const end = record.data() + record.size();
-    for (std::size_t n = 0; n < limit; ++n) {
-        const char *bar = findBar(start, end);
-        if (bar == end)
-            break;
-        take(n, trimRightBlanksView({start, static_cast<std::size_t>(bar - start)}));
-        start = bar + 1;
+// were taken, and returns how many it took; text after the last "|" is not
+// a field. The bars of 64 bytes
+// are found at once and then taken one by one, so that a field's length is
+// no branch to mispredict.
+template <typename Take> std::size_t eachField(std::string_view record, std::size_t limit, Take take) {
+    const char *const data = record.data();
+    const std::size_t size = record.size();
+    std::size_t n = 0;
+    std::size_t start = 0; // where the next field starts
+    for (std::size_t chunk = 0; chunk < size && n < limit; chunk += 64) {
+        std::uint64_t bars = barMask(data + chunk, std::min<std::size_t>(64, size - chunk));
+        while (bars != 0 && n < limit) {
+            const std::size_t bar = chunk + static_cast<std::size_t>(std::countr_zero(bars));
+            bars &= bars - 1;
+            std::size_t end = bar;
+            if (end > start && data[end - 1] == ' ') [[unlikely]] // fields seldom end in blanks
+                end = start + trimRightBlanksView({data + start, end - start}).size();
+            take(n++, std::string_view(data + start, end - start));
+            start = bar + 1;
+        }
     }
+    return n;
 }
 
 // The first 28 fields of a record as views into it; missing fields are
-// empty. The bars of 64 bytes are found at once and then taken one by one,
-// so that a field's length is no branch to mispredict; only the fields
-// found are written (clearing all 28 first was a tenth of the record's
-// reading).
+// empty. Only the fields found are written: clearing all 28 first was a
+// tenth of the record's reading.
 class RecordFields {
 public:
     explicit RecordFields(std::string_view record) {
-        const char *const data = record.data();
-        const std::size_t size = record.size();
-        for (std::size_t chunk = 0; chunk < size && count_ < spans_.size(); chunk += 64)
-            takeBars(data, chunk, barMask(data + chunk, std::min<std::size_t>(64, size - chunk)));
+        count_ = eachField(record, spans_.size(), [this](std::size_t n, std::string_view field) {
+            spans_[n] = {field.data(), field.size()};
+        });
     }
     // Field n, counted from 1.
     std::string_view operator()(int n) const {
@@ -70,29 +53,12 @@ public:
     }
 
 private:
-    void takeBars(const char *data, std::size_t chunk, std::uint64_t bars) {
-        std::size_t count = count_;
-        std::size_t start = start_;
-        while (bars != 0 && count < spans_.size()) {
-            const std::size_t bar = chunk + static_cast<std::size_t>(std::countr_zero(bars));
-            bars &= bars - 1;
-            std::size_t end = bar;
-            if (end > start && data[end - 1] == ' ') [[unlikely]] // fields seldom end in blanks
-                end = start + trimRightBlanksView({data + start, end - start}).size();
-            spans_[count++] = {data + start, end - start};
-            start = bar + 1;
-        }
-        count_ = count;
-        start_ = start;
-    }
-
     struct Span {
         const char *data;
         std::size_t size;
     };
     std::array<Span, kDataFieldCount> spans_; // the first count_ are set
     std::size_t count_ = 0;
-    std::size_t start_ = 0; // where the next field starts
 };
 
 bool isBlank(std::string_view field) {

@@ -46,13 +46,12 @@ std::string ownProgramFolder() {
 }
 
 int runOnSameStreams(const std::string &program, const std::vector<std::string> &arguments) {
+    std::vector<std::string> line{program}; // execv takes them as writable strings
+    line.insert(line.end(), arguments.begin(), arguments.end());
     std::vector<char *> argv;
-    argv.reserve(arguments.size() + 2);
-    std::string name = program;
-    argv.push_back(name.data());
-    std::vector<std::string> copies(arguments);
-    for (auto &argument : copies)
-        argv.push_back(argument.data());
+    argv.reserve(line.size() + 1);
+    for (auto &word : line)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     std::fflush(nullptr); // what this program printed comes first
     ::execv(program.c_str(), argv.data());
